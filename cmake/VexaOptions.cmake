@@ -1,0 +1,32 @@
+# Compiler settings shared by every target of the project.
+
+add_compile_options(-Wall -Wextra)
+
+if(WIN32)
+    # Narrow strings are the system code page 936; the sources are UTF-8.
+    add_compile_options(-finput-charset=UTF-8 -fexec-charset=CP936)
+    add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+    # Everything runs on a bare Windows (and under Wine) without the compiler's own DLLs.
+    add_link_options(-static -static-libgcc -static-libstdc++)
+endif()
+
+if(VEXA_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Puts a target's output into a folder of the staged installation.
+function(vexa_stage target subdir)
+    set_target_properties(${target} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY ${VEXA_STAGE_DIR}/${subdir}
+        LIBRARY_OUTPUT_DIRECTORY ${VEXA_STAGE_DIR}/${subdir})
+endfunction()
+
+# A library loaded at run time by file name: no "lib" prefix, ".dll" on both systems when asked.
+function(vexa_loadable_library target)
+    cmake_parse_arguments(ARG "DLL_SUFFIX" "" "" ${ARGN})
+    set_target_properties(${target} PROPERTIES PREFIX "")
+    if(ARG_DLL_SUFFIX)
+        set_target_properties(${target} PROPERTIES SUFFIX ".dll")
+    endif()
+endfunction()

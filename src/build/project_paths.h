@@ -1,0 +1,19 @@
+// Where the project's files lie: the rules that join stored, project-relative paths to the
+// project folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The project file path up to, not including, its last "\"; empty when it has none.
+std::string ProjectFolderOf(std::string_view projectFile);
+
+// A stored path joined to a base folder: empty for an empty base; a path with ":" unchanged;
+// one with "..\" appended as it stands; one with ".\" appended from after its first ".\";
+// anything else appended.
+std::string JoinProjectPath(std::string_view base, std::string_view path);
+
+// The absolute form of a project-relative path: empty when the project file path is empty or has
+// no "\"; the path itself when it holds ":"; otherwise the full path of project folder + "\" +
+// path (empty when that does not fit the system's path limit).
+std::string AbsoluteProjectPath(std::string_view projectFile, std::string_view path);

@@ -1,0 +1,138 @@
+// The configuration model of the loaded project: what the host told the plug-in, where the tools
+// are, and the project's configuration and file elements. The elements belong to the host; the
+// lists only point into its document, and the host announces removals through ElementNotify
+// before the elements go.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "build/header_map.h"
+#include "document/project_element.h"
+#include "plugin/plugin_interface.h"
+
+
+using ElementList = std::vector<ProjectElement*>;
+
+// The host's option block: 2336 bytes.
+constexpr std::size_t kOptionBlockSize = 2336;
+
+// The fields of the current device record that the model keeps.
+struct DeviceCopy {
+    std::string vendor;
+    std::string name;
+    std::uint32_t value = 0;
+    std::vector<std::string> properties;
+    std::uint16_t value16 = 0;
+};
+
+class BuildConfig {
+public:
+    explicit BuildConfig(PluginInterface* table);
+    virtual ~BuildConfig() = default;
+    BuildConfig(const BuildConfig&) = delete;
+    BuildConfig& operator=(const BuildConfig&) = delete;
+
+    // --- Tree walks of the project document.
+
+    // Appends every child of root's "Configurations" that the list does not hold yet.
+    void ScanConfigurations(const ProjectElement* root);
+    // Appends the build-relevant "File" elements below root's "Files", groups included.
+    void ScanFiles(const ProjectElement* root);
+    // Drops every "File" below a group, at any depth, from the file list.
+    void RemoveFilesBelow(const ProjectElement* group);
+    // The configuration whose "Name" is the active name; the last listed one when none matches;
+    // null for an empty list or when an entry without a "Name" is met first.
+    ProjectElement* GetCurrentConfiguration() const;
+    // The project file path up to its last "\"; empty when it has none.
+    std::string GetProjectFolder() const;
+    // The first child whose "Name" attribute equals name byte for byte.
+    static ProjectElement* FindChildByName(const ProjectElement* parent, const char* name);
+    // Records, for every source below group, the "RelativePath" values of its children as its
+    // prerequisites, unless the source has an entry already.
+    void SeedHeaderMap(const ProjectElement* group, HeaderMap& headers) const;
+
+    // --- The toolchain.
+
+    // Takes over the host's record, finds the tools and prepares their environment. 1 when the
+    // toolchain is usable.
+    int SetupToolchain(const HostInfo* info);
+    // The toolchain's own header folders, each followed by "|".
+    std::string GetSystemIncludeFolders(const std::string& toolchainName) const;
+
+    // --- Defaults of new elements.
+
+    // The target keys of a new or renewed configuration, written onto the element itself.
+    void WriteTargetDefaults(ProjectElement* configuration);
+    // The default keys of one of the six sections of a configuration.
+    void WriteSectionDefaults(const char* sectionName, ProjectElement* section);
+    // The automatic output names of a configuration's "VEXA_Output" after its name changed.
+    void UpdateOutputNames(ProjectElement* outputSection, const char* newName);
+    // Classifies a new "File" element, names its object and lists it when the build uses it.
+    void SetUpFile(ProjectElement* file);
+
+    // --- Changes through the host.
+
+    // Changes element through a copy: clone, apply change to the clone, hand both to the host's
+    // UpdateElement, delete the clone. False when there is no element or no copy.
+    template <typename Change>
+    bool ChangeThroughCopy(ProjectElement* element, Change&& change);
+    ProjectElement* GetChildElement(ProjectElement* parent, const char* name) const;
+
+    // --- What the host told the plug-in (filled by SetupToolchain).
+    std::string hostFolder;
+    std::string projectFile;
+
+    // The tools and the folder that holds them.
+    std::string compilerPath;
+    std::string assemblerPath;
+    std::string linkerPath;
+    std::string archiverPath;
+    std::string toolchainFolder;
+
+    DeviceCopy device;
+    std::array<std::uint8_t, kOptionBlockSize> optionBlock{};
+    double clock = 0.0;
+
+    // The project-relative path of the source compiled most recently.
+    std::string currentSource;
+
+    ElementList configurations;
+    ElementList files;
+
+    std::string mcuName;
+    std::string projectName;
+    std::string activeConfiguration;
+
+    int toolchainPresent = 1;
+
+    // The link step's flag: the linker options are written for a Makefile.
+    int makefileMode = 0;
+
+    void* hostWindow = nullptr;
+    PluginInterface* table;
+};
+
+// Appends element unless the list holds it already.
+void AddUnique(ElementList& list, ProjectElement* element);
+// Removes the first occurrence of element; the order of the others stays.
+void RemoveFirst(ElementList& list, const ProjectElement* element);
+
+template <typename Change>
+bool BuildConfig::ChangeThroughCopy(ProjectElement* element, Change&& change) {
+    if (element == nullptr) {
+        return false;
+    }
+    ProjectElement* copy = element->Clone();
+    if (copy == nullptr) {
+        return false;
+    }
+    change(*copy);
+    if (table != nullptr && table->UpdateElement != nullptr) {
+        table->UpdateElement(element, copy);
+    }
+    ProjectElement::Delete(copy);
+    return true;
+}

@@ -1,0 +1,118 @@
+// The element type of the host's project tree, shared with the host in memory.
+//
+// Host and plug-in create, read and delete each other's elements, possibly from code built by
+// different compilers, so the layout is fixed: plain structs, no C++ virtual functions. An element
+// starts with a pointer to a table of exactly one entry, the deleting destructor, and is always
+// deleted through that table, so each side frees only what it allocated.
+#pragma once
+
+#include <cstdint>
+
+#if defined(_WIN32) && defined(__i386__)
+#define VEXA_THISCALL __attribute__((thiscall))
+#else
+#define VEXA_THISCALL
+#endif
+
+struct ProjectElement;
+
+// A counted text: allocated is the length plus one, or 0 when no text is held.
+struct ElementString {
+    char* text;
+    std::uint32_t allocated;
+    std::uint32_t length;
+
+    // The text; an empty string reads as "".
+    const char* c_str() const { return allocated != 0 && text != nullptr ? text : ""; }
+    bool IsEmpty() const { return allocated == 0; }
+    // Allocates exactly length + 1 bytes; null empties the string. False when memory runs out
+    // (the string is then empty).
+    bool Assign(const char* value);
+    void Clear();
+    // Equal only when both hold text and the texts are equal byte for byte.
+    bool Equals(const ElementString& other) const;
+    bool Equals(const char* value) const;
+};
+
+// A node of an element's attribute list: a circular doubly linked list around a sentinel whose
+// name and value are empty.
+struct ElementAttribute {
+    ElementString name;
+    ElementString value;
+    ElementAttribute* previous;
+    ElementAttribute* next;
+};
+
+struct ProjectElementTable {
+    // Destroys the element and its children; frees the element's memory when bit 0 of flags is
+    // set. Returns the element.
+    void* (VEXA_THISCALL* deletingDestructor)(ProjectElement* self, unsigned flags);
+};
+
+struct ProjectElement {
+    const ProjectElementTable* table;
+    ElementString name;
+    std::uint32_t userData;
+    ProjectElement* parent;
+    ProjectElement* firstChild;
+    ProjectElement* lastChild;
+    ProjectElement* previousSibling;
+    ProjectElement* nextSibling;
+    ElementAttribute attributes;
+
+    // A new element of this module, with the given name (null: none); null when memory runs out.
+    static ProjectElement* Create(const char* name);
+    // Deletes any element, whoever made it, through its own table.
+    static void Delete(ProjectElement* element);
+
+    ProjectElement* FindChild(const char* childName) const;
+    ProjectElement* FindLastChild(const char* childName) const;
+    void AppendChild(ProjectElement* child);
+    // Unlinks child from this element's children; the caller then owns it.
+    void DetachChild(ProjectElement* child);
+
+    // The value text ("" for an empty value), or null when there is no such attribute.
+    const char* GetAttribute(const char* attributeName) const;
+    // GetAttribute; out receives atoi of the text, or 0 when the attribute is missing.
+    const char* GetAttributeInt(const char* attributeName, int* out) const;
+    const char* GetAttributeDouble(const char* attributeName, double* out) const;
+
+    // Replaces the value of an existing attribute, else appends one; null stores an empty value.
+    // False when memory runs out (nothing changed then).
+    bool SetAttribute(const char* attributeName, const char* text);
+    bool SetAttributeInt(const char* attributeName, int value);
+    bool SetAttributeDouble(const char* attributeName, double value);
+    // Removes every attribute.
+    void ClearAttributes();
+
+    // Attribute iteration: from FirstAttribute() while the node is not the sentinel.
+    const ElementAttribute* FirstAttribute() const { return attributes.next; }
+    bool IsEnd(const ElementAttribute* node) const { return node == &attributes; }
+
+    // A deep copy made by this module; null when memory runs out, never a partial copy.
+    ProjectElement* Clone() const;
+};
+
+#if defined(_WIN32) && defined(__i386__)
+#include <cstddef>
+static_assert(sizeof(ElementString) == 12);
+static_assert(offsetof(ElementString, text) == 0);
+static_assert(offsetof(ElementString, allocated) == 4);
+static_assert(offsetof(ElementString, length) == 8);
+static_assert(sizeof(ElementAttribute) == 32);
+static_assert(offsetof(ElementAttribute, name) == 0);
+static_assert(offsetof(ElementAttribute, value) == 12);
+static_assert(offsetof(ElementAttribute, previous) == 24);
+static_assert(offsetof(ElementAttribute, next) == 28);
+static_assert(sizeof(ProjectElementTable) == 4);
+static_assert(sizeof(ProjectElement) == 72);
+static_assert(offsetof(ProjectElement, table) == 0);
+static_assert(offsetof(ProjectElement, name) == 4);
+static_assert(offsetof(ProjectElement, userData) == 16);
+static_assert(offsetof(ProjectElement, parent) == 20);
+static_assert(offsetof(ProjectElement, firstChild) == 24);
+static_assert(offsetof(ProjectElement, lastChild) == 28);
+static_assert(offsetof(ProjectElement, previousSibling) == 32);
+static_assert(offsetof(ProjectElement, nextSibling) == 36);
+static_assert(offsetof(ProjectElement, attributes) == 40);
+#endif

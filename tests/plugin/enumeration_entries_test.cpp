@@ -1,0 +1,93 @@
+#include "plugin/plugin_fixture.h"
+
+#include "platform/platform.h"
+
+namespace {
+
+using EnumerationTest = PluginTest;
+
+std::vector<std::string> AllDependencies(PluginInterface* table, const std::string& source) {
+    std::vector<std::string> paths;
+    char buffer[300];
+    for (int restart = 1; table->NextDependency(source.c_str(), buffer, sizeof buffer, restart);
+         restart = 0) {
+        paths.emplace_back(buffer);
+    }
+    return paths;
+}
+
+std::vector<std::string> AllIncludeFolders(PluginInterface* table, int size = 300) {
+    std::vector<std::string> folders;
+    std::vector<char> buffer(size);
+    for (int restart = 1; table->NextIncludeFolder(buffer.data(), size, restart); restart = 0) {
+        folders.emplace_back(buffer.data());
+    }
+    return folders;
+}
+
+TEST_F(EnumerationTest, DependenciesOfARecordedSourceComeOneByOne) {
+    std::string a = host.folder + "\\a.h", b = host.folder + "\\b.h", c = host.folder + "\\c.h";
+    for (const std::string& path : {a, b, c}) {
+        ASSERT_TRUE(platform::WriteWholeFile(path, ""));
+    }
+    TheApp().headerMap["c:\\p\\main.c"] = {a, b, c};
+    EXPECT_EQ(AllDependencies(table, "c:\\p\\main.c"), (std::vector<std::string>{a, b, c}));
+    EXPECT_TRUE(AllDependencies(table, "c:\\p\\other.c").empty());
+}
+
+TEST_F(EnumerationTest, DependencyEnumerationStopsAtAMissingFileAndNeverOverrunsTheBuffer) {
+    std::string a = host.folder + "\\a.h", gone = host.folder + "\\b.h";
+    ASSERT_TRUE(platform::WriteWholeFile(a, ""));
+    TheApp().headerMap["k"] = {a, gone};
+    EXPECT_EQ(AllDependencies(table, "k"), (std::vector<std::string>{a}));
+
+    char small[4] = {'x', 'x', 'x', 'x'};
+    EXPECT_EQ(table->NextDependency("k", small, sizeof small, 1), 1);
+    EXPECT_EQ(small[0], '\0');
+    EXPECT_EQ(small[1], 'x');
+}
+
+TEST_F(EnumerationTest, ContinuationBelongsToTheFileOfTheLastRestart) {
+    std::string a = host.folder + "\\a.h";
+    ASSERT_TRUE(platform::WriteWholeFile(a, ""));
+    TheApp().headerMap["one"] = {a, a + "x"};
+    TheApp().headerMap["two"] = {a};
+    char buffer[300];
+    EXPECT_EQ(table->NextDependency("one", buffer, sizeof buffer, 0), 0);  // no restart yet
+    EXPECT_EQ(table->NextDependency("one", buffer, sizeof buffer, 1), 1);
+    EXPECT_EQ(table->NextDependency("two", buffer, sizeof buffer, 0), 0);
+    // The set shrinks between calls: the cursor is checked against what is there now.
+    TheApp().headerMap["one"] = {};
+    EXPECT_EQ(table->NextDependency("one", buffer, sizeof buffer, 0), 0);
+}
+
+TEST_F(EnumerationTest, IncludeFoldersResolveAgainstTheProjectAndSkipMissingOnes) {
+    ProjectElement* debug = NewConfiguration("Debug");
+    table->OpenProject(host.root, "Debug");
+    ASSERT_TRUE(platform::MakeFolder(host.folder + "\\inc"));
+    ASSERT_TRUE(platform::MakeFolder(host.folder + "\\asm"));
+    debug->FindChild("VEXA_CParam")->SetAttribute("Inc", ".\\inc|.\\missing||" );
+    debug->FindChild("VEXA_AsmParam")->SetAttribute("Inc", ".\\asm");
+    EXPECT_EQ(AllIncludeFolders(table),
+              (std::vector<std::string>{host.folder + "\\inc", host.folder + "\\asm"}));
+}
+
+TEST_F(EnumerationTest, IncludeFolderTooLongForTheBufferGivesAnEmptyText) {
+    ProjectElement* debug = NewConfiguration("Debug");
+    table->OpenProject(host.root, "Debug");
+    ASSERT_TRUE(platform::MakeFolder(host.folder + "\\inc"));
+    debug->FindChild("VEXA_CParam")->SetAttribute("Inc", ".\\inc|");
+    EXPECT_EQ(AllIncludeFolders(table, 4), (std::vector<std::string>{""}));
+}
+
+TEST_F(EnumerationTest, IncludeFoldersNeedBothSections) {
+    ProjectElement* debug = host.AddConfiguration("Debug");
+    debug->AppendChild(ProjectElement::Create("VEXA_CParam"));
+    table->OpenProject(host.root, "Debug");
+    char buffer[16] = "x";
+    EXPECT_EQ(table->NextIncludeFolder(buffer, sizeof buffer, 1), 0);
+    EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(table->NextIncludeFolder(buffer, sizeof buffer, 0), 0);
+}
+
+}  // namespace

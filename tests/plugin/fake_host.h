@@ -1,0 +1,52 @@
+// A host for the plug-in's entries inside the test process: a real project tree, the host
+// services the plug-in calls, and a temporary project folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "document/project_element.h"
+#include "plugin/plugin_interface.h"
+
+class FakeHost {
+public:
+    // Fills the host slots of table and creates a project "demo.prj" in a new temporary folder.
+    explicit FakeHost(PluginInterface* table);
+    ~FakeHost();
+    FakeHost(const FakeHost&) = delete;
+    FakeHost& operator=(const FakeHost&) = delete;
+
+    ProjectElement* AddConfiguration(const char* name);
+    ProjectElement* AddFile(const char* relativePath, ProjectElement* group = nullptr);
+    ProjectElement* AddGroup(const char* name, ProjectElement* parent = nullptr);
+    // A child with a "Name", as the IDE keeps one per configuration below each file.
+    ProjectElement* AddNamedChild(ProjectElement* parent, const char* name);
+
+    // Host information naming folder as the host folder; toolchain block present.
+    HostInfo Info();
+
+    std::string folder;       // the project folder, host form
+    std::string hostFolder;   // ends in "\"
+    std::string projectFile;  // folder + "\demo.prj"
+    ProjectElement* root;
+    ProjectElement* configurations;
+    ProjectElement* filesElement;
+    std::vector<std::string> output;   // texts passed to OutputText
+    int updates = 0;                   // calls of UpdateElement
+
+    static FakeHost* current;
+
+private:
+    PluginInterface* table_;
+    int toolchainBlock_ = 0;
+};
+
+// The names of an element's children, in order.
+std::vector<std::string> ChildNames(const ProjectElement* element);
+// The "Name" attributes of an element's children, in order ("-" for children without one).
+std::vector<std::string> ChildNameAttributes(const ProjectElement* element);
+
+// Removes a folder tree given in host form.
+void RemoveTree(const std::string& path);
+// A new, empty temporary folder in host form.
+std::string MakeTempFolder(const std::string& stem);

@@ -1,0 +1,45 @@
+// The plug-in as the host sees it: a library loaded by path whose one export gives the table.
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+#include "plugin/plugin_interface.h"
+
+namespace {
+
+std::string PluginPath() {
+    // Test programs live in <build>/tests/bin, the staged installation in <build>/stage.
+    std::string exe = platform::ExecutablePath();
+    std::string bin = exe.substr(0, exe.rfind('\\'));
+    std::string build = bin.substr(0, bin.rfind('\\'));
+    build = build.substr(0, build.rfind('\\'));
+#if defined(_WIN32)
+    return build + "\\stage\\VexaGccSetting.dll";
+#else
+    return build + "\\stage\\VexaGccSetting.so";
+#endif
+}
+
+TEST(PluginModule, LoadsAndHandsOutOneTable) {
+    platform::LibraryHandle library = platform::OpenLibrary(PluginPath());
+    ASSERT_NE(library, nullptr) << PluginPath();
+    auto getInterface = reinterpret_cast<GetInterfaceFunction>(
+        platform::FindSymbol(library, "GetInterface"));
+    ASSERT_NE(getInterface, nullptr);
+    PluginInterface* table = getInterface();
+    ASSERT_NE(table, nullptr);
+
+    int (*runCommand)(const char*, const char*, char*, int, int*) =
+        [](const char*, const char*, char*, int, int*) { return 7; };
+    table->RunCommand = runCommand;
+    EXPECT_EQ(getInterface(), table);
+    EXPECT_EQ(table->RunCommand, runCommand);
+    EXPECT_NE(table->Init, nullptr);
+    EXPECT_NE(table->NextIncludeFolder, nullptr);
+    EXPECT_EQ(table->ShowSettings(nullptr), -1);
+    EXPECT_EQ(table->Reserved4(), 0);
+    EXPECT_EQ(table->HostReserved12, nullptr);
+    EXPECT_EQ(table->DeviceSelected, nullptr);
+    platform::CloseLibrary(library);
+}
+
+}  // namespace

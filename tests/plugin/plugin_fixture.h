@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "plugin/application.h"
+#include "plugin/entries.h"
+#include "plugin/fake_host.h"
+
+// The plug-in's entries, called in process as a host would, over a fresh project each time.
+class PluginTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TheApp().headerMap.clear();
+        g_dependencyCursor = {};
+        g_includeFolderCursor = {};
+        table->Init(&info);
+    }
+
+    // Creates a configuration as the host does: the element first, then ElementCreated.
+    ProjectElement* NewConfiguration(const char* name) {
+        ProjectElement* configuration = host.AddConfiguration(name);
+        table->ElementCreated(configuration);
+        return configuration;
+    }
+    ProjectElement* NewFile(const char* path, ProjectElement* group = nullptr) {
+        ProjectElement* file = host.AddFile(path, group);
+        table->ElementCreated(file);
+        return file;
+    }
+
+    BuildConfig& config() { return TheApp().config; }
+
+    PluginInterface* table = FillInterface();
+    FakeHost host{table};
+    HostInfo info = host.Info();
+};
