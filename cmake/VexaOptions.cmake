@@ -3,9 +3,14 @@
 add_compile_options(-Wall -Wextra)
 
 if(WIN32)
-    # Narrow strings are the system code page 936; the sources are UTF-8.
-    add_compile_options(-finput-charset=UTF-8 -fexec-charset=CP936)
+    # Narrow strings are the system code page 936; the sources are UTF-8. A character that the code
+    # page lacks is transliterated (the micro sign of <chrono> becomes the Greek mu) instead of
+    # failing the build.
+    add_compile_options(-finput-charset=UTF-8 -fexec-charset=CP936//TRANSLIT)
     add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+    # GCC 12 warns wrongly about overlapping copies inside std::string's operator+ when it
+    # optimises ("text" + std::string(...), GCC bug 105651).
+    add_compile_options(-Wno-restrict)
     # Everything runs on a bare Windows (and under Wine) without the compiler's own DLLs.
     add_link_options(-static -static-libgcc -static-libstdc++)
 endif()

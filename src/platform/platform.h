@@ -145,6 +145,10 @@ void CloseLibrary(LibraryHandle library);
 // The full path of the running executable, in host form.
 std::string ExecutablePath();
 
+// The full path of the library or executable that holds address, in host form; empty when the
+// address belongs to no loaded module.
+std::string ModulePath(const void* address);
+
 // ---------------------------------------------------------------------------------------------
 // The per-user registry (HKEY_CURRENT_USER). Key paths are given exactly as the caller names them,
 // backslashes included (a doubled backslash is part of the name). On Windows this is the real
@@ -238,6 +242,10 @@ void BringToFront(WindowHandle window);
 // Calls handler (from a signal or console-control context: it may only set a flag or call
 // something as small) when the user presses Ctrl-C. The process is not ended.
 void OnInterrupt(void (*handler)());
+
+// Makes standard output and standard error pass every byte unchanged: on Windows they would
+// otherwise turn each "\n" into "\r\n". Nothing to do on Linux.
+void UseBinaryStandardStreams();
 
 // Converts between the system code page and UTF-8 (identity on Linux, where the code page is
 // UTF-8 already).

@@ -1,0 +1,37 @@
+// Starting a child process with exactly the standard descriptors it is given, and waiting for it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::posix {
+
+struct ChildStart {
+    std::string program;                 // the file to run, in the file system's spelling
+    std::vector<std::string> arguments;  // the whole argument vector, its first element included
+    std::string folder;                  // the child's current folder; empty: this process's
+    int input = -1;                      // descriptors that become the child's 0, 1 and 2
+    int output = -1;
+    int error = -1;
+};
+
+// Starts the child; none when it cannot be started (no such program or folder, not executable).
+// The child inherits the three standard descriptors and nothing else.
+std::optional<pid_t> StartChild(const ChildStart& start);
+
+// Waits for the child's end. A child that ended normally gives its exit status; one that a signal
+// ended gives 128 plus the signal's number, as a shell reports it.
+std::uint32_t WaitForExit(pid_t child);
+
+// The program that a command line's first element names, in the file system's spelling: a path
+// is mapped from the host's form, a bare name is searched in PATH as execvp does. Where the named
+// file is missing and its name has no extension, the name with ".exe" counts too, as Windows
+// reads a program name. Relative results are made full against the current folder, so that the
+// child's own folder does not change which program runs. None when nothing runnable is found.
+std::optional<std::string> FindProgram(const std::string& name);
+
+}  // namespace platform::posix

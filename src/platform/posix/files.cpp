@@ -1,0 +1,217 @@
+// Files on Linux: what a path is, last-write times as the host counts them, whole-file reads and
+// writes, removal and renaming.
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "platform/posix/posix.h"
+
+namespace platform {
+
+namespace {
+
+// 100-nanosecond ticks from 1601-01-01 to 1970-01-01.
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+constexpr std::int64_t kEpochTicks = 11'644'473'600LL * kTicksPerSecond;
+
+std::optional<struct stat> StatusOf(const std::string& path) {
+    const auto native = posix::NativeOf(path);
+    struct stat status;
+    if (!native || ::stat(native->c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return status;
+}
+
+std::int64_t TicksOf(const struct timespec& time) {
+    return (static_cast<std::int64_t>(time.tv_sec) * kTicksPerSecond + kEpochTicks) +
+           time.tv_nsec / 100;
+}
+
+struct timespec TimeOf(std::int64_t ticks) {
+    std::int64_t sinceEpoch = ticks - kEpochTicks;
+    std::int64_t seconds = sinceEpoch / kTicksPerSecond;
+    std::int64_t rest = sinceEpoch % kTicksPerSecond;
+    if (rest < 0) {  // times before 1970 round down to the second below
+        rest += kTicksPerSecond;
+        --seconds;
+    }
+    struct timespec time;
+    time.tv_sec = static_cast<time_t>(seconds);
+    time.tv_nsec = static_cast<long>(rest * 100);
+    return time;
+}
+
+bool WriteNewFile(const std::string& native, std::string_view data, bool flush, mode_t mode) {
+    posix::UniqueFd file(::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
+    if (!file.Valid() || !posix::WriteAll(file.Get(), data)) {
+        return false;
+    }
+    if (flush && ::fsync(file.Get()) != 0) {
+        return false;
+    }
+    return ::close(file.Release()) == 0;
+}
+
+// A name beside path that no other writer of this process or another one picks at the same time.
+std::string TemporaryNameBeside(const std::string& native) {
+    static std::atomic<unsigned> counter{0};
+    return native + ".tmp" + std::to_string(::getpid()) + "." +
+           std::to_string(counter.fetch_add(1));
+}
+
+// Moves a file to another file system: a copy with the same time, then the original goes.
+bool MoveAcross(const std::string& from, const std::string& to) {
+    std::string data;
+    posix::UniqueFd source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status;
+    if (!source.Valid() || ::fstat(source.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        !posix::ReadAll(source.Get(),
+                        [&](const char* piece, std::size_t size) { data.append(piece, size); })) {
+        return false;
+    }
+    if (!WriteNewFile(to, data, true, status.st_mode & 07777)) {
+        ::unlink(to.c_str());
+        return false;
+    }
+    const struct timespec times[2] = {status.st_atim, status.st_mtim};
+    ::utimensat(AT_FDCWD, to.c_str(), times, 0);
+    return ::unlink(from.c_str()) == 0;
+}
+
+}  // namespace
+
+namespace posix {
+
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t written = ::write(fd, data.data(), data.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace posix
+
+bool PathExists(const std::string& path) {
+    return StatusOf(path).has_value();
+}
+
+bool IsFile(const std::string& path) {
+    const auto status = StatusOf(path);
+    return status && !S_ISDIR(status->st_mode);
+}
+
+bool IsFolder(const std::string& path) {
+    const auto status = StatusOf(path);
+    return status && S_ISDIR(status->st_mode);
+}
+
+std::optional<FileTime> LastWriteTime(const std::string& path) {
+    const auto status = StatusOf(path);
+    if (!status) {
+        return std::nullopt;
+    }
+    return FileTime{TicksOf(status->st_mtim)};
+}
+
+bool SetLastWriteTime(const std::string& path, FileTime time) {
+    const auto native = posix::NativeOf(path);
+    if (!native || time.ticks < 0) {
+        return false;
+    }
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;  // the last access stays
+    times[1] = TimeOf(time.ticks);
+    return ::utimensat(AT_FDCWD, native->c_str(), times, 0) == 0;
+}
+
+std::optional<std::uint64_t> SizeOfFile(const std::string& path) {
+    const auto status = StatusOf(path);
+    if (!status || S_ISDIR(status->st_mode)) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(status->st_size);
+}
+
+bool ReadWholeFile(const std::string& path, std::string& contents) {
+    contents.clear();
+    const auto native = posix::NativeOf(path);
+    if (!native) {
+        return false;
+    }
+    posix::UniqueFd file(::open(native->c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.Valid()) {
+        return false;
+    }
+    // The size is a hint: a file that grows or shrinks meanwhile is read to its end all the same.
+    std::string data;
+    struct stat status;
+    if (::fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+        data.reserve(static_cast<std::size_t>(status.st_size));
+    }
+    if (!posix::ReadAll(file.Get(),
+                        [&](const char* piece, std::size_t size) { data.append(piece, size); })) {
+        return false;
+    }
+    contents = std::move(data);
+    return true;
+}
+
+bool WriteWholeFile(const std::string& path, std::string_view data) {
+    const auto native = posix::NativeOf(path);
+    return native && WriteNewFile(*native, data, false, 0666);
+}
+
+bool ReplaceFileAtomically(const std::string& path, std::string_view data) {
+    const auto native = posix::NativeOf(path);
+    if (!native) {
+        return false;
+    }
+    // The new file keeps the permissions of the one it replaces.
+    mode_t mode = 0666;
+    struct stat status;
+    if (::stat(native->c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode)) {
+            return false;
+        }
+        mode = status.st_mode & 07777;
+    }
+    const std::string temporary = TemporaryNameBeside(*native);
+    if (!WriteNewFile(temporary, data, true, mode) ||
+        ::rename(temporary.c_str(), native->c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool RemoveFile(const std::string& path) {
+    const auto native = posix::NativeOf(path);
+    return native && !IsFolder(path) && ::unlink(native->c_str()) == 0;
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+    const auto source = posix::NativeOf(from);
+    const auto target = posix::NativeOf(to);
+    if (!source || !target) {
+        return false;
+    }
+    if (::rename(source->c_str(), target->c_str()) == 0) {
+        return true;
+    }
+    return errno == EXDEV && MoveAcross(*source, *target);
+}
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+// Folders on Linux: creating and removing one level, listing, the current and the temporary
+// folder.
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/platform.h"
+#include "platform/posix/posix.h"
+
+namespace platform {
+
+namespace posix {
+
+std::string NativeCurrentFolder() {
+    std::string folder(256, '\0');
+    for (;;) {
+        if (::getcwd(folder.data(), folder.size()) != nullptr) {
+            folder.resize(folder.find('\0'));
+            return folder;
+        }
+        if (errno != ERANGE) {
+            return {};
+        }
+        folder.assign(2 * folder.size(), '\0');
+    }
+}
+
+}  // namespace posix
+
+bool MakeFolder(const std::string& path) {
+    const auto native = posix::NativeOf(path);
+    if (!native) {
+        return false;
+    }
+    if (::mkdir(native->c_str(), 0777) == 0) {
+        return true;
+    }
+    // Also when another process made it a moment ago; a file of that name does not count.
+    return errno == EEXIST && IsFolder(path);
+}
+
+bool RemoveFolder(const std::string& path) {
+    const auto native = posix::NativeOf(path);
+    return native && ::rmdir(native->c_str()) == 0;
+}
+
+std::vector<std::string> ListFolder(const std::string& path) {
+    std::vector<std::string> names;
+    const auto native = posix::NativeOf(path);
+    if (!native) {
+        return names;
+    }
+    DIR* folder = ::opendir(native->c_str());
+    if (folder == nullptr) {
+        return names;
+    }
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.emplace_back(name);
+        }
+    }
+    ::closedir(folder);
+    return names;
+}
+
+std::string CurrentFolder() {
+    const std::string native = posix::NativeCurrentFolder();
+    return native.empty() ? std::string() : HostPath(native);
+}
+
+bool SetCurrentFolder(const std::string& path) {
+    const auto native = posix::NativeOf(path);
+    return native && ::chdir(native->c_str()) == 0;
+}
+
+std::string TempFolder() {
+    // TMPDIR when it names a full path, as the system's own tools read it.
+    const char* variable = std::getenv("TMPDIR");
+    std::string native = variable != nullptr && variable[0] == '/' ? variable : "/tmp";
+    while (native.size() > 1 && native.back() == '/') {
+        native.pop_back();
+    }
+    std::string folder = HostPath(native);
+    while (folder.size() > 3 && folder.back() == '\\') {
+        folder.pop_back();
+    }
+    return folder;
+}
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+// Dynamic libraries with the system's loader, and the paths of loaded modules.
+#include <dlfcn.h>
+#include <limits.h>
+#include <link.h>
+#include <stdlib.h>
+
+#include "platform/platform.h"
+#include "platform/posix/posix.h"
+
+namespace platform {
+
+namespace {
+
+bool IsBareName(const std::string& native) {
+    return native.find('/') == std::string::npos;
+}
+
+// A bare library name is looked for beside the executable, then in the current folder, before
+// the loader's own search, which is the order Windows starts a search for a library in.
+std::string LibraryToLoad(const std::string& native) {
+    if (!IsBareName(native)) {
+        return native;
+    }
+    const std::string executable = NativePath(ExecutablePath());
+    const std::size_t slash = executable.rfind('/');
+    if (slash != std::string::npos) {
+        const std::string beside = executable.substr(0, slash + 1) + native;
+        if (IsFile(beside)) {
+            return beside;
+        }
+    }
+    if (IsFile(native)) {
+        return "./" + native;
+    }
+    return native;
+}
+
+// The full, link-free form of a native path; empty when it does not exist.
+std::string Resolved(const char* native) {
+    char full[PATH_MAX];
+    if (::realpath(native, full) == nullptr) {
+        return {};
+    }
+    return full;
+}
+
+}  // namespace
+
+LibraryHandle OpenLibrary(const std::string& path) {
+    const auto native = posix::NativeOf(path);
+    if (!native) {
+        return nullptr;
+    }
+    return ::dlopen(LibraryToLoad(*native).c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+void* FindSymbol(LibraryHandle library, const char* name) {
+    if (library == nullptr || name == nullptr) {
+        return nullptr;
+    }
+    return ::dlsym(library, name);
+}
+
+void CloseLibrary(LibraryHandle library) {
+    if (library != nullptr) {
+        ::dlclose(library);
+    }
+}
+
+std::string ExecutablePath() {
+    const std::string native = Resolved("/proc/self/exe");
+    return native.empty() ? std::string() : HostPath(native);
+}
+
+std::string ModulePath(const void* address) {
+    Dl_info info;
+    link_map* module = nullptr;
+    if (address == nullptr ||
+        ::dladdr1(address, &info, reinterpret_cast<void**>(&module), RTLD_DL_LINKMAP) == 0 ||
+        module == nullptr) {
+        return {};
+    }
+    // The loader names the executable itself with an empty name.
+    if (module->l_name == nullptr || module->l_name[0] == '\0') {
+        return ExecutablePath();
+    }
+    const std::string native = Resolved(module->l_name);
+    return native.empty() ? std::string() : HostPath(native);
+}
+
+}  // namespace platform

@@ -1,0 +1,197 @@
+// Paths between the host's form and the Linux file system, the way Wine maps them: separators
+// turn around, and a drive letter stands for the root folder unless LODESTAR_DRIVE_<letter> names
+// a folder of its own for it.
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/posix/posix.h"
+
+namespace platform {
+
+namespace {
+
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+bool HasDrive(std::string_view path) {
+    return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+}
+
+char DriveLetter(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+// The folder that stands for a drive, without a trailing "/" (so the root folder is ""); none when
+// the drive is the root folder by default.
+std::optional<std::string> DriveFolder(char letter) {
+    const std::string name = std::string("LODESTAR_DRIVE_") + letter;
+    const char* value = std::getenv(name.c_str());
+    if (value == nullptr || *value == '\0') {
+        return std::nullopt;
+    }
+    std::string folder = value;
+    while (!folder.empty() && folder.back() == '/') {
+        folder.pop_back();
+    }
+    return folder;
+}
+
+std::string WithSeparator(std::string_view path, char from, char to) {
+    std::string result(path);
+    for (char& c : result) {
+        if (c == from) {
+            c = to;
+        }
+    }
+    return result;
+}
+
+// The root of a full host path ("Z:" or "\\server\share") and the length it takes.
+std::size_t RootLength(std::string_view path) {
+    if (HasDrive(path)) {
+        return 2;
+    }
+    if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) {
+        std::size_t at = 2;
+        for (int part = 0; part < 2; ++part) {  // server, then share
+            while (at < path.size() && !IsSeparator(path[at])) {
+                ++at;
+            }
+            if (part == 0 && at < path.size()) {
+                ++at;
+            }
+        }
+        return at;
+    }
+    return 0;
+}
+
+// A full host path with "." and ".." resolved and every separator a backslash. ".." stops at the
+// root.
+std::string Collapse(std::string_view absolute, bool keepTrailingSeparator) {
+    const std::size_t rootLength = RootLength(absolute);
+    std::string result = WithSeparator(absolute.substr(0, rootLength), '/', '\\');
+    std::vector<std::string_view> parts;
+    std::size_t at = rootLength;
+    while (at < absolute.size()) {
+        std::size_t end = at;
+        while (end < absolute.size() && !IsSeparator(absolute[end])) {
+            ++end;
+        }
+        const std::string_view part = absolute.substr(at, end - at);
+        if (part == "..") {
+            if (!parts.empty()) {
+                parts.pop_back();
+            }
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        at = end + 1;
+    }
+    for (const std::string_view part : parts) {
+        result += '\\';
+        result += part;
+    }
+    if (parts.empty() || keepTrailingSeparator) {
+        result += '\\';
+    }
+    return result;
+}
+
+}  // namespace
+
+std::string NativePath(std::string_view hostPath) {
+    if (!HasDrive(hostPath)) {
+        return WithSeparator(hostPath, '\\', '/');
+    }
+    std::string native = DriveFolder(DriveLetter(hostPath[0])).value_or("");
+    const std::string_view rest = hostPath.substr(2);
+    // "X:name" is taken from the drive's root folder.
+    if (rest.empty() || !IsSeparator(rest.front())) {
+        native += '/';
+    }
+    native += WithSeparator(rest, '\\', '/');
+    return native;
+}
+
+std::string HostPath(std::string_view nativePath) {
+    if (nativePath.empty() || nativePath.front() != '/') {
+        return WithSeparator(nativePath, '/', '\\');
+    }
+    // The drive whose folder holds the path most closely; the root folder is drive Z.
+    char drive = 'Z';
+    std::size_t driveLength = 0;
+    bool found = false;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const std::optional<std::string> folder = DriveFolder(letter);
+        if (!folder) {
+            continue;
+        }
+        const bool inside =
+            nativePath == *folder ||
+            (nativePath.substr(0, folder->size()) == *folder &&
+             nativePath.size() > folder->size() && nativePath[folder->size()] == '/');
+        if (inside && (!found || folder->size() > driveLength)) {
+            drive = letter;
+            driveLength = folder->size();
+            found = true;
+        }
+    }
+    std::string rest = WithSeparator(nativePath.substr(driveLength), '/', '\\');
+    if (rest.empty()) {
+        rest = "\\";
+    }
+    return std::string(1, drive) + ":" + rest;
+}
+
+std::string FullPath(std::string_view path) {
+    if (path.empty() || posix::HasZero(path)) {
+        return {};
+    }
+    std::string absolute;
+    if (HasDrive(path) && path.size() > 2 && IsSeparator(path[2])) {
+        absolute = path;
+    } else if (RootLength(path) > 0 && !HasDrive(path)) {
+        absolute = path;  // \\server\share\...
+    } else {
+        const std::string current = CurrentFolder();
+        if (current.empty()) {
+            return {};
+        }
+        if (HasDrive(path)) {
+            // "X:name": against the current folder when it is on drive X, else the drive's root.
+            const bool sameDrive =
+                HasDrive(current) && DriveLetter(current[0]) == DriveLetter(path[0]);
+            absolute = sameDrive ? current + "\\" : std::string(path.substr(0, 2)) + "\\";
+            absolute += path.substr(2);
+        } else if (IsSeparator(path.front())) {
+            absolute = current.substr(0, RootLength(current));
+            absolute += path;
+        } else {
+            absolute = current + "\\";
+            absolute += path;
+        }
+    }
+    std::string full = Collapse(absolute, IsSeparator(path.back()));
+    if (full.size() + 1 > kMaxPath) {
+        return {};
+    }
+    return full;
+}
+
+namespace posix {
+
+std::optional<std::string> NativeOf(const std::string& hostPath) {
+    if (hostPath.empty() || HasZero(hostPath)) {
+        return std::nullopt;
+    }
+    return NativePath(hostPath);
+}
+
+}  // namespace posix
+
+}  // namespace platform

@@ -1,0 +1,139 @@
+// Running programs to their end: with output captured, through a pipe, or into a file.
+#include <fcntl.h>
+
+#include <limits>
+
+#include "platform/platform.h"
+#include "platform/posix/child_process.h"
+#include "platform/posix/posix.h"
+
+namespace platform {
+
+namespace {
+
+posix::UniqueFd OpenNullDevice(int access) {
+    return posix::UniqueFd(::open("/dev/null", access | O_CLOEXEC));
+}
+
+// The start of a command line's program in a folder; none when the program cannot be found.
+std::optional<posix::ChildStart> StartFor(const std::string& commandLine,
+                                          const std::string& folder) {
+    std::vector<std::string> elements = SplitCommandLine(commandLine);
+    if (elements.empty()) {
+        return std::nullopt;
+    }
+    const auto program = posix::FindProgram(elements.front());
+    if (!program) {
+        return std::nullopt;
+    }
+    posix::ChildStart start;
+    start.program = *program;
+    // The child sees the file it runs as its name, so that a program that finds its own
+    // installation through its name finds it.
+    elements.front() = *program;
+    start.arguments = std::move(elements);
+    if (!folder.empty()) {
+        const auto nativeFolder = posix::NativeOf(folder);
+        if (!nativeFolder) {
+            return std::nullopt;
+        }
+        start.folder = *nativeFolder;
+    }
+    return start;
+}
+
+// Runs the child with standard output and standard error into one pipe and keeps at most limit
+// bytes of what arrives; the rest is read and dropped, so the child never waits for the reader.
+ProcessResult RunIntoPipe(std::optional<posix::ChildStart> start, std::size_t limit) {
+    ProcessResult result;
+    if (!start) {
+        return result;
+    }
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        return result;
+    }
+    posix::UniqueFd reader(ends[0]);
+    posix::UniqueFd writer(ends[1]);
+    posix::UniqueFd input = OpenNullDevice(O_RDONLY);
+    if (!input.Valid()) {
+        return result;
+    }
+    start->input = input.Get();
+    start->output = writer.Get();
+    start->error = writer.Get();
+    const auto child = posix::StartChild(*start);
+    // The child holds its own copy; the pipe ends when the child (and whatever it started) closes
+    // it.
+    writer.Reset();
+    if (!child) {
+        return result;
+    }
+    result.started = true;
+    posix::ReadAll(reader.Get(), [&](const char* data, std::size_t size) {
+        const std::size_t room = limit - result.output.size();
+        if (size > room) {
+            result.truncated = true;
+            size = room;
+        }
+        result.output.append(data, size);
+    });
+    reader.Reset();
+    result.exitCode = posix::WaitForExit(*child);
+    return result;
+}
+
+}  // namespace
+
+ProcessResult RunCaptured(const std::string& commandLine, const std::string& folder,
+                          std::size_t limit) {
+    return RunIntoPipe(StartFor(commandLine, folder), limit);
+}
+
+ProcessResult RunThroughInterpreter(const std::string& command, const std::string& folder,
+                                    std::size_t limit) {
+    std::optional<posix::ChildStart> start = posix::ChildStart{};
+    start->program = "/bin/sh";
+    start->arguments = {"/bin/sh", "-c", command};
+    if (!folder.empty()) {
+        const auto nativeFolder = posix::NativeOf(folder);
+        if (!nativeFolder) {
+            return {};
+        }
+        start->folder = *nativeFolder;
+    }
+    return RunIntoPipe(std::move(start), limit);
+}
+
+ProcessResult RunPiped(const std::string& commandLine, const std::string& folder) {
+    return RunIntoPipe(StartFor(commandLine, folder), std::numeric_limits<std::size_t>::max());
+}
+
+ProcessResult RunToFile(const std::string& commandLine, const std::string& folder,
+                        const std::string& outputFile) {
+    ProcessResult result;
+    auto start = StartFor(commandLine, folder);
+    const auto nativeOutput = posix::NativeOf(outputFile);
+    if (!start || !nativeOutput) {
+        return result;
+    }
+    posix::UniqueFd output(
+        ::open(nativeOutput->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    posix::UniqueFd input = OpenNullDevice(O_RDONLY);
+    posix::UniqueFd error = OpenNullDevice(O_WRONLY);
+    if (!output.Valid() || !input.Valid() || !error.Valid()) {
+        return result;
+    }
+    start->input = input.Get();
+    start->output = output.Get();
+    start->error = error.Get();
+    const auto child = posix::StartChild(*start);
+    if (!child) {
+        return result;
+    }
+    result.started = true;
+    result.exitCode = posix::WaitForExit(*child);
+    return result;
+}
+
+}  // namespace platform
