@@ -28,6 +28,7 @@ struct ElementString {
     // Allocates exactly length + 1 bytes; null empties the string. False when memory runs out
     // (the string is then empty).
     bool Assign(const char* value);
+    // Frees the text. Only for strings whose text this module allocated.
     void Clear();
     // Equal only when both hold text and the texts are equal byte for byte.
     bool Equals(const ElementString& other) const;
@@ -46,7 +47,7 @@ struct ElementAttribute {
 struct ProjectElementTable {
     // Destroys the element and its children; frees the element's memory when bit 0 of flags is
     // set. Returns the element.
-    void* (VEXA_THISCALL* deletingDestructor)(ProjectElement* self, unsigned flags);
+    void*(VEXA_THISCALL* deletingDestructor)(ProjectElement* self, unsigned flags);
 };
 
 struct ProjectElement {
@@ -62,34 +63,45 @@ struct ProjectElement {
 
     // A new element of this module, with the given name (null: none); null when memory runs out.
     static ProjectElement* Create(const char* name);
-    // Deletes any element, whoever made it, through its own table.
+    // Deletes any element, whoever made it, through its own table, after unlinking it from its
+    // parent. Null is ignored.
     static void Delete(ProjectElement* element);
+    // True for an element made by this module, whose memory this module may free and replace.
+    bool IsOwnElement() const;
 
+    // The first (last) child whose name equals childName; an unnamed child never matches.
     ProjectElement* FindChild(const char* childName) const;
     ProjectElement* FindLastChild(const char* childName) const;
+    // Links child after the last child. A child that has a parent is moved here; this element
+    // itself or one of its ancestors is not linked (that would make a cycle).
     void AppendChild(ProjectElement* child);
-    // Unlinks child from this element's children; the caller then owns it.
+    // Unlinks child from this element's children; the caller then owns it. Ignored when child
+    // is not a child of this element.
     void DetachChild(ProjectElement* child);
 
     // The value text ("" for an empty value), or null when there is no such attribute.
     const char* GetAttribute(const char* attributeName) const;
-    // GetAttribute; out receives atoi of the text, or 0 when the attribute is missing.
+    // GetAttribute; out (may be null) receives the leading decimal number of the text as atoi
+    // reads it, limited to the range of int, or 0 when the attribute is missing.
     const char* GetAttributeInt(const char* attributeName, int* out) const;
+    // The same with atof; 0.0 when the attribute is missing.
     const char* GetAttributeDouble(const char* attributeName, double* out) const;
 
-    // Replaces the value of an existing attribute, else appends one; null stores an empty value.
-    // False when memory runs out (nothing changed then).
+    // Replaces the value of an existing attribute in place, else appends one; null stores an
+    // empty value. False when memory runs out, for a null or empty name, and for an element of
+    // another module (nothing changed then).
     bool SetAttribute(const char* attributeName, const char* text);
     bool SetAttributeInt(const char* attributeName, int value);
     bool SetAttributeDouble(const char* attributeName, double value);
-    // Removes every attribute.
+    // Removes every attribute; does nothing to an element of another module.
     void ClearAttributes();
 
     // Attribute iteration: from FirstAttribute() while the node is not the sentinel.
     const ElementAttribute* FirstAttribute() const { return attributes.next; }
     bool IsEnd(const ElementAttribute* node) const { return node == &attributes; }
 
-    // A deep copy made by this module; null when memory runs out, never a partial copy.
+    // A deep copy made by this module (of an element of any module); null when memory runs out,
+    // never a partial copy.
     ProjectElement* Clone() const;
 };
 

@@ -1,0 +1,59 @@
+// ElementString: a counted text whose buffer is exactly as large as the text and its terminator.
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include "document/element_storage.h"
+
+bool ElementString::Assign(const char* value) {
+    if (value == nullptr) {
+        Clear();
+        return true;
+    }
+    // The new text is copied before the old one is freed, so value may point into this string.
+    const std::size_t size = std::strlen(value) + 1;
+    char* copy =
+        size <= std::numeric_limits<std::uint32_t>::max() ? new (std::nothrow) char[size] : nullptr;
+    if (copy == nullptr) {
+        Clear();
+        return false;
+    }
+    std::memcpy(copy, value, size);
+    Clear();
+    text = copy;
+    allocated = static_cast<std::uint32_t>(size);
+    length = static_cast<std::uint32_t>(size - 1);
+    return true;
+}
+
+void ElementString::Clear() {
+    if (allocated != 0) {
+        delete[] text;
+    }
+    text = nullptr;
+    allocated = 0;
+    length = 0;
+}
+
+bool ElementString::Equals(const ElementString& other) const {
+    if (IsEmpty() || other.IsEmpty() || text == nullptr || other.text == nullptr ||
+        length != other.length) {
+        return false;
+    }
+    return std::memcmp(text, other.text, length) == 0;
+}
+
+bool ElementString::Equals(const char* value) const {
+    if (IsEmpty() || text == nullptr || value == nullptr || std::strlen(value) != length) {
+        return false;
+    }
+    return std::memcmp(text, value, length) == 0;
+}
+
+bool CopyElementString(ElementString& to, const ElementString& from) {
+    if (from.IsEmpty()) {
+        to.Clear();
+        return true;
+    }
+    return to.Assign(from.c_str());
+}
