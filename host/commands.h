@@ -1,0 +1,63 @@
+// The commands of lodestar and what they work with. Each command is a plain function that calls
+// the plug-in's slots as the IDE would and returns the exit status.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "document/project_element.h"
+#include "plugin/plugin_interface.h"
+
+struct CommandContext {
+    std::string command;                 // the command words, "config add"
+    std::vector<std::string> arguments;  // what follows them
+    ProjectElement* root = nullptr;      // null for the commands that need no project
+    PluginInterface* plugin = nullptr;   // null for the commands that need no plug-in
+    std::string projectFile;             // full host path
+    std::string projectFolder;           // host form, without a final "\"
+    std::string startFolder;             // where lodestar started, host form
+};
+
+using CommandHandler = int (*)(CommandContext& context);
+
+// What a command needs before it runs.
+enum class CommandStart {
+    None,        // neither project nor plug-in
+    NewProject,  // a project file that does not exist yet, and the plug-in
+    Project,     // the project file, and the plug-in
+};
+
+struct CommandEntry {
+    const char* words;  // "show", "config add"
+    std::size_t minArguments;
+    std::size_t maxArguments;
+    const char* usage;  // the arguments, for messages
+    CommandStart start;
+    CommandHandler run;
+};
+
+// The entry for a command line's command and arguments; words receives how many of them name
+// the command (1 or 2). Null for an unknown command.
+const CommandEntry* FindCommand(const std::string& command,
+                                const std::vector<std::string>& arguments, std::size_t& words);
+
+// Makes a configuration the active one: stored in the root, then slot 2.
+void ActivateConfiguration(CommandContext& context, const std::string& name);
+
+// The commands.
+int NewProject(CommandContext& context);
+int AddConfiguration(CommandContext& context);
+int RenameConfiguration(CommandContext& context);
+int RemoveConfiguration(CommandContext& context);
+int ActivateConfigurationCommand(CommandContext& context);
+int AddFile(CommandContext& context);
+int RemoveFile(CommandContext& context);
+int AddGroup(CommandContext& context);
+int RemoveGroup(CommandContext& context);
+int GetAttributeCommand(CommandContext& context);
+int SetAttributeCommand(CommandContext& context);
+int ShowElement(CommandContext& context);
+int ListDependencies(CommandContext& context);
+int ListIncludeFolders(CommandContext& context);
+int NotAvailableYet(CommandContext& context);

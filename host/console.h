@@ -1,0 +1,12 @@
+// What lodestar prints: results on standard output, messages on standard error.
+#pragma once
+
+#include <string_view>
+
+// Writes text and a line end to standard output.
+void PrintLine(std::string_view text);
+// Writes text to standard output as it is.
+void PrintText(std::string_view text);
+// Writes "lodestar: " and the message to standard error; returns status, so that a command can
+// end with return ReportError(...).
+int ReportError(std::string_view message, int status = 2);

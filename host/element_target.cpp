@@ -1,0 +1,101 @@
+#include "element_target.h"
+
+#include "project_tree.h"
+
+namespace {
+
+struct KindWord {
+    std::string_view word;
+    ElementTarget::Kind kind;
+    bool named;
+};
+
+constexpr KindWord kKinds[] = {
+    {"project", ElementTarget::Kind::Project, false},
+    {"config", ElementTarget::Kind::ActiveConfiguration, false},
+    {"config:", ElementTarget::Kind::Configuration, true},
+    {"file:", ElementTarget::Kind::File, true},
+    {"group:", ElementTarget::Kind::Group, true},
+};
+
+std::vector<ElementTarget> NamedReadings(ElementTarget::Kind kind, std::string_view rest) {
+    std::vector<ElementTarget> readings;
+    if (rest.empty()) {
+        return readings;
+    }
+    readings.push_back(ElementTarget{kind, std::string(rest), {}});
+    std::size_t slash = rest.rfind('/');
+    if (slash != std::string_view::npos && slash > 0 && slash + 1 < rest.size()) {
+        readings.push_back(ElementTarget{kind, std::string(rest.substr(0, slash)),
+                                         std::string(rest.substr(slash + 1))});
+    }
+    return readings;
+}
+
+ProjectElement* FindNamed(ProjectElement& root, const ElementTarget& target) {
+    switch (target.kind) {
+        case ElementTarget::Kind::Project:
+            return &root;
+        case ElementTarget::Kind::ActiveConfiguration:
+            return ActiveConfiguration(root);
+        case ElementTarget::Kind::Configuration:
+            return FindConfiguration(root, target.name);
+        case ElementTarget::Kind::File:
+            return FindFile(root, target.name);
+        case ElementTarget::Kind::Group:
+            return FindGroup(root, target.name);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<ElementTarget> ReadTarget(std::string_view text) {
+    for (const KindWord& kind : kKinds) {
+        if (!text.starts_with(kind.word)) {
+            continue;
+        }
+        std::string_view rest = text.substr(kind.word.size());
+        if (kind.named) {
+            return NamedReadings(kind.kind, rest);
+        }
+        if (rest.empty()) {
+            return {ElementTarget{kind.kind, {}, {}}};
+        }
+        if (rest.size() > 1 && rest[0] == '/' && rest.find('/', 1) == std::string_view::npos) {
+            return {ElementTarget{kind.kind, {}, std::string(rest.substr(1))}};
+        }
+    }
+    return {};
+}
+
+TargetLookup FindTarget(ProjectElement& root, std::string_view text, bool createChild) {
+    std::vector<ElementTarget> readings = ReadTarget(text);
+    if (readings.empty()) {
+        return {nullptr, "unknown target \"" + std::string(text) +
+                             "\" (project, config, config:NAME, file:PATH or group:NAME, "
+                             "optionally followed by /CHILD)"};
+    }
+    for (const ElementTarget& reading : readings) {
+        ProjectElement* element = FindNamed(root, reading);
+        if (element == nullptr) {
+            continue;
+        }
+        if (reading.child.empty()) {
+            return {element, {}};
+        }
+        ProjectElement* child = element->FindChild(reading.child.c_str());
+        if (child == nullptr && createChild) {
+            child = ChildOrNew(*element, reading.child.c_str());
+        }
+        if (child != nullptr) {
+            return {child, {}};
+        }
+        return {nullptr, "target \"" + std::string(text) + "\" has no child element \"" +
+                             reading.child + "\""};
+    }
+    if (readings.front().kind == ElementTarget::Kind::ActiveConfiguration) {
+        return {nullptr, "the project has no active configuration"};
+    }
+    return {nullptr, "target \"" + std::string(text) + "\": no such element in the project"};
+}

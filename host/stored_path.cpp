@@ -1,0 +1,48 @@
+#include "stored_path.h"
+
+#include "platform/platform.h"
+
+bool IsAbsoluteHostPath(std::string_view hostPath) {
+    return (hostPath.size() >= 2 && hostPath[1] == ':') || hostPath.starts_with('\\');
+}
+
+std::string FullHostPath(const std::string& nativePath, const std::string& startFolder) {
+    std::string host = platform::HostPath(nativePath);
+    if (IsAbsoluteHostPath(host) || startFolder.empty()) {
+        return platform::FullPath(host);
+    }
+    return platform::FullPath(startFolder + "\\" + host);
+}
+
+std::string FolderOf(std::string_view hostPath) {
+    std::size_t slash = hostPath.rfind('\\');
+    return slash == std::string_view::npos ? std::string() : std::string(hostPath.substr(0, slash));
+}
+
+std::string StoredFilePath(const std::string& nativePath, const std::string& startFolder,
+                           const std::string& projectFolder) {
+    std::string host = platform::HostPath(nativePath);
+    if (!IsAbsoluteHostPath(host)) {
+        return host;  // as given, in the host's separators
+    }
+    std::string full = FullHostPath(nativePath, startFolder);
+    if (full.empty()) {
+        return host;
+    }
+    std::string prefix = projectFolder + "\\";
+    if (!projectFolder.empty() && full.size() > prefix.size() && full.starts_with(prefix)) {
+        return ".\\" + full.substr(prefix.size());
+    }
+    return full;
+}
+
+std::string AbsoluteFilePath(const std::string& projectFolder, const std::string& stored) {
+    if (stored.find(':') != std::string::npos) {
+        return stored;
+    }
+    std::string_view rest = stored;
+    if (rest.starts_with(".\\")) {
+        rest.remove_prefix(2);
+    }
+    return projectFolder + "\\" + std::string(rest);
+}

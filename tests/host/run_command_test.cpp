@@ -1,0 +1,81 @@
+// Slot 16, run with lodestar itself as the program, so that the test needs no other tool.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "host_services.h"
+#include "lodestar_runner.h"
+#include "platform/platform.h"
+
+namespace {
+
+std::string ProgramLine(const std::string& arguments) {
+    return platform::QuoteArgument(LodestarProgram()) + " " + arguments;
+}
+
+TEST(RunCommandService, SucceedsForExitZeroWithTheOutputInTheBuffer) {
+    std::vector<char> buffer(4096, 'x');
+    int exitCode = 99;
+    EXPECT_EQ(HostRunCommand(ProgramLine("--help").c_str(), nullptr, buffer.data(),
+                             static_cast<int>(buffer.size()), &exitCode),
+              1);
+    EXPECT_EQ(std::string(buffer.data()).rfind("usage: lodestar", 0), 0u) << buffer.data();
+}
+
+TEST(RunCommandService, CutsTheOutputToTheBuffer) {
+    char buffer[8];
+    std::memset(buffer, 'x', sizeof buffer);
+    int exitCode = 99;
+    EXPECT_EQ(HostRunCommand(ProgramLine("--help").c_str(), "", buffer, 6, &exitCode), 1);
+    EXPECT_STREQ(buffer, "usage");
+    EXPECT_EQ(buffer[6], 'x');
+}
+
+TEST(RunCommandService, GivesTheExitCodeOfAFailingProgram) {
+    char buffer[512];
+    int exitCode = 99;
+    EXPECT_EQ(
+        HostRunCommand(ProgramLine("demo.prj").c_str(), nullptr, buffer, sizeof buffer, &exitCode),
+        0);
+    EXPECT_EQ(exitCode, 2);
+    EXPECT_NE(std::string(buffer).find("no command given"), std::string::npos) << buffer;
+}
+
+TEST(RunCommandService, AProgramThatCannotStartGivesMinusOneAndAMessage) {
+    char buffer[512];
+    int exitCode = 99;
+    EXPECT_EQ(
+        HostRunCommand("no-such-program-of-lodestar x", nullptr, buffer, sizeof buffer, &exitCode),
+        0);
+    EXPECT_EQ(exitCode, -1);
+    std::string message = buffer;
+    EXPECT_NE(message.find("no-such-program-of-lodestar"), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+    EXPECT_EQ(HostRunCommand("", nullptr, buffer, sizeof buffer, &exitCode), 0);
+    EXPECT_EQ(exitCode, -1);
+}
+
+TEST(RunCommandService, ArgumentsNeverReachAShell) {
+    ScratchFolder folder;
+    std::string marker = folder.Inside("marker");
+    char buffer[512];
+    int exitCode = 0;
+    std::string line =
+        ProgramLine("--help ; echo x > " + platform::NativePath(marker) + " && echo x");
+    EXPECT_EQ(HostRunCommand(line.c_str(), folder.Path().c_str(), buffer, sizeof buffer, &exitCode),
+              1);
+    EXPECT_FALSE(platform::PathExists(marker));
+}
+
+TEST(RunCommandService, TheUsersQuotedCommandGoesToTheInterpreter) {
+    ScratchFolder folder;
+    char buffer[512];
+    int exitCode = 99;
+    EXPECT_EQ(
+        HostRunCommand("\"echo one\"", folder.Path().c_str(), buffer, sizeof buffer, &exitCode), 1);
+    EXPECT_EQ(std::string(buffer).rfind("one", 0), 0u) << buffer;
+}
+
+}  // namespace
