@@ -159,3 +159,32 @@ ProjectElement* BuildConfig::GetChildElement(ProjectElement* parent, const char*
     }
     return table->GetChildElement(parent, name, 0);
 }
+
+void BuildConfig::RemoveChildElement(ProjectElement* parent, ProjectElement* child) const {
+    if (parent != nullptr && child != nullptr && table != nullptr &&
+        table->RemoveChildElement != nullptr) {
+        table->RemoveChildElement(parent, child);
+    }
+}
+
+bool BuildConfig::RunCommand(const std::string& commandLine, const char* folder, char* buffer,
+                             int size, int& exitCode) const {
+    exitCode = 0;
+    if (table == nullptr || table->RunCommand == nullptr) {
+        exitCode = -1;
+        return false;
+    }
+    return table->RunCommand(commandLine.c_str(), folder, buffer, size, &exitCode) != 0;
+}
+
+void BuildConfig::OutputText(const std::string& text) const {
+    if (table != nullptr && table->OutputText != nullptr) {
+        table->OutputText(text.c_str(), 0);
+    }
+}
+
+void BuildConfig::BeginOutput() const {
+    if (table != nullptr && table->BeginOutput != nullptr) {
+        table->BeginOutput();
+    }
+}

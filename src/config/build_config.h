@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "build/header_map.h"
+#include "config/memory_regions.h"
 #include "document/project_element.h"
 #include "plugin/plugin_interface.h"
 
@@ -70,8 +71,22 @@ public:
     void WriteSectionDefaults(const char* sectionName, ProjectElement* section);
     // The automatic output names of a configuration's "VEXA_Output" after its name changed.
     void UpdateOutputNames(ProjectElement* outputSection, const char* newName);
+    // Writes "IncBld" and "UseLocl" of a new "VEXA_FileCfg".
+    void WriteFileCfgDefaults(ProjectElement* section);
     // Classifies a new "File" element, names its object and lists it when the build uses it.
     void SetUpFile(ProjectElement* file);
+
+    // --- Memory regions.
+
+    // Fills the ten region records from the configuration; what a value does not hold keeps the
+    // caller's values.
+    void ReadRegions(const ProjectElement* configuration, MemoryRegion xrom[3], MemoryRegion xram[3],
+                     MemoryRegion irom[2], MemoryRegion iram[2]) const;
+    // Derives "IROM" and "IRAM" again when the device differs from the one they came from.
+    void RefreshInternalRegions(ProjectElement* configuration);
+    // The device page's form of the internal regions, set on an element the caller owns.
+    void SetIromFromDevice(ProjectElement* configuration) const;
+    void SetIramFromDevice(ProjectElement* configuration) const;
 
     // --- Changes through the host.
 
@@ -79,7 +94,17 @@ public:
     // UpdateElement, delete the clone. False when there is no element or no copy.
     template <typename Change>
     bool ChangeThroughCopy(ProjectElement* element, Change&& change);
+    // The host's other services; each does nothing when the host has not filled its slot.
     ProjectElement* GetChildElement(ProjectElement* parent, const char* name) const;
+    void RemoveChildElement(ProjectElement* parent, ProjectElement* child) const;
+    // Runs a command line to its end; output goes into buffer (at most size bytes with the
+    // terminating zero). True when it ran and succeeded, else exitCode receives its exit code.
+    bool RunCommand(const std::string& commandLine, const char* folder, char* buffer, int size,
+                    int& exitCode) const;
+    void OutputText(const std::string& text) const;
+    void BeginOutput() const;
+    // Asks the host to open a file in its editor (the open-file message to its main window).
+    void OpenInHostEditor(const std::string& path) const;
 
     // --- What the host told the plug-in (filled by SetupToolchain).
     std::string hostFolder;

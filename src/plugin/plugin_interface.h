@@ -107,6 +107,5 @@ static_assert(offsetof(DeviceRecord, value16) == 16);
 static_assert(offsetof(DeviceRecord, toolchainKey) == 24);
 #endif
 
-// The plug-in's only export.
-extern "C" PluginInterface* GetInterface();
+// The plug-in's only export, GetInterface.
 using GetInterfaceFunction = PluginInterface* (*)();

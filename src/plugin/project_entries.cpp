@@ -34,12 +34,8 @@ void CreateConfiguration(BuildConfig& config, ProjectElement* configuration) {
 
 // Every file element's child that carries the configuration's old name.
 void RemoveFileChildren(BuildConfig& config, const char* oldName) {
-    PluginInterface* table = config.table;
     for (ProjectElement* file : config.files) {
-        ProjectElement* child = BuildConfig::FindChildByName(file, oldName);
-        if (child != nullptr && table->RemoveChildElement != nullptr) {
-            table->RemoveChildElement(file, child);
-        }
+        config.RemoveChildElement(file, BuildConfig::FindChildByName(file, oldName));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "plugin/plugin_fixture.h"
+#include "support/plugin_fixture.h"
 
 #include "platform/platform.h"
 

@@ -2,22 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "support/fake_host.h"
 #include "plugin/plugin_interface.h"
 
 namespace {
 
-std::string PluginPath() {
-    // Test programs live in <build>/tests/bin, the staged installation in <build>/stage.
-    std::string exe = platform::ExecutablePath();
-    std::string bin = exe.substr(0, exe.rfind('\\'));
-    std::string build = bin.substr(0, bin.rfind('\\'));
-    build = build.substr(0, build.rfind('\\'));
-#if defined(_WIN32)
-    return build + "\\stage\\VexaGccSetting.dll";
-#else
-    return build + "\\stage\\VexaGccSetting.so";
-#endif
-}
+std::string PluginPath() { return StagedPath(LibraryName("VexaGccSetting", ".so")); }
 
 TEST(PluginModule, LoadsAndHandsOutOneTable) {
     platform::LibraryHandle library = platform::OpenLibrary(PluginPath());

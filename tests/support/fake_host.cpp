@@ -1,4 +1,4 @@
-#include "plugin/fake_host.h"
+#include "support/fake_host.h"
 
 #include <random>
 
@@ -49,6 +49,24 @@ std::string MakeTempFolder(const std::string& stem) {
             return path;
         }
     }
+}
+
+std::string StagedPath(const std::string& relative) {
+    // Test programs live in <build>/tests/bin.
+    std::string path = platform::ExecutablePath();
+    for (int level = 0; level < 3; ++level) {
+        path = path.substr(0, path.rfind('\\'));
+    }
+    return path + "\\stage\\" + relative;
+}
+
+std::string LibraryName(const std::string& stem, const std::string& linuxSuffix) {
+#if defined(_WIN32)
+    (void)linuxSuffix;
+    return stem + ".dll";
+#else
+    return stem + linuxSuffix;
+#endif
 }
 
 void RemoveTree(const std::string& path) {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "plugin/application.h"
 #include "plugin/entries.h"
-#include "plugin/fake_host.h"
+#include "support/fake_host.h"
 
 // The plug-in's entries, called in process as a host would, over a fresh project each time.
 class PluginTest : public ::testing::Test {

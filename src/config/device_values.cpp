@@ -1,0 +1,48 @@
+#include "config/device_values.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "config/build_config.h"
+
+namespace {
+
+// The value of a property text for key, or null.
+const char* MatchProperty(const char* property, std::string_view key) {
+    std::size_t length = std::strlen(property);
+    if (length < key.size()) {
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(property[i])) !=
+            std::tolower(static_cast<unsigned char>(key[i]))) {
+            return nullptr;
+        }
+    }
+    // The character after the key is its separator; a property that ends with the key has an
+    // empty value.
+    return length > key.size() ? property + key.size() + 1 : property + length;
+}
+
+}  // namespace
+
+const char* GetDeviceValue(const DeviceRecord* device, const char* key) {
+    if (device == nullptr || key == nullptr || device->properties == nullptr) {
+        return nullptr;
+    }
+    for (const char* const* entry = device->properties; *entry != nullptr; ++entry) {
+        if (const char* value = MatchProperty(*entry, key)) {
+            return value;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<std::string> DeviceValue(const DeviceCopy& device, std::string_view key) {
+    for (const std::string& property : device.properties) {
+        if (const char* value = MatchProperty(property.c_str(), key)) {
+            return std::string(value);
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,87 @@
+// The memory regions of a configuration: reading them, and deriving the internal ones from the
+// device.
+#include <cstdio>
+
+#include "config/build_config.h"
+#include "config/device_values.h"
+#include "config/memory_regions.h"
+#include "config/settings_keys.h"
+#include "config/text_scan.h"
+
+namespace {
+
+void ReadList(const ProjectElement* configuration, const char* name, MemoryRegion* regions,
+              int count) {
+    if (const char* value = configuration->GetAttribute(name)) {
+        ReadRegionList(value, regions, count);
+    }
+}
+
+// The device page's form: "%i-%i" between the brackets after key, both keys as the startup
+// region.
+void SetInternalFromDevice(const DeviceCopy& device, ProjectElement* configuration,
+                           std::string_view key) {
+    if (configuration == nullptr) {
+        return;
+    }
+    std::string cpu = DeviceValue(device, "CPU").value_or("");
+    std::size_t found = cpu.find(key);
+    if (found == std::string::npos) {
+        return;
+    }
+    std::string_view rest = std::string_view(cpu).substr(found);
+    std::size_t open = rest.find('(');
+    std::size_t close = rest.find(')');
+    std::string_view range;
+    if (open != std::string_view::npos && close != std::string_view::npos && open < close) {
+        range = rest.substr(open + 1, close - open - 1);
+    }
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+    ScanText(range, "%i-%i", &first, &last);
+    char text[64];
+    std::snprintf(text, sizeof text, "1,0x%08x,0x%08x,1#0,-1,0,0", static_cast<unsigned>(first),
+                  static_cast<unsigned>(last - first + 1));
+    configuration->SetAttribute(std::string(key).c_str(), text);
+}
+
+}  // namespace
+
+void BuildConfig::ReadRegions(const ProjectElement* configuration, MemoryRegion xrom[3],
+                              MemoryRegion xram[3], MemoryRegion irom[2],
+                              MemoryRegion iram[2]) const {
+    if (configuration == nullptr) {
+        return;
+    }
+    ReadList(configuration, key::kExternalRom, xrom, 3);
+    ReadList(configuration, key::kExternalRam, xram, 3);
+    ReadList(configuration, key::kInternalRom, irom, 2);
+    ReadList(configuration, key::kInternalRam, iram, 2);
+}
+
+void BuildConfig::RefreshInternalRegions(ProjectElement* configuration) {
+    if (configuration == nullptr) {
+        return;
+    }
+    const char* old = configuration->GetAttribute(key::kOldDevice);
+    if (old == nullptr || device.name.empty() || device.name == old) {
+        return;
+    }
+    std::string cpu = DeviceValue(device, "CPU").value_or("");
+    char clockText[64];
+    std::snprintf(clockText, sizeof clockText, "%f", clock);
+    ChangeThroughCopy(configuration, [&](ProjectElement& copy) {
+        copy.SetAttribute(key::kInternalRom, InternalRegionFromDevice(cpu, "IROM").c_str());
+        copy.SetAttribute(key::kInternalRam, InternalRegionFromDevice(cpu, "IRAM").c_str());
+        copy.SetAttribute(key::kOldDevice, device.name.c_str());
+        copy.SetAttribute(key::kClock, clockText);
+    });
+}
+
+void BuildConfig::SetIromFromDevice(ProjectElement* configuration) const {
+    SetInternalFromDevice(device, configuration, "IROM");
+}
+
+void BuildConfig::SetIramFromDevice(ProjectElement* configuration) const {
+    SetInternalFromDevice(device, configuration, "IRAM");
+}

@@ -1,0 +1,14 @@
+// Whether a file-level section holds settings of its own, compared with a set of values.
+#pragma once
+
+#include <span>
+
+#include "config/settings_keys.h"
+
+struct ProjectElement;
+
+// 1 when "Opt", "Code", "Def", "uDef", "Inc", "Misc" or "Language" differs from values; 0 when
+// all are equal or there is no section.
+int CSectionDiffers(const ProjectElement* section, std::span<const KeyDefault> values);
+// The same for "Def", "uDef", "Inc", "Misc" and "Code" of an assembler section.
+int AsmSectionDiffers(const ProjectElement* section, std::span<const KeyDefault> values);

@@ -1,0 +1,175 @@
+// Every element name and settings key of the project document, and the defaults of a new
+// configuration and of a new file-level section. This is the one place that spells them; all other
+// code names a key through these constants.
+#pragma once
+
+#include <span>
+
+namespace element {
+inline constexpr const char* kConfigurations = "Configurations";
+inline constexpr const char* kConfiguration = "Configuration";
+inline constexpr const char* kFiles = "Files";
+inline constexpr const char* kFile = "File";
+inline constexpr const char* kGroup = "Filter";
+inline constexpr const char* kProjectRoot = "LodestarProject";
+
+inline constexpr const char* kOutput = "VEXA_Output";
+inline constexpr const char* kUser = "VEXA_User";
+inline constexpr const char* kC = "VEXA_CParam";
+inline constexpr const char* kAssembler = "VEXA_AsmParam";
+inline constexpr const char* kLinker = "VEXA_Linker";
+inline constexpr const char* kDebug = "VEXA_Debug";
+inline constexpr const char* kFileConfig = "VEXA_FileCfg";
+}  // namespace element
+
+namespace key {
+// On the configuration element.
+inline constexpr const char* kName = "Name";
+inline constexpr const char* kOldName = "OldName";
+inline constexpr const char* kClockDefine = "F_CPU";
+inline constexpr const char* kClock = "CLK";
+inline constexpr const char* kExternalRom = "XROM";
+inline constexpr const char* kExternalRam = "XRAM";
+inline constexpr const char* kInternalRom = "IROM";
+inline constexpr const char* kInternalRam = "IRAM";
+inline constexpr const char* kOldDevice = "OldCPU";
+inline constexpr const char* kCoreName = "DEV_NAME";
+inline constexpr const char* kVendor = "VENDOR";
+inline constexpr const char* kDevice = "DEVICE";
+inline constexpr const char* kBigEndian = "Big_endian";
+inline constexpr const char* kExternalMake = "EXTMK";
+inline constexpr const char* kMakefile = "mk";
+inline constexpr const char* kCModified = "cModify";
+inline constexpr const char* kAsmModified = "asModify";
+inline constexpr const char* kLinkModified = "linkModify";
+
+// "VEXA_Output".
+inline constexpr const char* kOutName = "OutName";
+inline constexpr const char* kOutType = "OutType";
+inline constexpr const char* kOutMakefile = "OutMK";
+inline constexpr const char* kOutHex = "OutHex";
+inline constexpr const char* kOutList = "OutList";
+inline constexpr const char* kDebugInfo = "Debug";
+
+// "VEXA_User".
+inline constexpr const char* kBeforeCompile = "BfC";
+inline constexpr const char* kBeforeBuild = "BfB";
+inline constexpr const char* kAfterBuild = "AfB";
+inline constexpr const char* kBeep = "Beep";
+inline constexpr const char* kStartDebug = "SDebug";
+
+// "VEXA_CParam" and "VEXA_AsmParam".
+inline constexpr const char* kDefines = "Def";
+inline constexpr const char* kUndefines = "uDef";
+inline constexpr const char* kIncludes = "Inc";
+inline constexpr const char* kMisc = "Misc";
+inline constexpr const char* kOptimize = "Opt";
+inline constexpr const char* kCode = "Code";
+inline constexpr const char* kLanguage = "Language";
+inline constexpr const char* kList = "List";
+
+// "VEXA_Linker" (also "Misc", "Code" and "List").
+inline constexpr const char* kMiscEnd = "Misc_end";
+inline constexpr const char* kUseDefaultScript = "UseDef";
+inline constexpr const char* kScript = "Sct";
+inline constexpr const char* kLibraries = "Lib";
+inline constexpr const char* kStandardLibraries = "Lib_cm";
+inline constexpr const char* kLibraryFolders = "Libpath";
+inline constexpr const char* kEntry = "Seg";
+inline constexpr const char* kRomAddress = "Rom";
+inline constexpr const char* kRamAddress = "Ram";
+inline constexpr const char* kBssAddress = "bss";
+
+// "VEXA_Debug".
+inline constexpr const char* kDebugType = "DbgType";
+inline constexpr const char* kSimulator = "sfSIM";
+inline constexpr const char* kHardware = "hwSIM";
+inline constexpr const char* kDriver = "Drv";
+inline constexpr const char* kServerOptions = "SrvOpt";
+inline constexpr const char* kSimulatorMemory = "SfMem";
+inline constexpr const char* kAppPath = "AppPath";
+
+// "File" elements and "VEXA_FileCfg".
+inline constexpr const char* kRelativePath = "RelativePath";
+inline constexpr const char* kFileType = "FileType";
+inline constexpr const char* kObject = "Output";
+inline constexpr const char* kLocalConfigure = "LocalConfigure";
+inline constexpr const char* kIncludeInBuild = "IncBld";
+inline constexpr const char* kUseLocal = "UseLocl";
+}  // namespace key
+
+// One key with the text a new element gets. A null value marks a key whose value the writer
+// computes (the output names follow the configuration's name).
+struct KeyDefault {
+    const char* key;
+    const char* value;
+};
+
+namespace defaults {
+
+inline constexpr const char* kNoExternalRegions = "0,0,0,0#0,0,0,0#0,0,0,0";
+inline constexpr const char* kNoInternalRegions = "0,0,0,0#0,0,0,0";
+inline constexpr const char* kNoUserCommands = "0,<>#0,<>";
+
+// The target keys that a new configuration gets before "OldName", "CLK", the internal regions and
+// "OldCPU", which come from the configuration and the device.
+inline constexpr KeyDefault kTarget[] = {
+    {key::kClockDefine, "0"},
+    {key::kExternalRom, kNoExternalRegions},
+    {key::kExternalRam, kNoExternalRegions},
+};
+
+// The six sections of a configuration, each in the order in which its writer writes it.
+inline constexpr KeyDefault kOutput[] = {
+    {key::kOutName, nullptr}, {key::kOutType, "1"},  {key::kOutMakefile, "0"},
+    {key::kOutHex, "0"},      {key::kOutList, nullptr}, {key::kDebugInfo, "1"},
+};
+inline constexpr KeyDefault kUser[] = {
+    {key::kBeforeCompile, kNoUserCommands},
+    {key::kBeforeBuild, kNoUserCommands},
+    {key::kAfterBuild, kNoUserCommands},
+    {key::kBeep, "1"},
+    {key::kStartDebug, "0"},
+};
+inline constexpr KeyDefault kC[] = {
+    {key::kDefines, ""},  {key::kUndefines, ""}, {key::kIncludes, ""},
+    {key::kMisc, ""},     {key::kOptimize, "0"}, {key::kCode, "4"},
+    {key::kLanguage, "0,0,0,0,0,0"}, {key::kList, "0"},
+};
+inline constexpr KeyDefault kAssembler[] = {
+    {key::kDefines, ""}, {key::kUndefines, ""}, {key::kIncludes, ""},     {key::kMisc, ""},
+    {key::kCode, "0,0,0,0"}, {key::kLanguage, "0"}, {key::kList, "1"},
+};
+inline constexpr KeyDefault kLinker[] = {
+    {key::kMisc, ""}, {key::kMiscEnd, ""}, {key::kUseDefaultScript, "0"}, {key::kCode, "0,0"},
+    {key::kScript, ""}, {key::kList, "1,1"}, {key::kLibraries, ""},
+};
+inline constexpr KeyDefault kDebug[] = {
+    {key::kDebugType, "1"},
+    {key::kSimulator, "1,1,<>,<>"},
+    {key::kHardware, "1,1,1,<>"},
+    {key::kDriver, "(),<>"},
+    {key::kServerOptions, ""},
+};
+
+// Held with the defaults but written only by the linker page.
+inline constexpr const char* kStandardLibraries = "0,0,0,0,0,0";
+
+// File-level sections: 2 (5 for the optimisation and the C standard) takes the level above.
+inline constexpr KeyDefault kFileConfig[] = {
+    {key::kIncludeInBuild, "2"},
+    {key::kUseLocal, "2"},
+};
+inline constexpr KeyDefault kFileC[] = {
+    {key::kOptimize, "5"}, {key::kCode, "5"}, {key::kDefines, ""},  {key::kUndefines, ""},
+    {key::kIncludes, ""},  {key::kMisc, ""},  {key::kLanguage, "2,2,2,2,2,2"},
+};
+inline constexpr KeyDefault kFileAssembler[] = {
+    {key::kDefines, ""}, {key::kUndefines, ""}, {key::kIncludes, ""},
+    {key::kMisc, ""},    {key::kCode, "2,2,2,2"}, {key::kLanguage, "2"},
+};
+
+}  // namespace defaults
+
+// The defaults of one of the six configuration sections by its element name; empty for others.
+std::span<const KeyDefault> SectionDefaults(const char* sectionName);

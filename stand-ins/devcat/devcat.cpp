@@ -1,0 +1,67 @@
+// A device catalogue of our own in place of the host's.
+#include <cstring>
+
+#include "plugin/device_catalogue.h"
+#include "device_table.h"
+
+namespace {
+
+const DeviceRecord* g_selection = nullptr;
+
+const DeviceRecord* Find(const char* name) {
+    if (name == nullptr) {
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < kDeviceCount; ++i) {
+        if (std::strcmp(kDevices[i].name, name) == 0) {
+            return &kDevices[i];
+        }
+    }
+    return nullptr;
+}
+
+// The selection window comes with the settings dialog; until then there is none to show.
+void* CreateSelectionWindow(const char* vendor, const char* device, std::uint32_t, const char*,
+                            void*) {
+    (void)vendor;
+    if (const DeviceRecord* record = Find(device)) {
+        g_selection = record;
+    }
+    return nullptr;
+}
+
+const DeviceRecord* CurrentSelection() { return g_selection; }
+
+void* Unused() { return nullptr; }
+
+}  // namespace
+
+#if defined(_WIN32)
+#define DEVCAT_EXPORT __declspec(dllexport)
+#else
+#define DEVCAT_EXPORT __attribute__((visibility("default")))
+#endif
+
+extern "C" DEVCAT_EXPORT void GetInterface(void** table) {
+    if (table == nullptr) {
+        return;
+    }
+    for (int i = 0; i < kDevCatEntryCount; ++i) {
+        table[i] = reinterpret_cast<void*>(&Unused);
+    }
+    table[kDevCatEntryCreateWindow] = reinterpret_cast<void*>(&CreateSelectionWindow);
+    table[kDevCatEntrySelection] = reinterpret_cast<void*>(&CurrentSelection);
+}
+
+extern "C" DEVCAT_EXPORT const DeviceRecord* DevCatFindDevice(const char* name) {
+    return Find(name);
+}
+
+extern "C" DEVCAT_EXPORT int DevCatSelectDevice(const char* name) {
+    const DeviceRecord* record = Find(name);
+    if (record == nullptr) {
+        return 0;
+    }
+    g_selection = record;
+    return 1;
+}

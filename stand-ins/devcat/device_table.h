@@ -1,0 +1,9 @@
+// The devices the catalogue knows.
+#pragma once
+
+#include <cstddef>
+
+#include "plugin/plugin_interface.h"
+
+extern const DeviceRecord kDevices[];
+extern const std::size_t kDeviceCount;
