@@ -85,6 +85,47 @@ TEST_F(InterfaceTest, InitFindsTheBundledToolchain) {
     EXPECT_EQ(platform::CurrentFolder(), host.folder);
 }
 
+// The staged installation: the store's one record names the staged toolchain folder.
+TEST_F(InterfaceTest, InitFindsTheStagedToolchainThroughTheStore) {
+    std::string stage = StagedPath("");
+    info.hostFolder = stage.c_str();
+    std::optional<std::string> saved = platform::GetEnv("Path");
+    platform::SetEnv("Path", "C:\\tools");
+    EXPECT_EQ(table->Init(&info), 1);
+    std::string bin = platform::FullPath(stage + "Build\\vexa-elf-gcc\\bin");
+    EXPECT_EQ(config().toolchainFolder, bin);
+    std::string base = bin.substr(0, bin.rfind('\\'));
+    EXPECT_EQ(platform::GetEnv("Path").value_or(""),
+              "C:\\tools;" + base + "\\libexec\\gcc\\mcore-elf\\4.0.0;" + base +
+                  "\\mcore-elf\\bin;" + bin + ";");
+    if (saved) {
+        platform::SetEnv("Path", *saved);
+    } else {
+        platform::UnsetEnv("Path");
+    }
+}
+
+// A store without records: the host's own toolchain folder, and the store is told so.
+TEST_F(InterfaceTest, InitFallsBackToTheHostsToolchainWhenTheStoreIsEmpty) {
+    std::string library;
+    ASSERT_TRUE(platform::ReadWholeFile(StagedPath("opt\\Toolset.dll"), library));
+    ASSERT_TRUE(platform::MakeFolder(host.folder + "\\opt"));
+    ASSERT_TRUE(platform::WriteWholeFile(host.folder + "\\opt\\Toolset.dll", library));
+    ASSERT_TRUE(platform::WriteWholeFile(host.folder + "\\opt\\Toolset.txt", ""));
+    std::string bin = host.folder + "\\Build";
+    ASSERT_TRUE(platform::MakeFolder(bin));
+    ASSERT_TRUE(platform::MakeFolder(bin += "\\vexa-elf-gcc"));
+    ASSERT_TRUE(platform::MakeFolder(bin += "\\bin"));
+    for (const char* tool : {"mcore-elf-gcc.exe", "mcore-elf-as.exe", "mcore-elf-ld.exe"}) {
+        ASSERT_TRUE(platform::WriteWholeFile(bin + "\\" + tool, ""));
+    }
+    EXPECT_EQ(table->Init(&info), 1);
+    EXPECT_EQ(config().toolchainFolder, bin);
+    std::string settings;
+    EXPECT_TRUE(platform::ReadWholeFile(host.folder + "\\opt\\Toolset.settings", settings));
+    EXPECT_EQ(settings, "Vexagcc=default\n");
+}
+
 TEST_F(InterfaceTest, InitWithoutToolchainBlockKeepsTheToolchainFlag) {
     config().toolchainPresent = 1;
     info.toolchainBlock = nullptr;

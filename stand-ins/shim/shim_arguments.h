@@ -1,0 +1,28 @@
+// How the toolchain shim turns a Vexa tool's command line into one for the machine's own tool,
+// and the tool's output back into the host's form.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The machine's program behind a Vexa tool name ("mcore-elf-gcc.exe" -> "gcc"); empty when the
+// name is none of the eight.
+std::string MachineToolFor(std::string_view toolName);
+
+// Options that only the Vexa tools know, which the machine's tools would refuse.
+bool IsVexaOnlyOption(std::string_view argument);
+
+// One replacement made in an argument: a host-form path and its native spelling.
+struct PathMapping {
+    std::string host;
+    std::string native;
+};
+
+// An argument with every host-form path in it in the file system's own spelling: drive paths
+// ("Z:\work\a.c", also inside "-IZ:\inc" or "-Wa,-adhlns=Z:\l\a.lst") and the separators of
+// relative ones. Each absolute path mapped is recorded.
+std::string MapArgument(std::string_view argument, std::vector<PathMapping>& mappings);
+
+// The tool's output with the native spellings of the mapped paths in host form again.
+std::string MapOutput(std::string output, std::vector<PathMapping> mappings);

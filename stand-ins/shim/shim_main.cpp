@@ -1,0 +1,48 @@
+// The toolchain shim: one program installed under the names of the eight Vexa tools. It runs the
+// machine's own GCC, binutils or make in their place, with the host's paths in the file system's
+// spelling, without the options only the Vexa tools know, and with the tool's output and exit
+// status passed through.
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "shim_arguments.h"
+
+namespace {
+
+std::string BaseName(const std::string& path) {
+    std::size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::UseBinaryStandardStreams();
+    std::string self = platform::ExecutablePath();
+    std::string tool = MachineToolFor(BaseName(self.empty() ? argv[0] : self));
+    if (tool.empty()) {
+        std::fprintf(stderr, "vexa toolchain shim: %s is not one of the Vexa tools\n", argv[0]);
+        return 127;
+    }
+
+    std::vector<PathMapping> mappings;
+    std::string commandLine = platform::QuoteArgument(tool);
+    for (int i = 1; i < argc; ++i) {
+        if (IsVexaOnlyOption(argv[i])) {
+            continue;
+        }
+        commandLine += " " + platform::QuoteArgument(MapArgument(argv[i], mappings));
+    }
+    platform::ProcessResult result =
+        platform::RunCaptured(commandLine, "", std::numeric_limits<std::size_t>::max());
+    if (!result.started) {
+        std::fprintf(stderr, "vexa toolchain shim: cannot start %s\n", tool.c_str());
+        return 127;
+    }
+    std::string output = MapOutput(std::move(result.output), std::move(mappings));
+    std::fwrite(output.data(), 1, output.size(), stdout);
+    return static_cast<int>(result.exitCode);
+}
