@@ -17,7 +17,7 @@ printf 'int main(void) { return 0; }\n' > src/main.c
 printf '#define LED 1\n' > src/led.h
 
 run() { echo "\$ lodestar $*"; "$lodestar" "$@"; }
-run demo.prj new Debug
+run --device VX300 demo.prj new Debug
 run demo.prj config add Release
 run demo.prj group add Sources
 run demo.prj file add src/main.c --group Sources

@@ -32,9 +32,34 @@ void CreateConfiguration(BuildConfig& config, ProjectElement* configuration) {
     MakeConfigurationFolder(config, configuration->GetAttribute("Name"));
 }
 
+void CollectFiles(ProjectElement* group, ElementList& files) {
+    for (ProjectElement* child = group->firstChild; child != nullptr; child = child->nextSibling) {
+        if (child->name.Equals("File")) {
+            files.push_back(child);
+        } else if (child->name.Equals("Filter")) {
+            CollectFiles(child, files);
+        }
+    }
+}
+
+// Every "File" element of the configuration's project, whatever its type: headers and text
+// files carry children per configuration too. Without a reachable project tree, the listed files.
+ElementList FilesOfProject(const BuildConfig& config, const ProjectElement* configuration) {
+    const ProjectElement* list = configuration->parent;
+    ProjectElement* root = list != nullptr ? list->parent : nullptr;
+    ProjectElement* files = root != nullptr ? root->FindChild("Files") : nullptr;
+    if (files == nullptr) {
+        return config.files;
+    }
+    ElementList all;
+    CollectFiles(files, all);
+    return all;
+}
+
 // Every file element's child that carries the configuration's old name.
-void RemoveFileChildren(BuildConfig& config, const char* oldName) {
-    for (ProjectElement* file : config.files) {
+void RemoveFileChildren(BuildConfig& config, const ProjectElement* configuration,
+                        const char* oldName) {
+    for (ProjectElement* file : FilesOfProject(config, configuration)) {
         config.RemoveChildElement(file, BuildConfig::FindChildByName(file, oldName));
     }
 }
@@ -47,7 +72,7 @@ void ElementRemoved(BuildConfig& config, ProjectElement* element) {
         RemoveFirst(config.configurations, element);
         const char* oldName = element->GetAttribute("OldName");
         if (oldName != nullptr) {
-            RemoveFileChildren(config, std::string(oldName).c_str());
+            RemoveFileChildren(config, element, std::string(oldName).c_str());
         }
     } else if (element->name.Equals("File")) {
         RemoveFirst(config.files, element);
@@ -76,7 +101,7 @@ void ConfigurationRenamed(BuildConfig& config, const char* newName) {
     const char* stored = configuration->GetAttribute("OldName");
     if (stored != nullptr) {
         std::string oldName = stored;
-        for (ProjectElement* file : config.files) {
+        for (ProjectElement* file : FilesOfProject(config, configuration)) {
             ProjectElement* child = BuildConfig::FindChildByName(file, oldName.c_str());
             if (child == nullptr) {
                 continue;

@@ -112,6 +112,8 @@ TEST_F(NotifyTest, RemovedConfigurationTakesExactlyItsFileChildren) {
     EXPECT_THAT(config().configurations, ElementsAre(debug));
     EXPECT_THAT(ChildNameAttributes(main), ElementsAre("Debug"));
     EXPECT_THAT(ChildNameAttributes(util), ElementsAre("Debug"));
+    // A header is no build input, but its children follow the configurations all the same.
+    EXPECT_THAT(ChildNameAttributes(header), ElementsAre("Debug"));
 }
 
 TEST_F(NotifyTest, RemovedFileAndGroupLeaveTheFileList) {
@@ -127,6 +129,7 @@ TEST_F(NotifyTest, RenamedConfigurationRenamesTheFileChildrenAndItsOldName) {
     EXPECT_STREQ(release->GetAttribute("OldName"), "Final");
     EXPECT_THAT(ChildNameAttributes(main), ElementsAre("Debug", "Final"));
     EXPECT_THAT(ChildNameAttributes(util), ElementsAre("Debug", "Final"));
+    EXPECT_THAT(ChildNameAttributes(header), ElementsAre("Debug", "Final"));
     EXPECT_TRUE(platform::IsFolder(host.folder + "\\Final"));
 }
 
