@@ -139,6 +139,13 @@ TEST_F(SectionWritersTest, ReadRegionsFillsTheTenRecords) {
     EXPECT_EQ(xram[2].start, 5u);
 }
 
+TEST_F(SectionWritersTest, FileSettingsDefaultToTheLevelAbove) {
+    ProjectElement* file = NewFile("main.c");
+    ProjectElement* section = table->GetChildElement(file, "VEXA_FileCfg", 0);
+    config().WriteFileCfgDefaults(section);
+    EXPECT_THAT(Attributes(section), ElementsAre(Pair("IncBld", "2"), Pair("UseLocl", "2")));
+}
+
 TEST(SectionCompare, FileLevelSectionsAgainstTheirDefaults) {
     ProjectElement* section = ProjectElement::Create("VEXA_CParam");
     EXPECT_EQ(CSectionDiffers(section, defaults::kFileC), 0);

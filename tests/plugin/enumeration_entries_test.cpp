@@ -72,6 +72,21 @@ TEST_F(EnumerationTest, IncludeFoldersResolveAgainstTheProjectAndSkipMissingOnes
               (std::vector<std::string>{host.folder + "\\inc", host.folder + "\\asm"}));
 }
 
+// With the staged installation the toolchain's own header folders follow the project's.
+TEST_F(EnumerationTest, IncludeFoldersEndWithTheToolchainsOwn) {
+    std::string stage = StagedPath("");
+    info.hostFolder = stage.c_str();
+    ASSERT_EQ(table->Init(&info), 1);
+    ProjectElement* debug = NewConfiguration("Debug");
+    table->OpenProject(host.root, "Debug");
+    ASSERT_TRUE(platform::MakeFolder(host.folder + "\\inc"));
+    debug->FindChild("VEXA_CParam")->SetAttribute("Inc", ".\\inc|");
+    std::string toolchain = platform::FullPath(stage + "Build\\vexa-elf-gcc");
+    EXPECT_EQ(AllIncludeFolders(table),
+              (std::vector<std::string>{host.folder + "\\inc", toolchain + "\\mcore-elf\\include",
+                                        toolchain + "\\include"}));
+}
+
 TEST_F(EnumerationTest, IncludeFolderTooLongForTheBufferGivesAnEmptyText) {
     ProjectElement* debug = NewConfiguration("Debug");
     table->OpenProject(host.root, "Debug");
