@@ -1,0 +1,67 @@
+#include "debug/driver_configuration.h"
+
+#include "config/settings_keys.h"
+#include "config/text_scan.h"
+#include "debug/fixed_text.h"
+#include "platform/platform.h"
+#include "plugin/application.h"
+
+std::string ProjectPathWithConfiguration(std::string_view projectFile,
+                                         std::string_view configurationName) {
+    const std::size_t dot = projectFile.rfind('.');
+    const std::size_t separator = projectFile.rfind('\\');
+    if (dot == std::string_view::npos || (separator != std::string_view::npos && dot < separator)) {
+        return std::string(projectFile);
+    }
+    return std::string(projectFile.substr(0, dot)) + std::string(configurationName) +
+           std::string(projectFile.substr(dot));
+}
+
+int LittleEndianFlag(const ProjectElement* configuration) {
+    if (configuration == nullptr) {
+        return 0;
+    }
+    const char* bigEndian = configuration->GetAttribute(key::kBigEndian);
+    return bigEndian == nullptr || TextToInt(bigEndian) == 0 ? 1 : 0;
+}
+
+void FillXdiSettingsBlock(XdiSettingsBlock& block, const DriverOperation& operation,
+                          std::string_view serverOptions, const std::string& projectPath) {
+    CopyToField(block.driverPath, operation.driverPath);
+    CopyToField(block.serverOptions, serverOptions);
+    block.hostWindow = g_hostInfo.window;
+    block.device = g_hostInfo.device;
+    block.projectPath = projectPath.c_str();
+    block.littleEndian = LittleEndianFlag(operation.configuration);
+}
+
+bool RunDriverOperation(const DriverOperation& operation, ProjectElement& debugSection) {
+    const BuildConfig& config = TheApp().config;
+    // Only the host folder's copy: a bare file name would be searched along the system's paths.
+    std::string folder = config.hostFolder;
+    if (folder.empty()) {
+        return false;
+    }
+    if (folder.back() != '\\') {
+        folder += '\\';
+    }
+    platform::LibraryHandle library = platform::OpenLibrary(folder + kConfiguratorFileName);
+    if (library == nullptr) {
+        return false;
+    }
+    auto configure =
+        reinterpret_cast<ConfigXdiFunction>(platform::FindSymbol(library, kConfigXdiExport));
+    if (configure != nullptr) {
+        const char* stored = debugSection.GetAttribute(key::kServerOptions);
+        const std::string projectPath =
+            ProjectPathWithConfiguration(config.projectFile, config.activeConfiguration);
+        XdiSettingsBlock block{};
+        FillXdiSettingsBlock(block, operation, stored != nullptr ? stored : "", projectPath);
+        configure(operation.kind, operation.mode, &block);
+        // The configurator may fill the whole field without a terminating zero.
+        debugSection.SetAttribute(key::kServerOptions,
+                                  std::string(FieldText(block.serverOptions)).c_str());
+    }
+    platform::CloseLibrary(library);
+    return configure != nullptr;
+}

@@ -1,0 +1,38 @@
+// The configure and program operations of a registered driver, which the debug configurator
+// SVexa.dll (beside the host) carries out through its export ConfigXDI. The hardware debugging
+// panel calls this for its two buttons.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "debug/xdi_settings_block.h"
+#include "document/project_element.h"
+
+struct DriverOperation {
+    int kind = -1;             // the driver's kind code
+    int mode = kXdiConfigure;  // kXdiConfigure or kXdiProgram
+    std::string driverPath;
+    const ProjectElement* configuration = nullptr;  // for the byte order; null: flag 0
+};
+
+// The project file's path with the configuration's name inserted before the extension of its
+// file name: "Z:\p\demo.prj" and "Debug" give "Z:\p\demoDebug.prj"; a file name without a "."
+// stays as it is.
+std::string ProjectPathWithConfiguration(std::string_view projectFile,
+                                         std::string_view configurationName);
+
+// The byte-order flag of the block: 1 when the configuration's "Big_endian" is 0 or absent, 0 for
+// big-endian targets and when there is no configuration.
+int LittleEndianFlag(const ProjectElement* configuration);
+
+// Fills the block for an operation: the driver's path, the server options, the host's window
+// and device, the project path (which must outlive the block) and the byte order.
+void FillXdiSettingsBlock(XdiSettingsBlock& block, const DriverOperation& operation,
+                          std::string_view serverOptions, const std::string& projectPath);
+
+// Loads SVexa.dll from the host folder and hands it the operation with "SrvOpt" of debugSection
+// (the panel's working copy of "VEXA_Debug"); the server options that ConfigXDI gives back become
+// the new "SrvOpt" there. False, with nothing changed, when SVexa.dll does not load or has no
+// ConfigXDI.
+bool RunDriverOperation(const DriverOperation& operation, ProjectElement& debugSection);
