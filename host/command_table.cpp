@@ -18,12 +18,12 @@ constexpr CommandEntry kCommands[] = {
     {"show", 0, 1, "[TARGET]", CommandStart::Project, ShowElement},
     {"deps", 1, 1, "PATH", CommandStart::Project, ListDependencies},
     {"include-folders", 0, 0, "", CommandStart::Project, ListIncludeFolders},
-    {"build", 0, 0, "", CommandStart::None, NotAvailableYet},
-    {"rebuild", 0, 0, "", CommandStart::None, NotAvailableYet},
-    {"compile", 1, 1, "PATH", CommandStart::None, NotAvailableYet},
-    {"clean", 0, 0, "", CommandStart::None, NotAvailableYet},
+    {"build", 0, 0, "", CommandStart::Project, BuildCommand},
+    {"rebuild", 0, 0, "", CommandStart::Project, RebuildCommand},
+    {"compile", 1, 1, "PATH", CommandStart::Project, CompileCommand},
+    {"clean", 0, 0, "", CommandStart::Project, CleanCommand},
     {"settings", 0, 1, "[TARGET]", CommandStart::None, NotAvailableYet},
-    {"debug-params", 0, 0, "", CommandStart::None, NotAvailableYet},
+    {"debug-params", 0, 0, "", CommandStart::Project, ShowDebugParameters},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "build/project_paths.h"
 #include "config/file_setup.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -187,4 +188,8 @@ void BuildConfig::BeginOutput() const {
     if (table != nullptr && table->BeginOutput != nullptr) {
         table->BeginOutput();
     }
+}
+
+void BuildConfig::ShowMessage(const std::string& text) const {
+    platform::ShowMessageBox(hostWindow, text, kMessageCaption, platform::kMbOk);
 }

@@ -17,6 +17,14 @@
 
 using ElementList = std::vector<ProjectElement*>;
 
+// The caption of the plug-in's message boxes.
+inline constexpr const char* kMessageCaption = "VexaGccSetting";
+// What a build or compile says when the tools are missing.
+inline constexpr const char* kToolchainMissingMessage =
+    "没有找到需要的VEXA GCC编译工具链，请配置好工具链以后\r\n重新打开工程或创建工程";
+// The output buffer of every build step.
+inline constexpr int kToolBufferSize = 81920;
+
 // The host's option block: 2336 bytes.
 constexpr std::size_t kOptionBlockSize = 2336;
 
@@ -88,6 +96,70 @@ public:
     void SetIromFromDevice(ProjectElement* configuration) const;
     void SetIramFromDevice(ProjectElement* configuration) const;
 
+    // --- Command lines of the tools and the Makefile.
+
+    // The option text after the compiler's (assembler's) path, for a source or a configuration:
+    // section comes first; owner is the configuration at configuration level, else the source's
+    // own section; context is the configuration's "VEXA_Output" or the file or group element;
+    // objectName is the source's "Output", empty (or null) for the Makefile's form of the listing.
+    std::string BuildCompilerOptions(const ProjectElement* section, const ProjectElement* owner,
+                                     const ProjectElement* context, const char* objectName) const;
+    std::string BuildAssemblerOptions(const ProjectElement* section, const ProjectElement* owner,
+                                      const ProjectElement* context, const char* objectName) const;
+    // The linker's option text, with " (*.obj)" where the objects go; empty when an element is
+    // missing. In Makefile mode the map file is "$(PROJECT).map" and there is no "-o".
+    std::string BuildLinkerOptions(const ProjectElement* configuration,
+                                   const ProjectElement* linker,
+                                   const ProjectElement* output) const;
+    // Writes the project folder's "Makefile" for the configuration.
+    void WriteMakefile(const ProjectElement* configuration);
+
+    // --- Output paths and header dependencies.
+
+    // The folder and base name of the current configuration's image, as stored after the first
+    // comma of "OutName" (".\Debug\app"); ".\" + configuration + "\" + project without one.
+    std::string OutputPath() const;
+    // The joined output path cut after its last "\": where objects, dependency files and the
+    // image go.
+    std::string ObjectFolder() const;
+    // Where a source's object lies, relative to the project folder: the output path's folder and
+    // the file's "Output" (".\Debug\main.o").
+    std::string ObjectPathOf(const ProjectElement* file) const;
+    // 1 when the file's object is missing or older than the source or a recorded prerequisite.
+    int NeedsCompile(const ProjectElement* file) const;
+    // Reads the dependency file of a project-relative source and replaces its prerequisites.
+    void ReadDependencyFile(const std::string& sourcePath);
+
+    // --- Running tools.
+
+    struct ToolOutput {
+        std::string text;  // what the output window shows
+        int errors = 0;
+        int warnings = 0;
+    };
+    // Rewrites a tool's diagnostics for the output window and counts them; refreshes the
+    // prerequisites of the source compiled last first.
+    ToolOutput FilterToolOutput(const char* text, int length);
+    // Runs the two user commands stored under key ("BfB", "BfC", "AfB") of a configuration.
+    void RunUserCommands(const ProjectElement* configuration, const char* key);
+    // Runs program with one argument in folder and returns all it wrote; empty, after a message
+    // box, when it cannot be started.
+    std::string RunPipedProcess(const std::string& program, const std::string& argument,
+                                const std::string& folder);
+
+    // Compiles or assembles one source into its object; the tool's output stays in buffer.
+    void CompileSourceFile(const char* sectionName, const ProjectElement* file, char* buffer,
+                           int size);
+    // Links or archives the objects of linkList and converts the image; 1 on success.
+    int LinkProject(int errors, int warnings, const std::string& linkList, char* buffer, int size);
+    // Converts the linked image (1 HEX, 2 BIN, 3 listing); the conversion's error count.
+    int ConvertImage(int kind, const std::string& outputPath, const std::string& projectFolder,
+                     char* buffer, int size, int& warnings);
+
+    // Builds the configuration with the user's own Makefile in the project folder: "clean" first
+    // when rebuilding, then "all". 0 when there is no Makefile or no make program.
+    int MakeBuild(int rebuild, const ProjectElement* configuration);
+
     // --- Changes through the host.
 
     // Changes element through a copy: clone, apply change to the clone, hand both to the host's
@@ -103,6 +175,8 @@ public:
                     int& exitCode) const;
     void OutputText(const std::string& text) const;
     void BeginOutput() const;
+    // A message box with an OK button, owned by the host's window.
+    void ShowMessage(const std::string& text) const;
     // Asks the host to open a file in its editor (the open-file message to its main window).
     void OpenInHostEditor(const std::string& path) const;
 
@@ -138,6 +212,8 @@ public:
 
     void* hostWindow = nullptr;
     PluginInterface* table;
+    // The recorded prerequisites, owned by the application object.
+    HeaderMap* headers = nullptr;
 };
 
 // Appends element unless the list holds it already.

@@ -210,7 +210,8 @@ struct DialogAnswer {
 
 // Tests answer dialogs through this hook instead of the user. Without a hook, Windows shows the
 // real dialog; Linux prints message boxes to standard error (answering OK, or Yes) and cancels
-// file dialogs.
+// file dialogs, and so does Windows when the environment variable LODESTAR_NO_DIALOGS is set (a
+// host without windows, such as the command-line host).
 using DialogHook = std::function<DialogAnswer(const DialogRequest&)>;
 void SetDialogHook(DialogHook hook);
 

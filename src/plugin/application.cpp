@@ -12,6 +12,9 @@ CVexaGccSettingApp theApp;
 
 }  // namespace
 
-CVexaGccSettingApp::CVexaGccSettingApp() : config(&table) { g_firstOpen = 1; }
+CVexaGccSettingApp::CVexaGccSettingApp() : config(&table) {
+    config.headers = &headerMap;
+    g_firstOpen = 1;
+}
 
 CVexaGccSettingApp& TheApp() { return theApp; }

@@ -1,3 +1,5 @@
+#include "debug/debug_state.h"
+#include "debug/debug_write_back.h"
 #include "plugin/application.h"
 #include "plugin/entries.h"
 
@@ -25,5 +27,11 @@ PluginInterface* FillInterface() {
     table.NextDependency = NextDependency;
     table.NextIncludeFolder = NextIncludeFolder;
     table.Reserved22 = ReturnZero;
+
+    DebugInterfaceBlock& block = g_debugInterfaceBlock;
+    block.setDriverPath = SetDriverPath;
+    block.setAppPath = SetAppPath;
+    block.setServerOptions = SetServerOptions;
+    block.version = kDebugInterfaceVersion;
     return &table;
 }

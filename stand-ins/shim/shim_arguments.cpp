@@ -62,18 +62,37 @@ std::string MapArgument(std::string_view argument, std::vector<PathMapping>& map
     std::string mapped;
     std::size_t i = 0;
     while (i < argument.size()) {
-        if (IsDriveAt(argument, i)) {
-            // A drive path runs to the end of the argument or to a separator of option lists.
-            std::size_t end = argument.find_first_of(",;\"", i);
-            std::string host(argument.substr(i, end == std::string_view::npos ? end : end - i));
-            std::string native = platform::NativePath(host);
-            mappings.push_back({host, native});
-            mapped += native;
-            i += host.size();
-            continue;
+        // A path runs to the end of the argument or to a separator of option lists.
+        std::size_t end = argument.find_first_of(",;\"=", i);
+        std::string_view piece =
+            argument.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i);
+        // An option letter in front of a relative path ("-I.\\inc") stays as it is.
+        std::size_t start = piece.size() > 2 && piece[0] == '-' && piece[2] == '.' ? 2 : 0;
+        mapped.append(piece.substr(0, start));
+        std::string_view path = piece.substr(start);
+        std::size_t drive = 0;
+        while (drive < path.size() && !IsDriveAt(path, drive)) {
+            ++drive;
         }
-        mapped += argument[i] == '\\' ? '/' : argument[i];
-        ++i;
+        for (char c : path.substr(0, drive)) {
+            mapped += c == '\\' ? '/' : c;
+        }
+        std::string host(path.substr(drive));
+        std::string native = host.empty() ? std::string() : platform::NativePath(host);
+        mapped += native;
+        if (!host.empty()) {
+            mappings.push_back({host, native});
+        } else if (path.find('\\') != std::string_view::npos) {
+            std::string relative(path);
+            std::string nativeRelative = relative;
+            std::replace(nativeRelative.begin(), nativeRelative.end(), '\\', '/');
+            mappings.push_back({relative, nativeRelative});
+        }
+        i += piece.size();
+        if (end != std::string_view::npos) {
+            mapped += argument[end];
+            i = end + 1;
+        }
     }
     return mapped;
 }
@@ -89,4 +108,27 @@ std::string MapOutput(std::string output, std::vector<PathMapping> mappings) {
         }
     }
     return output;
+}
+
+bool FolderExists(const std::string& nativeFolder) {
+    return platform::IsFolder(platform::HostPath(nativeFolder));
+}
+
+std::vector<std::string> FreestandingOptions(const std::string& tool) {
+    if (tool == "gcc") {
+        return {"-ffreestanding", "-fno-stack-protector"};
+    }
+    if (tool == "ld") {
+        // The compiler's own support library, which the command lines ask for with -lgcc.
+        platform::ProcessResult libgcc = platform::RunCaptured("gcc -print-libgcc-file-name", "", 4096);
+        std::string path = libgcc.started && libgcc.exitCode == 0 ? libgcc.output : std::string();
+        while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) {
+            path.pop_back();
+        }
+        std::size_t slash = path.rfind('/');
+        if (slash != std::string::npos) {
+            return {"-L" + path.substr(0, slash)};
+        }
+    }
+    return {};
 }

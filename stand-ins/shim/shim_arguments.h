@@ -13,6 +13,13 @@ std::string MachineToolFor(std::string_view toolName);
 // Options that only the Vexa tools know, which the machine's tools would refuse.
 bool IsVexaOnlyOption(std::string_view argument);
 
+// Whether a folder in the file system's spelling exists. Library folders of the Vexa toolchain
+// that this machine does not have are left out of the command line.
+bool FolderExists(const std::string& nativeFolder);
+
+// What the machine's tool needs besides, to build a freestanding image.
+std::vector<std::string> FreestandingOptions(const std::string& tool);
+
 // One replacement made in an argument: a host-form path and its native spelling.
 struct PathMapping {
     std::string host;

@@ -34,7 +34,21 @@ int main(int argc, char** argv) {
         if (IsVexaOnlyOption(argv[i])) {
             continue;
         }
-        commandLine += " " + platform::QuoteArgument(MapArgument(argv[i], mappings));
+        std::string argument = MapArgument(argv[i], mappings);
+        if (argument == "-L" && i + 1 < argc) {
+            std::string folder = MapArgument(argv[++i], mappings);
+            if (FolderExists(folder)) {
+                commandLine += " -L " + platform::QuoteArgument(folder);
+            }
+            continue;
+        }
+        if (argument.size() > 2 && argument.starts_with("-L") && !FolderExists(argument.substr(2))) {
+            continue;
+        }
+        commandLine += " " + platform::QuoteArgument(argument);
+    }
+    for (const std::string& extra : FreestandingOptions(tool)) {
+        commandLine += " " + platform::QuoteArgument(extra);
     }
     platform::ProcessResult result =
         platform::RunCaptured(commandLine, "", std::numeric_limits<std::size_t>::max());

@@ -8,7 +8,14 @@
 #include "build/regexp_fixture.h"
 
 namespace {
+
 int g_allocations = 0;
+
+// Out of line, so that the compiler does not pair a new-expression with free().
+[[gnu::noinline]] void Release(void* p) noexcept {
+    std::free(p);
+}
+
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -22,16 +29,16 @@ void* operator new[](std::size_t size) {
     return operator new(size);
 }
 void operator delete(void* p) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete[](void* p) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
+    Release(p);
 }
 
 namespace {

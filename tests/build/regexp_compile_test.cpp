@@ -180,12 +180,16 @@ TEST_F(RegExpTest, TheProgramLimitHoldsAtItsEdges) {
     EXPECT_STREQ(Compile(Repeat("a", 1005)), "Pattern too long");
 
     // The largest step from 2006 bytes on: "+" after a class adds 35 bytes.
-    const std::string longest = "." + Repeat("b", 986) + "[a]" + "+";
+    std::string longest = ".";
+    longest += Repeat("b", 986);
+    longest += "[a]+";
     ASSERT_EQ(Compile(longest), nullptr);
     EXPECT_EQ(re.Program()[2006], kOpClo);
     EXPECT_EQ(re.Program()[2006 + 1 + 33], kOpEnd);  // the closure's end
     EXPECT_EQ(re.Program()[2006 + 35], kOpEnd);      // the program's end
-    const std::string text = "x" + Repeat("b", 986) + "aaa";
+    std::string text = "x";
+    text += Repeat("b", 986);
+    text += "aaa";
     EXPECT_EQ(Search(text), (Found{0, static_cast<int>(text.size())}));
 
     // A pattern far beyond the limit, of every kind of item, fails without running past it.

@@ -293,9 +293,10 @@ TEST_F(LodestarTest, ExitStatusTellsUsageErrors) {
         {{"show", "file"}, 2, "unknown target"},
         {{"config", "add", "Debug"}, 2, "already"},
         {{"config", "activate", "Nothing"}, 2, "Nothing"},
-        {{"build"}, 2, "lodestar: build is not available yet"},
-        {{"compile", "main.c"}, 2, "lodestar: compile is not available yet"},
-        {{"debug-params"}, 2, "lodestar: debug-params is not available yet"},
+        {{"build"}, 1, "工程中没有可编译的文件或者不存在可用的配置"},
+        {{"compile", "main.c"}, 2, "no file"},
+        {{"settings"}, 2, "lodestar: settings is not available yet"},
+        {{"debug-params"}, 1, "result: 0\n"},
         {{"get", "project", "Missing"}, 1, "Missing"},
         {{"get", "config", "Name"}, 0, "Debug\n"},
     };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "platform/scoped_env.h"
 #include "support/fake_host.h"
 #include "plugin/plugin_interface.h"
 
@@ -10,6 +11,10 @@ namespace {
 std::string PluginPath() { return StagedPath(LibraryName("VexaGccSetting", ".so")); }
 
 TEST(PluginModule, LoadsAndHandsOutOneTable) {
+    // Taking the table opens the driver registry: a file of the test's own on Linux.
+    const std::string folder = MakeTempFolder("vexa-module-");
+    platform_test::ScopedEnv registry{"LODESTAR_REGISTRY",
+                                      platform::NativePath(folder + "\\registry")};
     platform::LibraryHandle library = platform::OpenLibrary(PluginPath());
     ASSERT_NE(library, nullptr) << PluginPath();
     auto getInterface = reinterpret_cast<GetInterfaceFunction>(
@@ -30,6 +35,7 @@ TEST(PluginModule, LoadsAndHandsOutOneTable) {
     EXPECT_EQ(table->HostReserved12, nullptr);
     EXPECT_EQ(table->DeviceSelected, nullptr);
     platform::CloseLibrary(library);
+    RemoveTree(folder);
 }
 
 }  // namespace

@@ -91,7 +91,9 @@ std::optional<pid_t> StartChild(const ChildStart& start) {
         return std::nullopt;
     }
     // The child starts with no blocked signals and the default action for a broken pipe, whatever
-    // this process chose for itself.
+    // this process chose for itself. It gets a process group of its own, so that a Ctrl-C at the
+    // terminal reaches the host alone, which lets the running tool finish, as a child started
+    // without a console does on Windows.
     sigset_t none;
     sigset_t defaults;
     sigemptyset(&none);
@@ -99,8 +101,10 @@ std::optional<pid_t> StartChild(const ChildStart& start) {
     sigaddset(&defaults, SIGPIPE);
     if (::posix_spawnattr_setsigmask(setup.Attributes(), &none) != 0 ||
         ::posix_spawnattr_setsigdefault(setup.Attributes(), &defaults) != 0 ||
-        ::posix_spawnattr_setflags(setup.Attributes(),
-                                   POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF) != 0) {
+        ::posix_spawnattr_setpgroup(setup.Attributes(), 0) != 0 ||
+        ::posix_spawnattr_setflags(setup.Attributes(), POSIX_SPAWN_SETSIGMASK |
+                                                           POSIX_SPAWN_SETSIGDEF |
+                                                           POSIX_SPAWN_SETPGROUP) != 0) {
         return std::nullopt;
     }
     pid_t child = 0;

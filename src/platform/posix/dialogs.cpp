@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/console_dialogs.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -51,13 +52,7 @@ int ShowMessageBox(WindowHandle owner, const std::string& text, const std::strin
         request.style = style;
         return hook(request).button;
     }
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-    std::fflush(stderr);
-    // The answer that leaves things as they are: OK, or Yes where the question has no OK.
-    constexpr unsigned kButtons = 0xF;
-    constexpr unsigned kMbYesNoCancel = 0x3;
-    const unsigned buttons = style & kButtons;
-    return buttons == kMbYesNo || buttons == kMbYesNoCancel ? kIdYes : kIdOk;
+    return MessageBoxOnConsole(text, caption, style);
 }
 
 std::optional<std::string> ChooseFile(const DialogRequest& request) {

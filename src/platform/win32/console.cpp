@@ -19,9 +19,11 @@ BOOL WINAPI ConsoleEvent(DWORD event) {
     if (event != CTRL_C_EVENT) {
         return FALSE;
     }
-    if (auto handler = g_interruptHandler.load()) {
-        handler();
+    auto handler = g_interruptHandler.load();
+    if (handler == nullptr) {
+        return FALSE;  // no handler: the default action ends the process
     }
+    handler();
     return TRUE;
 }
 

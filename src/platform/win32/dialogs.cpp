@@ -11,6 +11,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/console_dialogs.h"
 #include "platform/platform.h"
 #include "platform/win32/file_filter.h"
 
@@ -171,6 +172,9 @@ int ShowMessageBox(WindowHandle owner, const std::string& text, const std::strin
     if (auto answer = AskHook(request)) {
         return answer->button;
     }
+    if (DialogsOnConsole()) {
+        return MessageBoxOnConsole(text, caption, style);
+    }
     return MessageBoxA(static_cast<HWND>(owner), text.c_str(), caption.c_str(), style);
 }
 
@@ -178,12 +182,18 @@ std::optional<std::string> ChooseFile(const DialogRequest& request) {
     if (auto answer = AskHook(request)) {
         return answer->path;
     }
+    if (DialogsOnConsole()) {
+        return std::nullopt;
+    }
     return RunFileDialog(request);
 }
 
 std::optional<std::string> ChooseFolder(const DialogRequest& request) {
     if (auto answer = AskHook(request)) {
         return answer->path;
+    }
+    if (DialogsOnConsole()) {
+        return std::nullopt;
     }
     return RunFolderBrowser(request);
 }

@@ -1,0 +1,215 @@
+// Filters a compiler's output and make logs of growing size with the diagnostic filter, and the
+// same rewrite and count done with std::regex, and prints the throughput of both, their ratio, and
+// how the filter's time per byte changes with the size of the log.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "build/diagnostic_filter.h"
+
+namespace {
+
+constexpr const char* kLinePattern = "^[^\n]*\n";
+constexpr const char* kLocationPattern = "^([^\n]*[^0-9]):([0-9]+)(:[^\n]*\n)";
+constexpr const char* kReplacement = "\\1(\\2)\\3";
+constexpr const char* kBase = "z:\\work\\demo";
+
+struct Outcome {
+    std::string text;
+    int errors = 0;
+    int warnings = 0;
+    friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+Outcome WithEngine(const std::string& log) {
+    DiagnosticFilter filter(log.data(), static_cast<int>(log.size()), kBase);
+    filter.Run(kLinePattern, kLocationPattern, kReplacement, "error:", "warning:");
+    return {filter.Result(), filter.Errors(), filter.Warnings()};
+}
+
+// The same work with std::regex: lines cut and locations rewritten by the same expressions, each
+// line counted and its path fixed as the filter does.
+Outcome WithStdRegex(const std::string& log) {
+    static const std::regex line("[^\n]*\n");
+    static const std::regex location("([^\n]*[^0-9]):([0-9]+)(:[^\n]*\n)");
+    Outcome out;
+    std::string text;
+    auto at = log.cbegin();
+    while (at != log.cend()) {
+        std::smatch found;
+        auto end = log.cend();
+        if (std::regex_search(at, log.cend(), found, line,
+                              std::regex_constants::match_continuous) &&
+            found.length(0) > 0) {
+            end = at + found.length(0);
+        }
+        std::smatch where;
+        if (std::regex_search(at, end, where, location, std::regex_constants::match_continuous)) {
+            text = where.format("$1($2)$3");
+        } else {
+            text.assign(at, end);
+        }
+        switch (ClassifyLine(text, "error:", "warning:")) {
+            case LineKind::kError:
+                ++out.errors;
+                break;
+            case LineKind::kWarning:
+                ++out.warnings;
+                break;
+            case LineKind::kPlain:
+                break;
+        }
+        FixRelativePath(text, kBase);
+        out.text += text;
+        at = end;
+    }
+    return out;
+}
+
+// What GCC prints for a file with a few mistakes, repeated to the size of the build's buffer.
+std::string CompilerOutput(std::size_t size) {
+    std::string out;
+    for (int n = 0; out.size() < size; ++n) {
+        const std::string file = ".\\src\\module" + std::to_string(n % 37) + ".c";
+        const std::string line = std::to_string(10 + n % 900);
+        out += "In file included from " + file + ":3:\n";
+        out += ".\\inc\\board.h:" + line + ":9: warning: \"LED_PORT\" redefined\n";
+        out += file + ": In function 'task_" + std::to_string(n) + "':\n";
+        out += file + ":" + line + ": error: 'counter' undeclared (first use in this function)\n";
+        out += file + ":" + line + ": error: (Each undeclared identifier is reported only once\n";
+        out += file + ":" + line + ": error: for each function it appears in.)\n";
+        out += file + ":" + line + ":5: warning: implicit declaration of function 'delay_ms'\n";
+        out += "..\\lib\\drivers\\uart.h:41: note: previous definition was here\n";
+    }
+    out.resize(size);
+    return out;
+}
+
+// What a make run of a large project prints: mostly command lines, a few diagnostics.
+std::string MakeLog(std::size_t size) {
+    std::string out;
+    for (int n = 0; out.size() < size; ++n) {
+        const std::string name = "unit" + std::to_string(n);
+        out +=
+            "mcore-elf-gcc -c -mcpu=z3 -O2 -g -Wall -I.\\inc -I..\\common\\inc -DBOARD=3 "
+            "-MD -MF dep/" +
+            name + ".d .\\src\\" + name + ".c -o .\\Debug\\" + name + ".o\n";
+        if (n % 16 == 0) {
+            out += ".\\src\\" + name + ".c:" + std::to_string(100 + n % 700) +
+                   ": warning: unused variable 'scratch'\n";
+        }
+        if (n % 250 == 0) {
+            out += "make[1]: Entering directory 'z:/work/demo/Debug'\n";
+        }
+    }
+    out += "mcore-elf-ld -T.\\link.ld -Map=demo.map -o demo.elf $(OBJ)\n";
+    out += "make: *** [demo.elf] Error 1";  // the last line has no line feed
+    out.resize(size);
+    return out;
+}
+
+struct Input {
+    const char* name;
+    std::string log;
+};
+
+std::vector<Input>& Inputs() {
+    static std::vector<Input> inputs = {
+        {"compiler-80KB", CompilerOutput(80 * 1024)},
+        {"make-100KB", MakeLog(100 << 10)},
+        {"make-1MB", MakeLog(1 << 20)},
+        {"make-10MB", MakeLog(10 << 20)},
+    };
+    return inputs;
+}
+
+// Remembers the shortest time per iteration of each benchmark over its repetitions (the machine
+// may be busy with other work), and prints the console report.
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (!run.error_occurred && run.iterations > 0 && run.aggregate_name == "min") {
+                seconds[run.run_name.function_name] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    for (const Input& input : Inputs()) {
+        const Outcome engine = WithEngine(input.log);
+        const Outcome regex = WithStdRegex(input.log);
+        if (!(engine == regex)) {
+            std::fprintf(stderr, "%s: the filter and std::regex disagree\n", input.name);
+            return 1;
+        }
+        using Filter = Outcome (*)(const std::string&);
+        const std::pair<const char*, Filter> ways[] = {{"engine", &WithEngine},
+                                                       {"std_regex", &WithStdRegex}};
+        for (const auto& way : ways) {
+            const Filter run = way.second;
+            benchmark::RegisterBenchmark(
+                (std::string(way.first) + "/" + input.name).c_str(),
+                [&input, run](benchmark::State& state) {
+                    for (auto _ : state) {
+                        benchmark::DoNotOptimize(run(input.log));
+                    }
+                    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                                            static_cast<int64_t>(input.log.size()));
+                })
+                ->Unit(benchmark::kMillisecond)
+                ->Repetitions(5)
+                ->ComputeStatistics("min",
+                                    [](const std::vector<double>& times) {
+                                        return *std::min_element(times.begin(), times.end());
+                                    })
+                ->DisplayAggregatesOnly(true);
+        }
+    }
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    benchmark::Shutdown();
+
+    std::printf("\n%-16s %14s %16s %8s\n", "input", "engine MB/s", "std::regex MB/s", "ratio");
+    bool fastEnough = true;
+    for (const Input& input : Inputs()) {
+        const auto e = recorder.seconds.find(std::string("engine/") + input.name);
+        const auto r = recorder.seconds.find(std::string("std_regex/") + input.name);
+        if (e == recorder.seconds.end() || r == recorder.seconds.end()) {
+            continue;
+        }
+        const double megabytes = static_cast<double>(input.log.size()) / 1e6;
+        const double ratio = r->second / e->second;
+        fastEnough = fastEnough && ratio >= 10;
+        std::printf("%-16s %14.1f %16.1f %7.1fx\n", input.name, megabytes / e->second,
+                    megabytes / r->second, ratio);
+    }
+    // Linear growth: the same kind of log costs the same time per byte at every size.
+    std::printf("\nengine time per byte of make logs, relative to the 100 KB log:");
+    double first = 0;
+    for (const Input& input : Inputs()) {
+        const auto e = recorder.seconds.find(std::string("engine/") + input.name);
+        if (std::string_view(input.name).starts_with("make-") && e != recorder.seconds.end()) {
+            const double perByte = e->second / static_cast<double>(input.log.size());
+            first = first == 0 ? perByte : first;
+            std::printf(" %s %.2f", input.name + 5, perByte / first);
+        }
+    }
+    std::printf(" (1.00 is linear)\n");
+    std::printf("engine at least ten times faster than std::regex: %s\n",
+                fastEnough ? "yes" : "NO");
+    return 0;
+}

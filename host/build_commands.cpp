@@ -1,0 +1,150 @@
+// build, rebuild, compile and clean: slots 5, 6 and 8 as the IDE calls them. Ctrl-C during a
+// build asks the plug-in to stop (slot 7): the running tool finishes first. After a build or a
+// compile the prerequisites that the plug-in recorded are kept under each source's element, so
+// that the next run starts with them and stays incremental.
+#include <vector>
+
+#include "commands.h"
+#include "console.h"
+#include "host_services.h"
+#include "platform/platform.h"
+#include "project_tree.h"
+#include "stored_path.h"
+
+namespace {
+
+constexpr const char* kDependencyElement = "Dependency";
+constexpr int kPathSize = 4096;
+
+PluginInterface* g_stoppable = nullptr;
+
+void AskToStop() {
+    if (g_stoppable != nullptr && g_stoppable->StopBuild != nullptr) {
+        g_stoppable->StopBuild();
+    }
+}
+
+// Ctrl-C reaches the plug-in while one of its entries runs.
+class StopOnInterrupt {
+public:
+    explicit StopOnInterrupt(PluginInterface* plugin) {
+        g_stoppable = plugin;
+        platform::OnInterrupt(AskToStop);
+    }
+    ~StopOnInterrupt() {
+        platform::OnInterrupt(nullptr);
+        g_stoppable = nullptr;
+    }
+    StopOnInterrupt(const StopOnInterrupt&) = delete;
+    StopOnInterrupt& operator=(const StopOnInterrupt&) = delete;
+};
+
+bool IsSource(const ProjectElement& file) {
+    int type = 0;
+    file.GetAttributeInt("FileType", &type);
+    return type == 1 || type == 2 || type == 3;
+}
+
+// The prerequisites the plug-in holds for a source, in its order.
+std::vector<std::string> RecordedPrerequisites(CommandContext& context, const std::string& source) {
+    std::vector<std::string> paths;
+    if (context.plugin->NextDependency == nullptr) {
+        return paths;
+    }
+    std::vector<char> buffer(kPathSize + 1, '\0');
+    for (int restart = 1;
+         context.plugin->NextDependency(source.c_str(), buffer.data(), kPathSize, restart) != 0;
+         restart = 0) {
+        buffer[kPathSize] = '\0';
+        if (buffer[0] != '\0') {
+            paths.emplace_back(buffer.data());
+        }
+    }
+    return paths;
+}
+
+// Replaces a source's "Dependency" children with what the plug-in recorded. A source the plug-in
+// knows nothing about keeps its children.
+void StorePrerequisites(CommandContext& context, ProjectElement& file) {
+    const char* stored = file.GetAttribute(kRelativePathAttribute);
+    if (stored == nullptr) {
+        return;
+    }
+    std::string source = platform::FullPath(AbsoluteFilePath(context.projectFolder, stored));
+    std::vector<std::string> paths = RecordedPrerequisites(context, source);
+    if (paths.empty()) {
+        return;
+    }
+    std::vector<std::string> before;
+    for (ProjectElement* child = file.firstChild; child != nullptr; child = child->nextSibling) {
+        if (child->name.Equals(kDependencyElement)) {
+            const char* path = child->GetAttribute(kRelativePathAttribute);
+            before.emplace_back(path != nullptr ? path : "");
+        }
+    }
+    if (before == paths) {
+        return;
+    }
+    for (ProjectElement* child = file.firstChild; child != nullptr;) {
+        ProjectElement* next = child->nextSibling;
+        if (child->name.Equals(kDependencyElement)) {
+            file.DetachChild(child);
+            ProjectElement::Delete(child);
+        }
+        child = next;
+    }
+    for (const std::string& path : paths) {
+        AppendNamed(file, kDependencyElement, kRelativePathAttribute, path);
+    }
+    MarkDocumentChanged();
+}
+
+void StoreAllPrerequisites(CommandContext& context) {
+    ForEachFile(*context.root, [&](ProjectElement& file) {
+        if (IsSource(file)) {
+            StorePrerequisites(context, file);
+        }
+    });
+}
+
+int Build(CommandContext& context, int rebuild) {
+    if (context.plugin->BuildProject == nullptr) {
+        return ReportError("the plug-in cannot build");
+    }
+    int result = 0;
+    {
+        StopOnInterrupt stop(context.plugin);
+        result = context.plugin->BuildProject(rebuild);
+    }
+    StoreAllPrerequisites(context);
+    return result == 1 ? 0 : 1;
+}
+
+}  // namespace
+
+int BuildCommand(CommandContext& context) { return Build(context, 0); }
+
+int RebuildCommand(CommandContext& context) { return Build(context, 1); }
+
+int CompileCommand(CommandContext& context) {
+    ProjectElement* file = FindFile(*context.root, context.arguments[0]);
+    if (file == nullptr) {
+        return ReportError("the project has no file \"" + context.arguments[0] + "\"");
+    }
+    if (context.plugin->CompileFile == nullptr) {
+        return ReportError("the plug-in cannot compile");
+    }
+    int result = context.plugin->CompileFile(file);
+    if (IsSource(*file)) {
+        StorePrerequisites(context, *file);
+    }
+    return result == 1 ? 0 : 1;
+}
+
+int CleanCommand(CommandContext& context) {
+    if (context.plugin->RemoveOutputs == nullptr) {
+        return ReportError("the plug-in cannot clean");
+    }
+    context.plugin->RemoveOutputs();
+    return 0;
+}

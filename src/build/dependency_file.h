@@ -1,0 +1,17 @@
+// Reading the make-syntax dependency files that the compiler writes next to each object.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The prerequisites that a dependency file lists after the source's own name (blanks escaped as
+// "\ " in the name), in the order written; none when the name does not occur. exists tells
+// whether a file can be found; resolveMissing gives the path that stands for a last name on a
+// line that cannot be found (the compiler's own headers, named through "..").
+std::optional<std::vector<std::string>> ParseDependencyText(
+    std::string_view text, std::string_view sourceName,
+    const std::function<bool(const std::string&)>& exists,
+    const std::function<std::string(const std::string&)>& resolveMissing);

@@ -1,0 +1,163 @@
+// The project build: which sources to compile, the link list, the link, and the modified flags
+// that make the next build incremental.
+#include <cstdio>
+#include <cstring>
+#include <set>
+
+#include "config/build_config.h"
+#include "config/file_setup.h"
+#include "config/settings_keys.h"
+#include "platform/platform.h"
+#include "plugin/application.h"
+#include "plugin/entries.h"
+
+namespace {
+
+int IntAttribute(const ProjectElement* element, const char* name) {
+    int value = 0;
+    element->GetAttributeInt(name, &value);
+    return value;
+}
+
+// Whether the file takes part: the first "IncBld" other than 2 from the file upwards decides; a
+// "VEXA_FileCfg" without it counts as 0.
+bool IncludedInBuild(const ProjectElement* file) {
+    for (const ProjectElement* e = file; e != nullptr; e = e->parent) {
+        if (const ProjectElement* settings = e->FindChild(element::kFileConfig)) {
+            int include = IntAttribute(settings, key::kIncludeInBuild);
+            if (include != 2) {
+                return include != 0;
+            }
+        }
+    }
+    return true;
+}
+
+// The file's own modified flag, or the first one set on the groups above it.
+int OwnFlag(const ProjectElement* file, const char* flag) {
+    int own = IntAttribute(file, flag);
+    for (const ProjectElement* e = file->parent; own == 0 && e != nullptr && e->name.Equals("Filter");
+         e = e->parent) {
+        own = IntAttribute(e, flag);
+    }
+    return own;
+}
+
+}  // namespace
+
+int BuildProject(int rebuild) {
+    BuildConfig& config = TheApp().config;
+    g_bStopBuild = 0;
+    if (rebuild != 0) {
+        RemoveOutputs();
+    }
+    if (config.toolchainPresent == 0) {
+        config.ShowMessage(kToolchainMissingMessage);
+        return 0;
+    }
+    config.BeginOutput();
+    ProjectElement* configuration = config.GetCurrentConfiguration();
+    int configurationC = 0;
+    int configurationAsm = 0;
+    if (configuration != nullptr) {
+        configurationC = IntAttribute(configuration, key::kCModified);
+        configurationAsm = IntAttribute(configuration, key::kAsmModified);
+        if (IntAttribute(configuration, key::kExternalMake) != 0) {
+            return config.MakeBuild(rebuild, configuration);
+        }
+    }
+    const ProjectElement* output =
+        configuration != nullptr ? configuration->FindChild(element::kOutput) : nullptr;
+    if (config.files.empty() || config.configurations.empty() || output == nullptr) {
+        config.ShowMessage("工程中没有可编译的文件或者不存在可用的配置");
+        return 0;
+    }
+    if (IntAttribute(output, key::kOutMakefile) != 0) {
+        config.WriteMakefile(configuration);
+    }
+
+    std::string buffer(kToolBufferSize, '\0');
+    int errors = 0;
+    int warnings = 0;
+    bool linkNeeded = false;
+    bool anyOwnFlag = false;
+    std::string linkList;
+    const char* name = configuration->GetAttribute(key::kName);
+    std::vector<char> banner(config.projectName.size() + 256 + (name ? std::strlen(name) : 0));
+    std::snprintf(banner.data(), banner.size(), "---------- Build Project: %s, Target: %s ----------\r\n",
+                  config.projectName.c_str(), name != nullptr ? name : "");
+    config.OutputText(banner.data());
+    config.RunUserCommands(configuration, key::kBeforeBuild);
+
+    // The list may not change while the build runs; the entries it calls do not touch it.
+    const ElementList files = config.files;
+    for (ProjectElement* file : files) {
+        if (g_bStopBuild != 0) {
+            return 0;
+        }
+        if (!IncludedInBuild(file)) {
+            continue;
+        }
+        int type = IntAttribute(file, key::kFileType);
+        if (type == kFileLibrary || type == kFileObject) {
+            const char* path = file->GetAttribute(key::kRelativePath);
+            linkList += " \"" + std::string(path != nullptr ? path : "") + "\"";
+            continue;
+        }
+        if (!IsSourceType(type)) {
+            continue;
+        }
+        const char* flag = type == kFileAssembler ? key::kAsmModified : key::kCModified;
+        int needs = rebuild != 0 ? 0 : config.NeedsCompile(file);
+        int own = OwnFlag(file, flag);
+        anyOwnFlag = anyOwnFlag || own != 0;
+        int sameKind = type == kFileAssembler ? configurationAsm : configurationC;
+        if (needs != 0 || rebuild != 0 || own != 0 || configurationC != 0 || configurationAsm != 0) {
+            linkNeeded = true;
+            if (needs != 0 || rebuild != 0 || own != 0 || sameKind != 0) {
+                config.CompileSourceFile(type == kFileAssembler ? element::kAssembler : element::kC,
+                                         file, buffer.data(), kToolBufferSize);
+            }
+            BuildConfig::ToolOutput compiled =
+                config.FilterToolOutput(buffer.c_str(), static_cast<int>(std::strlen(buffer.c_str())));
+            config.OutputText(compiled.text);
+            errors += compiled.errors;
+            warnings += compiled.warnings;
+        }
+        config.ChangeThroughCopy(file, [&](ProjectElement& copy) { copy.SetAttributeInt(flag, 0); });
+        linkList += " \"" + config.ObjectPathOf(file) + "\"";
+        std::fill(buffer.begin(), buffer.end(), '\0');
+    }
+    if (g_bStopBuild != 0) {
+        return 0;
+    }
+
+    std::set<ProjectElement*> cleared;
+    for (ProjectElement* file : files) {
+        for (ProjectElement* group = file->parent; group != nullptr && group->name.Equals("Filter");
+             group = group->parent) {
+            if (cleared.insert(group).second) {
+                config.ChangeThroughCopy(group, [](ProjectElement& copy) {
+                    copy.SetAttributeInt(key::kAsmModified, 0);
+                    copy.SetAttributeInt(key::kCModified, 0);
+                });
+            }
+        }
+    }
+
+    int result = 1;
+    if (linkNeeded || IntAttribute(configuration, key::kLinkModified) != 0) {
+        result = config.LinkProject(errors, warnings, linkList, buffer.data(), kToolBufferSize);
+    }
+    config.ChangeThroughCopy(configuration, [&](ProjectElement& copy) {
+        copy.SetAttributeInt(key::kAsmModified, 0);
+        copy.SetAttributeInt(key::kCModified, 0);
+        copy.SetAttributeInt(key::kLinkModified, result == 1 ? 0 : 1);
+    });
+    if (configurationAsm != 0 || configurationC != 0 || result == 0 || anyOwnFlag) {
+        if (config.table != nullptr && config.table->UpdateElement != nullptr) {
+            config.table->UpdateElement(configuration, configuration);
+        }
+    }
+    return result;
+}

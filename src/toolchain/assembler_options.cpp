@@ -1,0 +1,50 @@
+#include "config/build_config.h"
+#include "config/settings_keys.h"
+#include "toolchain/source_options.h"
+#include "toolchain/target_settings.h"
+
+std::string BuildConfig::BuildAssemblerOptions(const ProjectElement* section,
+                                               const ProjectElement* owner,
+                                               const ProjectElement* context,
+                                               const char* objectName) const {
+    SourceOptionFrame frame;
+    if (owner == nullptr ||
+        !FindSourceOptionFrame(section, owner, context, GetCurrentConfiguration(), frame)) {
+        return {};
+    }
+    const ProjectElement& target = *frame.target;
+    std::string options;
+    options.reserve(192);
+
+    options += IsBigEndian(target) ? " -EB" : " -EL";
+    if (HasCore(target, "Z5")) {
+        options += " -mz5";
+    }
+
+    GatheredTexts texts;
+    AssemblerChoices choices;
+    GatherSettings(frame.levels, texts, choices);
+    AppendSymbolOptions(texts, options);
+    AppendIncludeOptions(texts, options);
+    AppendMiscOptions(texts, options);
+
+    if (WantsDebugInfo(context, *frame.configuration)) {
+        options += " -g -gstabs";
+    }
+    options += choices.code[0] == 1 ? " --execstack" : " --noexecstack";
+    if (choices.code[1] == 1) {
+        options += " -Z";
+    }
+    if (choices.code[3] == 1) {
+        options += " -W";
+    }
+    if (choices.code[2] == 1) {
+        options += " --fatal-warnings";
+    }
+
+    if (ListingFlag(*section, *frame.configuration, element::kAssembler) == 1) {
+        AppendListingOption(*frame.configuration, objectName != nullptr ? objectName : "",
+                            " -adhlns=", "$(<:.S=.lst)", options);
+    }
+    return options;
+}

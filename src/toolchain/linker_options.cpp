@@ -1,0 +1,225 @@
+#include <cstdio>
+
+#include "config/build_config.h"
+#include "config/memory_regions.h"
+#include "config/settings_keys.h"
+#include "config/text_scan.h"
+#include "toolchain/option_lists.h"
+#include "toolchain/target_settings.h"
+
+namespace {
+
+std::string_view ValueOrEmpty(const ProjectElement& element, const char* key) {
+    const char* value = element.GetAttribute(key);
+    return value != nullptr ? value : "";
+}
+
+int NumberOrZero(const ProjectElement& element, const char* key) {
+    const char* value = element.GetAttribute(key);
+    return value != nullptr ? TextToInt(value) : 0;
+}
+
+// Data or heap in the first enabled external RAM region that has a length: "--section-start" and
+// "--defsym" with the region's addresses as the linker sees RAM (offset by 0x800000).
+void AppendExternalRam(const ProjectElement& configuration, int use, std::string& options) {
+    MemoryRegion xram[3];
+    ReadRegionList(ValueOrEmpty(configuration, key::kExternalRam), xram, 3);
+    const MemoryRegion* region = nullptr;
+    for (const MemoryRegion& candidate : xram) {
+        if (candidate.enabled != 0 && candidate.length != 0) {
+            region = &candidate;
+            break;
+        }
+    }
+    if (region == nullptr) {
+        return;
+    }
+    const unsigned start = region->start + 0x800000u;
+    const unsigned end = region->start + region->length + 0x7FFFFFu;
+    char text[96];
+    switch (use) {
+        case 0:
+            std::snprintf(text, sizeof text,
+                          " --section-start .data=0x%06X --defsym=__heap_end=0x%06X ", start, end);
+            break;
+        case 1:
+            std::snprintf(text, sizeof text, " --section-start .data=0x%06X ", start);
+            break;
+        case 2:
+            std::snprintf(text, sizeof text,
+                          " --defsym=__heap_start=0x%06X --defsym=__heap_end=0x%06X ", start, end);
+            break;
+        default:
+            return;
+    }
+    options += text;
+}
+
+// The separator of a stored file or folder list: "|", or ";" in a list without "|".
+char ListSeparator(std::string_view list) {
+    return list.find('|') != std::string_view::npos ? '|' : ';';
+}
+
+// The toolchain's library folders below its root, for each byte order; the third only for Z1.
+struct LibraryFolder {
+    const char* bigEndian;
+    const char* littleEndian;
+};
+constexpr LibraryFolder kToolchainLibraryFolders[] = {
+    {"\\lib\\gcc\\mcore-elf\\4.6.0\\big", "\\lib\\gcc\\mcore-elf\\4.6.0"},
+    {"\\mcore-elf\\lib\\big", "\\mcore-elf\\lib"},
+    {"\\lib\\gcc\\mcore-elf\\4.6.0\\big\\Z1", "\\lib\\gcc\\mcore-elf\\4.6.0\\Z1"},
+};
+
+// " -L" and each library folder of the toolchain in double quotes. The root is the toolchain
+// folder without its last component: the folder that holds "bin".
+void AppendToolchainFolders(std::string_view toolchainFolder, bool bigEndian, bool z1,
+                            std::string& options) {
+    std::size_t slash = toolchainFolder.rfind('\\');
+    std::string_view root =
+        slash != std::string_view::npos ? toolchainFolder.substr(0, slash) : std::string_view();
+    for (std::size_t i = 0; i < (z1 ? 3u : 2u); ++i) {
+        const LibraryFolder& folder = kToolchainLibraryFolders[i];
+        options += " -L \"";
+        options += root;
+        options += bigEndian ? folder.bigEndian : folder.littleEndian;
+        options += '"';
+    }
+}
+
+// The map file, and the cross reference with it, when "List" holds two numbers.
+void AppendMapFile(std::string_view list, bool makefileMode, std::string_view outputBase,
+                   std::string& options) {
+    int map = 0;
+    int crossReference = 0;
+    if (ScanText(list, "%d,%d", &map, &crossReference) != 2 || map == 0) {
+        return;
+    }
+    options += " -Map=";
+    if (makefileMode) {
+        options += "$(PROJECT).map";
+    } else {
+        options += '"';
+        options += outputBase;
+        options += ".map\"";
+    }
+    if (crossReference != 0) {
+        options += " --cref ";
+    }
+}
+
+// Without the toolchain's default script: the user's script, or else the section addresses, go
+// in front of the options built so far; the bss address goes after them.
+void AddScriptOrAddresses(const ProjectElement& linker, std::string& options) {
+    std::string_view script = ValueOrEmpty(linker, key::kScript);
+    if (!script.empty()) {
+        options.insert(0, "-T \"" + std::string(script) + "\"");
+        return;
+    }
+    const char* rom = linker.GetAttribute(key::kRomAddress);
+    const char* ram = linker.GetAttribute(key::kRamAddress);
+    if (rom == nullptr || ram == nullptr) {
+        return;
+    }
+    options.insert(0, " -Ttext " + std::string(rom) + " -Tdata " + ram + " ");
+    if (const char* bss = linker.GetAttribute(key::kBssAddress)) {
+        options += " -Tbss ";
+        options += bss;
+    }
+}
+
+// " " and text, when there is text.
+void AppendIfSet(std::string_view text, std::string& options) {
+    if (!text.empty()) {
+        options += ' ';
+        options += text;
+    }
+}
+
+// Each file or folder of a stored list, after prefix and in double quotes.
+void AppendList(std::string_view list, std::string_view prefix, std::string& options) {
+    if (!list.empty()) {
+        options += JoinQuotedList(list, prefix, ListSeparator(list));
+    }
+}
+
+// The standard libraries by their "Lib_cm" field, in the order in which they are linked.
+struct StandardLibrary {
+    std::size_t field;
+    const char* option;
+};
+constexpr StandardLibrary kStandardLibraries[] = {
+    {0, " -lc"}, {3, " -lg"}, {1, " -lm"}, {4, " -lcmb"}, {5, " -lsim"}, {2, " -lnosys"},
+};
+
+void AppendStandardLibraries(std::string_view stored, std::string& options) {
+    // C library, math library, libnosys, libg, libcmb, libsim; missing numbers count as 0.
+    int use[6] = {};
+    ScanText(stored, "%d,%d,%d,%d,%d,%d", &use[0], &use[1], &use[2], &use[3], &use[4], &use[5]);
+    for (const StandardLibrary& library : kStandardLibraries) {
+        if (use[library.field] == 1) {
+            options += library.option;
+        }
+    }
+}
+
+}  // namespace
+
+std::string BuildConfig::BuildLinkerOptions(const ProjectElement* configuration,
+                                            const ProjectElement* linker,
+                                            const ProjectElement* output) const {
+    if (configuration == nullptr || linker == nullptr || output == nullptr) {
+        return {};
+    }
+    const bool bigEndian = IsBigEndian(*configuration);
+    const bool z1 = HasCore(*configuration, "Z1");
+    const bool defaultScript = NumberOrZero(*linker, key::kUseDefaultScript) != 0;
+
+    // The image's folder and base name: what follows the first comma of "OutName".
+    std::string outputBase;
+    std::string_view outName = ValueOrEmpty(*output, key::kOutName);
+    std::size_t comma = outName.find(',');
+    if (comma != std::string_view::npos) {
+        outputBase = outName.substr(comma + 1);
+    } else {
+        outputBase = ".\\" + activeConfiguration + "\\" + projectName;
+    }
+
+    std::string options;
+    options.reserve(512);
+    options += bigEndian ? " -EB" : " -EL";
+    AppendIfSet(ValueOrEmpty(*linker, key::kMisc), options);
+    std::string_view entry = ValueOrEmpty(*linker, key::kEntry);
+    if (!entry.empty()) {
+        options += " -e ";
+        options += entry;
+    }
+
+    int useRam = 0;
+    int placement = 0;
+    if (ScanText(ValueOrEmpty(*linker, key::kCode), "%d,%d", &useRam, &placement) == 2 &&
+        defaultScript && useRam != 0) {
+        AppendExternalRam(*configuration, placement, options);
+    }
+    AppendMapFile(ValueOrEmpty(*linker, key::kList), makefileMode != 0, outputBase, options);
+    if (!defaultScript) {
+        AddScriptOrAddresses(*linker, options);
+    }
+    if (makefileMode == 0) {
+        options += " -o \"";
+        options += outputBase;
+        options += ".elf\"";
+    }
+    options += " (*.obj)";
+
+    AppendIfSet(ValueOrEmpty(*linker, key::kMiscEnd), options);
+    AppendList(ValueOrEmpty(*linker, key::kLibraries), " ", options);
+    AppendToolchainFolders(toolchainFolder, bigEndian, z1, options);
+    AppendList(ValueOrEmpty(*linker, key::kLibraryFolders), " -L ", options);
+    std::string_view standard = ValueOrEmpty(*linker, key::kStandardLibraries);
+    if (!standard.empty()) {
+        AppendStandardLibraries(standard, options);
+    }
+    options += z1 ? " -lext -lgcc" : " -lgcc";
+    return options;
+}

@@ -1,0 +1,234 @@
+#include <string_view>
+
+#include "config/build_config.h"
+#include "config/file_setup.h"
+#include "config/settings_keys.h"
+#include "config/text_scan.h"
+#include "platform/platform.h"
+
+namespace {
+
+const ProjectElement* ChildOf(const ProjectElement* parent, const char* name) {
+    return parent != nullptr ? parent->FindChild(name) : nullptr;
+}
+
+// The text with every line feed written as carriage return + line feed, as a file opened in text
+// mode receives it.
+std::string WithLineEnds(std::string_view text) {
+    std::string converted;
+    converted.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n') {
+            converted += '\r';
+        }
+        converted += c;
+    }
+    return converted;
+}
+
+// The sources, assembler files and link-only objects, each a blank and its "RelativePath".
+struct MakefileSources {
+    std::string c;
+    std::string assembler;
+    std::string linkOnly;
+};
+
+MakefileSources ListSources(const ElementList& files) {
+    MakefileSources lists;
+    for (const ProjectElement* file : files) {
+        if (file == nullptr) {
+            continue;
+        }
+        int type = 0;
+        file->GetAttributeInt(key::kFileType, &type);
+        std::string* list = nullptr;
+        switch (type) {
+            case kFileC:
+            case kFileCpp:
+                list = &lists.c;
+                break;
+            case kFileAssembler:
+                list = &lists.assembler;
+                break;
+            case kFileLibrary:
+            case kFileObject:
+                list = &lists.linkOnly;
+                break;
+            default:
+                continue;
+        }
+        const char* path = file->GetAttribute(key::kRelativePath);
+        *list += ' ';
+        *list += path != nullptr ? path : "";
+    }
+    return lists;
+}
+
+// Sets the link step's Makefile flag for as long as it lives.
+class MakefileMode {
+public:
+    explicit MakefileMode(int& flag) : flag_(flag) { flag_ = 1; }
+    ~MakefileMode() { flag_ = 0; }
+    MakefileMode(const MakefileMode&) = delete;
+    MakefileMode& operator=(const MakefileMode&) = delete;
+
+private:
+    int& flag_;
+};
+
+void RemoveAll(std::string& text, std::string_view piece) {
+    std::size_t at = 0;
+    while ((at = text.find(piece, at)) != std::string::npos) {
+        text.erase(at, piece.size());
+    }
+}
+
+}  // namespace
+
+void BuildConfig::WriteMakefile(const ProjectElement* configuration) {
+    // Without a project folder there is no place for the file.
+    const std::string projectFolder = GetProjectFolder();
+    if (projectFolder.empty()) {
+        return;
+    }
+    const ProjectElement* output = ChildOf(configuration, element::kOutput);
+
+    // The image's name and folder: "OutName" after its flag and comma, split at its last "\".
+    std::string outputName = projectName;
+    std::string outputFolder = projectFolder + "\\" + activeConfiguration;
+    const char* outName = output != nullptr ? output->GetAttribute(key::kOutName) : nullptr;
+    if (outName != nullptr && std::string_view(outName).size() > 2) {
+        std::string_view path = std::string_view(outName).substr(2);
+        std::size_t slash = path.rfind('\\');
+        if (slash != std::string_view::npos) {
+            outputFolder = path.substr(0, slash);
+            outputName = path.substr(slash + 1);
+        } else {
+            // A bare name: the image lies in the project folder, where make runs.
+            outputFolder = ".";
+            outputName = path;
+        }
+    }
+
+    int kind = 0;
+    if (output != nullptr) {
+        output->GetAttributeInt(key::kOutHex, &kind);
+    }
+
+    std::string cflags =
+        BuildCompilerOptions(ChildOf(configuration, element::kC), configuration, output, "");
+    std::string asflags = BuildAssemblerOptions(ChildOf(configuration, element::kAssembler),
+                                                configuration, output, "");
+    std::string ldflags;
+    {
+        MakefileMode mode(makefileMode);
+        ldflags =
+            BuildLinkerOptions(configuration, ChildOf(configuration, element::kLinker), output);
+    }
+    RemoveAll(ldflags, " (*.obj)");
+
+    const char* flashFlags = " ";
+    const char* eepromFlags = " ";
+    if (kind == 1) {
+        flashFlags = " -O ihex -R .eeprom ";
+        eepromFlags =
+            " -j .eeprom --set-section-flags=.eeprom=\"alloc,load\" --change-section-lma "
+            ".eeprom=0 --no-change-warnings -O ihex ";
+    } else if (kind == 2) {
+        flashFlags = " -O binary -R .eeprom ";
+        eepromFlags =
+            " -j .eeprom --set-section-flags=.eeprom=\"alloc,load\" --change-section-lma "
+            ".eeprom=0 --no-change-warnings -O binary ";
+    }
+
+    const MakefileSources sources = ListSources(files);
+    std::string text;
+    text.reserve(4096 + sources.c.size() + sources.assembler.size() + sources.linkOnly.size());
+    const std::string_view rule =
+        "##########################################################################################"
+        "####\n";
+    text += rule;
+    text += "##Makefile for Project " + projectName +
+            " ,create by Lodestar IDE for VEXA GCC buildtools.\n";
+    text += rule;
+
+    text += "\n##Project Information.\n";
+    text += "PROJECT = " + projectName + "\n";
+    text += "MCU = " + mcuName + "\n";
+    text += "TARGET = " + outputName + ".elf\n";
+    text += "OUTPUT = " + outputFolder + "\n";
+
+    text += "\n##BuildTools Information.\n";
+    text += "CC = " + compilerPath + "\n";
+    text += "AS = " + assemblerPath + "\n";
+    text += "LD = " + linkerPath + "\n";
+    text += "ENV = " + toolchainFolder + "\n";
+
+    text += "\n## List C source files here.\n";
+    text += "SRC = " + sources.c + "\n";
+    text += "\n## List Assembler source files here.\n";
+    text += "ASRC = " + sources.assembler + "\n";
+    text += "\n## Objects explicitly added by the user.\n";
+    text += "LINKONLYOBJECTS = " + sources.linkOnly + "\n";
+
+    text += "\n##Compile options for all C compilation units.\n";
+    text += "CFLAGS = " + cflags + "\n";
+    text += "\n##Assembly specific flags.\n";
+    text += "ASFLAGS = " + asflags + "\n";
+    text += "\n##Linker flags.\n";
+    text += "LDFLAGS = " + ldflags + "\n";
+
+    text += "\n##production flags for HEX/BIN file.\n";
+    if (output != nullptr) {
+        text += "FLASH_FLAGS = ";
+        text += flashFlags;
+        text += "\nEEPROM_FLAGS = ";
+        text += eepromFlags;
+        text += "\n";
+    }
+
+    text += "\n## Objects that must be built in order to link.\n";
+    text += "OBJ = $(SRC:.c=.o) $(ASRC:.S=.o) \n";
+    text += "\n##Build\n";
+    if (kind == 1) {
+        text += "all : $(TARGET) $(PROJECT).hex $(PROJECT).eep size\n";
+    } else if (kind == 2) {
+        text += "all : $(TARGET) $(PROJECT).bin $(PROJECT).eep size\n";
+    } else {
+        text += "all : $(TARGET) size\n";
+    }
+
+    text += "\n##Compiler\n";
+    text += "%.o : %.c\n";
+    text += "\t$(CC) -c $(CFLAGS) $< -o $@ \n";
+    text += "\n%.o : %.S\n";
+    text += "\t$(AS) -c $(ASFLAGS) $< -o $@\n";
+    text += "\n%.o : %.s\n";
+    text += "\t$(AS) -c $(ASFLAGS) $< -o $@\n";
+
+    text += "\n##link\n";
+    text += "$(TARGET): $(OBJ)\n";
+    text += "\t$(LD) $(LDFLAGS) $(OBJ) $(LINKONLYOBJECTS) -o $(TARGET)\n";
+
+    if (kind == 1 || kind == 2) {
+        text += kind == 1 ? "\n%.hex: $(TARGET)\n" : "\n%.bin: $(TARGET)\n";
+        text += "\t$(ENV)\\mcore-elf-objcopy  $(FLASH_FLAGS)  $< $@\n";
+        text += "\n%.eep: $(TARGET)\n";
+        text += "\t-$(ENV)\\mcore-elf-objcopy  $(EEPROM_FLAGS)  $< $@ || exit 0 \n";
+    }
+
+    text += "\nsize: ${TARGET}\n";
+    text += "\t@echo\n";
+    text += "\t@$(ENV)\\mcore-elf-size -C ${TARGET}\n";
+
+    text += "\n##clean\n";
+    text += ".PHONY: clean\nclean:\n";
+    text +=
+        "\t-rm -rf $(OBJ) $(TARGET) dep/* $(PROJECT).hex $(PROJECT).bin $(PROJECT).eep "
+        "$(PROJECT).map\n";
+
+    text += "\n## Other dependencies\n";
+    text += "-include $(shell mkdir dep 2>/dev/null) $(wildcard dep/*)\n";
+
+    platform::WriteWholeFile(projectFolder + "\\Makefile", WithLineEnds(text));
+}

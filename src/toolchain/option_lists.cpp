@@ -1,0 +1,72 @@
+#include "toolchain/option_lists.h"
+
+namespace {
+
+// Appends option, a double quote, piece and a double quote for every piece that separator ends.
+void AppendTerminatedPieces(std::string_view text, char separator, std::string& options) {
+    std::size_t start = 0;
+    for (std::size_t end = text.find(separator); end != std::string_view::npos;
+         end = text.find(separator, start)) {
+        options += " -I\"";
+        options += text.substr(start, end - start);
+        options += '"';
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+std::string FormatDefineList(std::string_view symbols) {
+    std::string options;
+    std::size_t start = 0;
+    while (start < symbols.size()) {
+        std::size_t end = symbols.find(' ', start);
+        if (end == std::string_view::npos) {
+            end = symbols.size();
+        }
+        if (end > start) {
+            options += " -D";
+            options += symbols.substr(start, end - start);
+        }
+        start = end + 1;
+    }
+    return options;
+}
+
+std::string FormatIncludeList(std::string_view folders) {
+    std::string options;
+    if (folders.empty()) {
+        return options;
+    }
+    std::size_t bar = folders.find('|');
+    if (bar != std::string_view::npos && bar + 1 < folders.size()) {
+        AppendTerminatedPieces(folders, '|', options);
+        return options;
+    }
+    // One item: its folders are separated by ";", and the closing "|" ends the last of them.
+    std::string item(folders.substr(0, bar));
+    item += ';';
+    AppendTerminatedPieces(item, ';', options);
+    return options;
+}
+
+std::string JoinQuotedList(std::string_view list, std::string_view prefix, char separator) {
+    std::string options;
+    if (list.empty()) {
+        return options;
+    }
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = list.find(separator, start);
+        std::string_view piece = list.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        options += prefix;
+        options += '"';
+        options += piece;
+        options += '"';
+        if (end == std::string_view::npos) {
+            return options;
+        }
+        start = end + 1;
+    }
+}

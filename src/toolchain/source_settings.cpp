@@ -1,0 +1,84 @@
+#include "toolchain/source_settings.h"
+
+#include "config/settings_keys.h"
+#include "config/text_scan.h"
+
+namespace {
+
+void AppendIfSet(const ProjectElement& section, const char* key, char end, std::string& text) {
+    const char* value = section.GetAttribute(key);
+    if (value != nullptr && *value != '\0') {
+        text += value;
+        text += end;
+    }
+}
+
+int NumberOrZero(const ProjectElement& section, const char* key) {
+    const char* value = section.GetAttribute(key);
+    return value != nullptr ? TextToInt(value) : 0;
+}
+
+const char* TextOrEmpty(const char* value) {
+    return value != nullptr ? value : "";
+}
+
+}  // namespace
+
+SettingsLevels FindSettingsLevels(const ProjectElement* section, const ProjectElement* owner,
+                                  const ProjectElement* context,
+                                  const ProjectElement* configuration) {
+    SettingsLevels levels;
+    levels.section = section;
+    levels.fileLevel = owner == nullptr || !owner->name.Equals(element::kConfiguration);
+    if (owner == nullptr) {
+        owner = section;
+    }
+    if (!levels.fileLevel) {
+        return levels;
+    }
+    levels.configuration = configuration;
+    if (context != nullptr && context->parent != nullptr) {
+        levels.above = context->parent;
+    } else if (owner != nullptr && owner->parent != nullptr) {
+        // owner is the section stored under the real file or group; the walk starts above it.
+        levels.above = owner->parent->parent;
+    }
+    return levels;
+}
+
+void AppendLevelTexts(const ProjectElement& section, GatheredTexts& texts) {
+    AppendIfSet(section, key::kDefines, ' ', texts.defines);
+    AppendIfSet(section, key::kMisc, ' ', texts.misc);
+    AppendIfSet(section, key::kIncludes, '|', texts.includes);
+}
+
+void MergeLevelChoices(const ProjectElement& section, CompilerChoices& choices) {
+    std::array<int, 6> language = choices.language;
+    ScanText(TextOrEmpty(section.GetAttribute(key::kLanguage)), "%d,%d,%d,%d,%d,%d", &language[0],
+             &language[1], &language[2], &language[3], &language[4], &language[5]);
+    for (std::size_t i = 0; i < language.size(); ++i) {
+        if (choices.language[i] == kInheritFlag) {
+            choices.language[i] = language[i];
+        }
+    }
+    if (choices.optimize == kInheritIndex) {
+        choices.optimize = NumberOrZero(section, key::kOptimize);
+    }
+    if (choices.standard == kInheritIndex) {
+        choices.standard = NumberOrZero(section, key::kCode);
+    }
+}
+
+void MergeLevelChoices(const ProjectElement& section, AssemblerChoices& choices) {
+    std::array<int, 4> code{};
+    int read = ScanText(TextOrEmpty(section.GetAttribute(key::kCode)), "%d,%d,%d,%d", &code[0],
+                        &code[1], &code[2], &code[3]);
+    if (read != 4) {
+        return;
+    }
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (choices.code[i] == AssemblerChoices::kInherit[i]) {
+            choices.code[i] = code[i];
+        }
+    }
+}

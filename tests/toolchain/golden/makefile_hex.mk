@@ -1,0 +1,75 @@
+##############################################################################################
+##Makefile for Project demo ,create by Lodestar IDE for VEXA GCC buildtools.
+##############################################################################################
+
+##Project Information.
+PROJECT = demo
+MCU = vx300
+TARGET = demo.elf
+OUTPUT = .\Debug
+
+##BuildTools Information.
+CC = C:\Vexa\bin\mcore-elf-gcc.exe
+AS = C:\Vexa\bin\mcore-elf-as.exe
+LD = C:\Vexa\bin\mcore-elf-ld.exe
+ENV = C:\Vexa\bin
+
+## List C source files here.
+SRC =  .\src\main.c .\src\board.cpp .\src\util.c
+
+## List Assembler source files here.
+ASRC =  .\src\start.S .\boot\vectors.S
+
+## Objects explicitly added by the user.
+LINKONLYOBJECTS =  .\lib\libdrv.a .\obj\crc.o
+
+##Compile options for all C compilation units.
+CFLAGS =  -mz5  -DDEBUG -DVERSION=2 -DF_CPU=20000000UL  -I".\inc" -I"C:\sdk\include" -I"C:\Vexa\mcore-elf\include" -ffunction-sections  -gdwarf-2 -O2 -std=gnu99 -mbig-endian -funsigned-char  -Wall -Wstrict-prototypes -c -MD -Wa,-adhlns=$(<:.c=.lst)
+
+##Assembly specific flags.
+ASFLAGS =  -EB -mz5  -DASM  -I".\inc" -g -gstabs --noexecstack -W -adhlns=$(<:.S=.lst)
+
+##Linker flags.
+LDFLAGS = -T ".\demo.ld" -EB -Map=$(PROJECT).map --cref  -L "C:\Vexa\lib\gcc\mcore-elf\4.6.0\big" -L "C:\Vexa\mcore-elf\lib\big" -lc -lm -lgcc
+
+##production flags for HEX/BIN file.
+FLASH_FLAGS =  -O ihex -R .eeprom 
+EEPROM_FLAGS =  -j .eeprom --set-section-flags=.eeprom="alloc,load" --change-section-lma .eeprom=0 --no-change-warnings -O ihex 
+
+## Objects that must be built in order to link.
+OBJ = $(SRC:.c=.o) $(ASRC:.S=.o) 
+
+##Build
+all : $(TARGET) $(PROJECT).hex $(PROJECT).eep size
+
+##Compiler
+%.o : %.c
+	$(CC) -c $(CFLAGS) $< -o $@ 
+
+%.o : %.S
+	$(AS) -c $(ASFLAGS) $< -o $@
+
+%.o : %.s
+	$(AS) -c $(ASFLAGS) $< -o $@
+
+##link
+$(TARGET): $(OBJ)
+	$(LD) $(LDFLAGS) $(OBJ) $(LINKONLYOBJECTS) -o $(TARGET)
+
+%.hex: $(TARGET)
+	$(ENV)\mcore-elf-objcopy  $(FLASH_FLAGS)  $< $@
+
+%.eep: $(TARGET)
+	-$(ENV)\mcore-elf-objcopy  $(EEPROM_FLAGS)  $< $@ || exit 0 
+
+size: ${TARGET}
+	@echo
+	@$(ENV)\mcore-elf-size -C ${TARGET}
+
+##clean
+.PHONY: clean
+clean:
+	-rm -rf $(OBJ) $(TARGET) dep/* $(PROJECT).hex $(PROJECT).bin $(PROJECT).eep $(PROJECT).map
+
+## Other dependencies
+-include $(shell mkdir dep 2>/dev/null) $(wildcard dep/*)

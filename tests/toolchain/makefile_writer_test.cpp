@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/platform.h"
+#include "support/fake_host.h"
+#include "toolchain/sample_project.h"
+
+namespace {
+
+using Values = SampleProject::Values;
+
+// A golden Makefile of this folder, read in the host's path form.
+std::string Golden(const std::string& name) {
+    std::string path = "Z:" + std::string(VEXA_GOLDEN_FOLDER) + "/" + name;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    std::string text;
+    EXPECT_TRUE(platform::ReadWholeFile(path, text)) << path;
+    return text;
+}
+
+// The sample project in a temporary project folder, with sources of every kind.
+class MakefileWriter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        p.config.projectFile = folder + "\\demo.prj";
+        ProjectElement* src = p.AddGroup("src");
+        p.AddFile(".\\src\\main.c", "1", src);
+        p.AddFile(".\\src\\board.cpp", "3", src);
+        p.AddFile(".\\src\\start.S", "2", src);
+        p.AddFile(".\\inc\\board.h", "4");
+        p.AddFile(".\\lib\\libdrv.a", "10");
+        p.AddFile(".\\obj\\crc.o", "11");
+        p.AddFile(".\\src\\util.c", "1", src);
+        p.AddFile(".\\boot\\vectors.S", "2");
+        p.AddFile(".\\readme.txt", "12");
+        p.AddFile(".\\notes", nullptr);
+    }
+    void TearDown() override { RemoveTree(folder); }
+
+    std::string Written() {
+        p.config.WriteMakefile(p.configuration);
+        std::string text;
+        platform::ReadWholeFile(folder + "\\Makefile", text);
+        return text;
+    }
+
+    // The line that starts with name, without its line end; empty when there is none.
+    std::string Line(const std::string& text, const std::string& name) {
+        std::size_t at = text.find("\r\n" + name);
+        if (at == std::string::npos) {
+            return {};
+        }
+        at += 2;
+        return text.substr(at, text.find("\r\n", at) - at);
+    }
+
+    std::string folder = MakeTempFolder("vexa-makefile-");
+    SampleProject p;
+};
+
+TEST_F(MakefileWriter, IntelHexImage) {
+    p.Set(p.configuration, {{"DEV_NAME", "Z5"}, {"F_CPU", "1"}, {"CLK", "20.000000"}});
+    p.Set(p.c(), {{"Def", "DEBUG VERSION=2"},
+                  {"Inc", ".\\inc|C:\\sdk\\include"},
+                  {"Misc", "-ffunction-sections"},
+                  {"Opt", "2"},
+                  {"Code", "0"},
+                  {"Language", "1,0,0,0,0,1"},
+                  {"List", "1"}});
+    p.Set(p.assembler(), {{"Def", "ASM"}, {"Inc", ".\\inc"}, {"Code", "0,0,0,1"}, {"List", "1"}});
+    p.Set(p.linker(), {{"Sct", ".\\demo.ld"}, {"Lib_cm", "1,1,0,0,0,0"}});
+    p.Set(p.output(), {{"OutHex", "1"}});
+    EXPECT_EQ(Written(), Golden("makefile_hex.mk"));
+    EXPECT_EQ(p.config.makefileMode, 0);
+}
+
+TEST_F(MakefileWriter, BinaryImage) {
+    p.Set(p.configuration,
+          {{"DEV_NAME", "Z1"}, {"Big_endian", "0"}, {"XRAM", "1,0x0,0x8000,0#0,0,0,0#0,0,0,0"}});
+    p.Set(p.c(), {{"Opt", "4"}});
+    p.Set(p.linker(), {{"UseDef", "1"},
+                       {"Code", "1,2"},
+                       {"Lib", "libx.a|liby.a"},
+                       {"Libpath", ".\\lib"},
+                       {"Misc_end", "--gc-sections"},
+                       {"Lib_cm", "0,0,1,0,0,0"},
+                       {"List", "1,0"}});
+    p.Set(p.output(), {{"OutHex", "2"}, {"OutName", "1,.\\out\\firmware"}, {"Debug", "0"}});
+    EXPECT_EQ(Written(), Golden("makefile_bin.mk"));
+}
+
+TEST_F(MakefileWriter, NoConversion) {
+    p.Set(p.configuration, {{"Big_endian", "1"}});
+    p.Set(p.linker(), {{"Rom", "0x00000000"}, {"Ram", "0x20000000"}});
+    const std::string golden = Golden("makefile_plain.mk");
+    EXPECT_EQ(Written(), golden);
+    // A listing image (3), or a value that is no number, converts nothing either.
+    for (const char* kind : {"3", "-1", "x", static_cast<const char*>(nullptr)}) {
+        p.Set(p.output(), {{"OutHex", kind}});
+        EXPECT_EQ(Written(), golden) << (kind != nullptr ? kind : "absent");
+    }
+}
+
+TEST_F(MakefileWriter, ReplacesAnExistingFile) {
+    const std::string path = folder + "\\Makefile";
+    ASSERT_TRUE(platform::WriteWholeFile(path, std::string(20000, 'x')));
+    EXPECT_EQ(Written().find('x' + std::string(99, 'x')), std::string::npos);
+    std::string text;
+    platform::ReadWholeFile(path, text);
+    EXPECT_EQ(text.substr(0, 3), "###");
+}
+
+TEST_F(MakefileWriter, WritesNothingWhereNoFileCanBeOpened) {
+    // The project folder does not exist.
+    p.config.projectFile = folder + "\\gone\\demo.prj";
+    p.config.WriteMakefile(p.configuration);
+    EXPECT_FALSE(platform::PathExists(folder + "\\gone"));
+    // "Makefile" is a folder.
+    p.config.projectFile = folder + "\\demo.prj";
+    ASSERT_TRUE(platform::MakeFolder(folder + "\\Makefile"));
+    p.config.WriteMakefile(p.configuration);
+    EXPECT_TRUE(platform::IsFolder(folder + "\\Makefile"));
+    // No project folder at all: nothing lands in the root of the drive.
+    const bool rootHadOne = platform::PathExists("\\Makefile");
+    p.config.projectFile = "demo.prj";
+    p.config.WriteMakefile(p.configuration);
+    EXPECT_EQ(platform::PathExists("\\Makefile"), rootHadOne);
+    EXPECT_EQ(p.config.makefileMode, 0);
+}
+
+TEST_F(MakefileWriter, OutputNameAndFolder) {
+    struct Case {
+        const char* outName;
+        std::string target;
+        std::string output;
+    };
+    const Case cases[] = {
+        {"0,.\\Debug\\demo", "TARGET = demo.elf", "OUTPUT = .\\Debug"},
+        {"1,C:\\out\\fw", "TARGET = fw.elf", "OUTPUT = C:\\out"},
+        {"1,.\\a\\b\\", "TARGET = .elf", "OUTPUT = .\\a\\b"},
+        {"1,fw", "TARGET = fw.elf", "OUTPUT = ."},
+        {"0,", "TARGET = demo.elf", "OUTPUT = " + folder + "\\Debug"},
+        {"0", "TARGET = demo.elf", "OUTPUT = " + folder + "\\Debug"},
+        {nullptr, "TARGET = demo.elf", "OUTPUT = " + folder + "\\Debug"},
+    };
+    for (const Case& c : cases) {
+        p.Set(p.output(), {{"OutName", c.outName}});
+        std::string text = Written();
+        EXPECT_EQ(Line(text, "TARGET"), c.target) << (c.outName ? c.outName : "absent");
+        EXPECT_EQ(Line(text, "OUTPUT"), c.output) << (c.outName ? c.outName : "absent");
+    }
+}
+
+TEST_F(MakefileWriter, WithoutOutputSection) {
+    p.Set(p.c(), {{"List", "1"}});
+    ProjectElement* output = p.output();
+    p.configuration->DetachChild(output);
+    ProjectElement::Delete(output);
+    std::string text = Written();
+    EXPECT_EQ(text.find("FLASH_FLAGS ="), std::string::npos);
+    EXPECT_EQ(text.find("EEPROM_FLAGS ="), std::string::npos);
+    EXPECT_NE(text.find("\r\n\r\n##production flags for HEX/BIN file.\r\n\r\n## Objects that"),
+              std::string::npos);
+    EXPECT_EQ(Line(text, "all :"), "all : $(TARGET) size");
+    EXPECT_EQ(Line(text, "LDFLAGS"), "LDFLAGS = ");
+    // No listing without the output section; the compiler's flags are still there.
+    EXPECT_EQ(Line(text, "CFLAGS"),
+              "CFLAGS = " + std::string(kToolchainInclude) + " -O0 -mbig-endian  -Wall -c -MD");
+}
+
+TEST_F(MakefileWriter, MissingSectionsLeaveTheirFlagsEmpty) {
+    for (const char* name : {"VEXA_CParam", "VEXA_AsmParam", "VEXA_Linker"}) {
+        ProjectElement* section = p.configuration->FindChild(name);
+        p.configuration->DetachChild(section);
+        ProjectElement::Delete(section);
+    }
+    std::string text = Written();
+    EXPECT_EQ(Line(text, "CFLAGS"), "CFLAGS = ");
+    EXPECT_EQ(Line(text, "ASFLAGS"), "ASFLAGS = ");
+    EXPECT_EQ(Line(text, "LDFLAGS"), "LDFLAGS = ");
+    EXPECT_EQ(Line(text, "FLASH_FLAGS"), "FLASH_FLAGS =  ");
+}
+
+TEST_F(MakefileWriter, LineFeedsInStoredValuesGetCarriageReturnsToo) {
+    p.Set(p.c(), {{"Misc", "-a\n-b"}});
+    std::string text = Written();
+    EXPECT_NE(text.find("-a\r\n-b"), std::string::npos);
+    std::size_t bare = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) {
+            ++bare;
+        }
+    }
+    EXPECT_EQ(bare, 0u);
+}
+
+}  // namespace
