@@ -18,12 +18,13 @@ TEST_F(InterfaceTest, FillingAgainGivesTheSameTableAndKeepsTheHostSlots) {
     table->HostReserved12 = nullptr;
 }
 
-TEST_F(InterfaceTest, EntriesNotBuiltYetRefuse) {
+TEST_F(InterfaceTest, EntriesRefuseWithoutWhatTheyNeed) {
     EXPECT_EQ(table->Reserved4(), 0);
     EXPECT_EQ(table->Reserved22(), 0);
     table->Reserved11();
     EXPECT_EQ(table->ShowSettings(host.root), -1);
-    EXPECT_EQ(table->BuildProject(0), 0);
+    EXPECT_EQ(table->BuildProject(0), 0);  // no toolchain: refused with a message
+    EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(table->CompileFile(nullptr), 0);
     EXPECT_EQ(table->GetDebugParameters(nullptr), 0);
     table->RemoveOutputs();

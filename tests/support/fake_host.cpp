@@ -10,6 +10,10 @@ namespace {
 
 int UpdateElement(ProjectElement* element, ProjectElement* copy) {
     ++FakeHost::current->updates;
+    if (element == copy) {
+        ++FakeHost::current->selfUpdates;  // nothing to take over
+        return 1;
+    }
     element->ClearAttributes();
     for (const ElementAttribute* a = copy->FirstAttribute(); !copy->IsEnd(a); a = a->next) {
         element->SetAttribute(a->name.c_str(), a->value.c_str());

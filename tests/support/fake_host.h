@@ -33,6 +33,7 @@ public:
     ProjectElement* filesElement;
     std::vector<std::string> output;   // texts passed to OutputText
     int updates = 0;                   // calls of UpdateElement
+    int selfUpdates = 0;               // of them, calls with the element as its own copy
 
     static FakeHost* current;
 

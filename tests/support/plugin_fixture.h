@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/platform.h"
 #include "plugin/application.h"
 #include "plugin/entries.h"
 #include "support/fake_host.h"
@@ -11,11 +12,18 @@
 class PluginTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The plug-in's message boxes are answered here, never shown.
+        platform::SetDialogHook([this](const platform::DialogRequest& request) {
+            messages.push_back(request.text);
+            return platform::DialogAnswer{};
+        });
         TheApp().headerMap.clear();
         g_dependencyCursor = {};
         g_includeFolderCursor = {};
         table->Init(&info);
     }
+
+    void TearDown() override { platform::SetDialogHook(nullptr); }
 
     // Creates a configuration as the host does: the element first, then ElementCreated.
     ProjectElement* NewConfiguration(const char* name) {
@@ -34,4 +42,5 @@ protected:
     PluginInterface* table = FillInterface();
     FakeHost host{table};
     HostInfo info = host.Info();
+    std::vector<std::string> messages;  // texts of the message boxes shown
 };

@@ -8,40 +8,15 @@
 #include <commdlg.h>
 #include <shlobj.h>
 
-#include <mutex>
 #include <vector>
 
-#include "platform/console_dialogs.h"
+#include "platform/dialog_support.h"
 #include "platform/platform.h"
 #include "platform/win32/file_filter.h"
 
 namespace platform {
 
 namespace {
-
-std::mutex& HookLock() {
-    static std::mutex lock;
-    return lock;
-}
-
-DialogHook& Hook() {
-    static DialogHook hook;
-    return hook;
-}
-
-// The hook's answer, or none when no hook is set. The hook runs outside the lock, so it may set
-// another hook.
-std::optional<DialogAnswer> AskHook(const DialogRequest& request) {
-    DialogHook hook;
-    {
-        std::lock_guard<std::mutex> guard(HookLock());
-        hook = Hook();
-    }
-    if (!hook) {
-        return std::nullopt;
-    }
-    return hook(request);
-}
 
 // Room for the chosen path of a file dialog, far above the longest path the system gives.
 constexpr DWORD kFileBuffer = 32768;
@@ -156,20 +131,10 @@ std::optional<std::string> RunFolderBrowser(const DialogRequest& request) {
 
 }  // namespace
 
-void SetDialogHook(DialogHook hook) {
-    std::lock_guard<std::mutex> guard(HookLock());
-    Hook() = std::move(hook);
-}
-
 int ShowMessageBox(WindowHandle owner, const std::string& text, const std::string& caption,
                    unsigned style) {
-    DialogRequest request;
-    request.kind = DialogRequest::Kind::MessageBox;
-    request.owner = owner;
-    request.title = caption;
-    request.text = text;
-    request.style = style;
-    if (auto answer = AskHook(request)) {
+    const DialogRequest request = MessageBoxRequest(owner, text, caption, style);
+    if (auto answer = AskDialogHook(request)) {
         return answer->button;
     }
     if (DialogsOnConsole()) {
@@ -179,7 +144,7 @@ int ShowMessageBox(WindowHandle owner, const std::string& text, const std::strin
 }
 
 std::optional<std::string> ChooseFile(const DialogRequest& request) {
-    if (auto answer = AskHook(request)) {
+    if (auto answer = AskDialogHook(request)) {
         return answer->path;
     }
     if (DialogsOnConsole()) {
@@ -189,7 +154,7 @@ std::optional<std::string> ChooseFile(const DialogRequest& request) {
 }
 
 std::optional<std::string> ChooseFolder(const DialogRequest& request) {
-    if (auto answer = AskHook(request)) {
+    if (auto answer = AskDialogHook(request)) {
         return answer->path;
     }
     if (DialogsOnConsole()) {
