@@ -83,117 +83,105 @@ void RemoveAll(std::string& text, std::string_view piece) {
     }
 }
 
-}  // namespace
+// The image conversion of "OutHex".
+enum class ImageKind { None, Hex, Binary };
 
-void BuildConfig::WriteMakefile(const ProjectElement* configuration) {
-    // Without a project folder there is no place for the file.
-    const std::string projectFolder = GetProjectFolder();
-    if (projectFolder.empty()) {
-        return;
-    }
-    const ProjectElement* output = ChildOf(configuration, element::kOutput);
-
-    // The image's name and folder: "OutName" after its flag and comma, split at its last "\".
-    std::string outputName = projectName;
-    std::string outputFolder = projectFolder + "\\" + activeConfiguration;
-    const char* outName = output != nullptr ? output->GetAttribute(key::kOutName) : nullptr;
-    if (outName != nullptr && std::string_view(outName).size() > 2) {
-        std::string_view path = std::string_view(outName).substr(2);
-        std::size_t slash = path.rfind('\\');
-        if (slash != std::string_view::npos) {
-            outputFolder = path.substr(0, slash);
-            outputName = path.substr(slash + 1);
-        } else {
-            // A bare name: the image lies in the project folder, where make runs.
-            outputFolder = ".";
-            outputName = path;
-        }
-    }
-
-    int kind = 0;
-    if (output != nullptr) {
-        output->GetAttributeInt(key::kOutHex, &kind);
-    }
-
-    std::string cflags =
-        BuildCompilerOptions(ChildOf(configuration, element::kC), configuration, output, "");
-    std::string asflags = BuildAssemblerOptions(ChildOf(configuration, element::kAssembler),
-                                                configuration, output, "");
+// What the Makefile's text is made of.
+struct MakefileValues {
+    std::string project;
+    std::string mcu;
+    std::string outputName;
+    std::string outputFolder;
+    std::string compiler;
+    std::string assembler;
+    std::string linker;
+    std::string toolchainFolder;
+    MakefileSources sources;
+    std::string cflags;
+    std::string asflags;
     std::string ldflags;
-    {
-        MakefileMode mode(makefileMode);
-        ldflags =
-            BuildLinkerOptions(configuration, ChildOf(configuration, element::kLinker), output);
-    }
-    RemoveAll(ldflags, " (*.obj)");
+    bool hasOutputSection = false;
+    ImageKind image = ImageKind::None;
+};
 
-    const char* flashFlags = " ";
-    const char* eepromFlags = " ";
-    if (kind == 1) {
-        flashFlags = " -O ihex -R .eeprom ";
-        eepromFlags =
-            " -j .eeprom --set-section-flags=.eeprom=\"alloc,load\" --change-section-lma "
-            ".eeprom=0 --no-change-warnings -O ihex ";
-    } else if (kind == 2) {
-        flashFlags = " -O binary -R .eeprom ";
-        eepromFlags =
-            " -j .eeprom --set-section-flags=.eeprom=\"alloc,load\" --change-section-lma "
-            ".eeprom=0 --no-change-warnings -O binary ";
+// The objcopy options of the image and of its EEPROM part; one blank without a conversion.
+std::string FlashFlags(ImageKind image) {
+    switch (image) {
+        case ImageKind::Hex:
+            return " -O ihex -R .eeprom ";
+        case ImageKind::Binary:
+            return " -O binary -R .eeprom ";
+        default:
+            return " ";
     }
+}
 
-    const MakefileSources sources = ListSources(files);
+std::string EepromFlags(ImageKind image) {
+    constexpr const char* kEeprom =
+        " -j .eeprom --set-section-flags=.eeprom=\"alloc,load\" --change-section-lma .eeprom=0 "
+        "--no-change-warnings";
+    switch (image) {
+        case ImageKind::Hex:
+            return kEeprom + std::string(" -O ihex ");
+        case ImageKind::Binary:
+            return kEeprom + std::string(" -O binary ");
+        default:
+            return " ";
+    }
+}
+
+std::string MakefileText(const MakefileValues& v) {
+    const bool converts = v.image != ImageKind::None;
+    const bool hex = v.image == ImageKind::Hex;
     std::string text;
-    text.reserve(4096 + sources.c.size() + sources.assembler.size() + sources.linkOnly.size());
+    text.reserve(4096 + v.sources.c.size() + v.sources.assembler.size() +
+                 v.sources.linkOnly.size());
     const std::string_view rule =
         "##########################################################################################"
         "####\n";
     text += rule;
-    text += "##Makefile for Project " + projectName +
+    text += "##Makefile for Project " + v.project +
             " ,create by Lodestar IDE for VEXA GCC buildtools.\n";
     text += rule;
 
     text += "\n##Project Information.\n";
-    text += "PROJECT = " + projectName + "\n";
-    text += "MCU = " + mcuName + "\n";
-    text += "TARGET = " + outputName + ".elf\n";
-    text += "OUTPUT = " + outputFolder + "\n";
+    text += "PROJECT = " + v.project + "\n";
+    text += "MCU = " + v.mcu + "\n";
+    text += "TARGET = " + v.outputName + ".elf\n";
+    text += "OUTPUT = " + v.outputFolder + "\n";
 
     text += "\n##BuildTools Information.\n";
-    text += "CC = " + compilerPath + "\n";
-    text += "AS = " + assemblerPath + "\n";
-    text += "LD = " + linkerPath + "\n";
-    text += "ENV = " + toolchainFolder + "\n";
+    text += "CC = " + v.compiler + "\n";
+    text += "AS = " + v.assembler + "\n";
+    text += "LD = " + v.linker + "\n";
+    text += "ENV = " + v.toolchainFolder + "\n";
 
     text += "\n## List C source files here.\n";
-    text += "SRC = " + sources.c + "\n";
+    text += "SRC = " + v.sources.c + "\n";
     text += "\n## List Assembler source files here.\n";
-    text += "ASRC = " + sources.assembler + "\n";
+    text += "ASRC = " + v.sources.assembler + "\n";
     text += "\n## Objects explicitly added by the user.\n";
-    text += "LINKONLYOBJECTS = " + sources.linkOnly + "\n";
+    text += "LINKONLYOBJECTS = " + v.sources.linkOnly + "\n";
 
     text += "\n##Compile options for all C compilation units.\n";
-    text += "CFLAGS = " + cflags + "\n";
+    text += "CFLAGS = " + v.cflags + "\n";
     text += "\n##Assembly specific flags.\n";
-    text += "ASFLAGS = " + asflags + "\n";
+    text += "ASFLAGS = " + v.asflags + "\n";
     text += "\n##Linker flags.\n";
-    text += "LDFLAGS = " + ldflags + "\n";
+    text += "LDFLAGS = " + v.ldflags + "\n";
 
     text += "\n##production flags for HEX/BIN file.\n";
-    if (output != nullptr) {
-        text += "FLASH_FLAGS = ";
-        text += flashFlags;
-        text += "\nEEPROM_FLAGS = ";
-        text += eepromFlags;
-        text += "\n";
+    if (v.hasOutputSection) {
+        text += "FLASH_FLAGS = " + FlashFlags(v.image) + "\n";
+        text += "EEPROM_FLAGS = " + EepromFlags(v.image) + "\n";
     }
 
     text += "\n## Objects that must be built in order to link.\n";
     text += "OBJ = $(SRC:.c=.o) $(ASRC:.S=.o) \n";
     text += "\n##Build\n";
-    if (kind == 1) {
-        text += "all : $(TARGET) $(PROJECT).hex $(PROJECT).eep size\n";
-    } else if (kind == 2) {
-        text += "all : $(TARGET) $(PROJECT).bin $(PROJECT).eep size\n";
+    if (converts) {
+        text += hex ? "all : $(TARGET) $(PROJECT).hex $(PROJECT).eep size\n"
+                    : "all : $(TARGET) $(PROJECT).bin $(PROJECT).eep size\n";
     } else {
         text += "all : $(TARGET) size\n";
     }
@@ -210,8 +198,8 @@ void BuildConfig::WriteMakefile(const ProjectElement* configuration) {
     text += "$(TARGET): $(OBJ)\n";
     text += "\t$(LD) $(LDFLAGS) $(OBJ) $(LINKONLYOBJECTS) -o $(TARGET)\n";
 
-    if (kind == 1 || kind == 2) {
-        text += kind == 1 ? "\n%.hex: $(TARGET)\n" : "\n%.bin: $(TARGET)\n";
+    if (converts) {
+        text += hex ? "\n%.hex: $(TARGET)\n" : "\n%.bin: $(TARGET)\n";
         text += "\t$(ENV)\\mcore-elf-objcopy  $(FLASH_FLAGS)  $< $@\n";
         text += "\n%.eep: $(TARGET)\n";
         text += "\t-$(ENV)\\mcore-elf-objcopy  $(EEPROM_FLAGS)  $< $@ || exit 0 \n";
@@ -229,6 +217,62 @@ void BuildConfig::WriteMakefile(const ProjectElement* configuration) {
 
     text += "\n## Other dependencies\n";
     text += "-include $(shell mkdir dep 2>/dev/null) $(wildcard dep/*)\n";
+    return text;
+}
 
-    platform::WriteWholeFile(projectFolder + "\\Makefile", WithLineEnds(text));
+}  // namespace
+
+void BuildConfig::WriteMakefile(const ProjectElement* configuration) {
+    // Without a project folder there is no place for the file.
+    const std::string projectFolder = GetProjectFolder();
+    if (projectFolder.empty()) {
+        return;
+    }
+    const ProjectElement* output = ChildOf(configuration, element::kOutput);
+
+    MakefileValues values;
+    values.project = projectName;
+    values.mcu = mcuName;
+    values.compiler = compilerPath;
+    values.assembler = assemblerPath;
+    values.linker = linkerPath;
+    values.toolchainFolder = toolchainFolder;
+    values.hasOutputSection = output != nullptr;
+
+    // The image's name and folder: "OutName" after its flag and comma, split at its last "\".
+    values.outputName = projectName;
+    values.outputFolder = projectFolder + "\\" + activeConfiguration;
+    const char* outName = output != nullptr ? output->GetAttribute(key::kOutName) : nullptr;
+    if (outName != nullptr && std::string_view(outName).size() > 2) {
+        std::string_view path = std::string_view(outName).substr(2);
+        std::size_t slash = path.rfind('\\');
+        if (slash != std::string_view::npos) {
+            values.outputFolder = path.substr(0, slash);
+            values.outputName = path.substr(slash + 1);
+        } else {
+            // A bare name: the image lies in the project folder, where make runs.
+            values.outputFolder = ".";
+            values.outputName = path;
+        }
+    }
+
+    int kind = 0;
+    if (output != nullptr) {
+        output->GetAttributeInt(key::kOutHex, &kind);
+    }
+    values.image = kind == 1 ? ImageKind::Hex : kind == 2 ? ImageKind::Binary : ImageKind::None;
+
+    values.sources = ListSources(files);
+    values.cflags =
+        BuildCompilerOptions(ChildOf(configuration, element::kC), configuration, output, "");
+    values.asflags = BuildAssemblerOptions(ChildOf(configuration, element::kAssembler),
+                                           configuration, output, "");
+    {
+        MakefileMode mode(makefileMode);
+        values.ldflags =
+            BuildLinkerOptions(configuration, ChildOf(configuration, element::kLinker), output);
+    }
+    RemoveAll(values.ldflags, " (*.obj)");
+
+    platform::WriteWholeFile(projectFolder + "\\Makefile", WithLineEnds(MakefileText(values)));
 }

@@ -2,14 +2,18 @@
 
 namespace {
 
-// Appends option, a double quote, piece and a double quote for every piece that separator ends.
+// Appends " -I", a double quote, piece and a double quote for every piece that separator ends.
+// An empty piece names no folder and gives nothing: as -I"" it would reach the compiler as a bare
+// -I that takes the next option for its folder.
 void AppendTerminatedPieces(std::string_view text, char separator, std::string& options) {
     std::size_t start = 0;
     for (std::size_t end = text.find(separator); end != std::string_view::npos;
          end = text.find(separator, start)) {
-        options += " -I\"";
-        options += text.substr(start, end - start);
-        options += '"';
+        if (end > start) {
+            options += " -I\"";
+            options += text.substr(start, end - start);
+            options += '"';
+        }
         start = end + 1;
     }
 }
@@ -60,10 +64,14 @@ std::string JoinQuotedList(std::string_view list, std::string_view prefix, char 
         std::size_t end = list.find(separator, start);
         std::string_view piece = list.substr(
             start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        options += prefix;
-        options += '"';
-        options += piece;
-        options += '"';
+        // An empty piece (the stored lists end each entry with the separator) names no file; as
+        // "" it would reach the linker as an empty file name.
+        if (!piece.empty()) {
+            options += prefix;
+            options += '"';
+            options += piece;
+            options += '"';
+        }
         if (end == std::string_view::npos) {
             return options;
         }

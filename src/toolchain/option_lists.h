@@ -9,9 +9,9 @@ std::string FormatDefineList(std::string_view symbols);
 
 // " -I" and each folder in double quotes. The text is a gathered include list whose items each end
 // in "|"; text after the last "|" is ignored. A single item may itself list folders separated by
-// ";". Empty items give an option each.
+// ";". Empty items give nothing.
 std::string FormatIncludeList(std::string_view folders);
 
-// prefix, a double quote, the piece and a double quote, for every piece of list cut at separator;
-// the piece after the last separator counts even when it is empty. Empty for an empty list.
+// prefix, a double quote, the piece and a double quote, for every non-empty piece of list cut at
+// separator. Empty for an empty list.
 std::string JoinQuotedList(std::string_view list, std::string_view prefix, char separator);

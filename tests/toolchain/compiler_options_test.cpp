@@ -193,6 +193,12 @@ TEST(CompilerOptions, ConfigurationLevel) {
          {{"OutList", nullptr}},
          I + kTail + " -Wa,-adhlns=\"\\main.lst\""},
         {"listing flag other than 1", {}, {{"List", "2"}}, {}, I + kTail},
+        {"negative listing flag", {}, {{"List", "-1"}}, {}, I + kTail},
+        {"listing flag with junk",
+         {},
+         {{"List", "1;"}},
+         {},
+         I + kTail + " -Wa,-adhlns=\".\\Debug\\main.lst\""},
         {"listing flag missing", {}, {{"List", nullptr}}, {}, I + kTail},
     };
     for (const ConfigurationCase& c : cases) {

@@ -32,20 +32,20 @@ TEST(FormatIncludeList, ItemsEndInABarOrASingleItemListsFoldersWithSemicolons) {
         {"c:\\a;c:\\b|", " -I\"c:\\a\" -I\"c:\\b\""},
         {"c:\\a|", " -I\"c:\\a\""},
         {"c:\\a|c:\\b", " -I\"c:\\a\""},       // text after the last "|" is ignored
-        {"a||b|", " -I\"a\" -I\"\" -I\"b\""},  // empty items are kept
+        {"a||b|", " -I\"a\" -I\"b\""},  // empty items name no folder
         {"a|b;c|", " -I\"a\" -I\"b;c\""},      // ";" splits only a single item
-        {"a;;b|", " -I\"a\" -I\"\" -I\"b\""},
-        {"|", " -I\"\""},
-        {"a;|", " -I\"a\" -I\"\""},
+        {"a;;b|", " -I\"a\" -I\"b\""},
+        {"|", ""},
+        {"a;|", " -I\"a\""},
         {"c:\\a", " -I\"c:\\a\""},  // no closing "|": nothing is cut off
-        {"|a|", " -I\"\" -I\"a\""},
+        {"|a|", " -I\"a\""},
     };
     for (const ListCase& c : cases) {
         EXPECT_EQ(FormatIncludeList(c.input), c.expected) << '"' << c.input << '"';
     }
 }
 
-TEST(JoinQuotedList, EveryPieceIsQuotedTheLastOneEvenWhenEmpty) {
+TEST(JoinQuotedList, EveryPieceIsQuotedAndEmptyPiecesAreLeftOut) {
     struct Case {
         const char* list;
         const char* prefix;
@@ -55,12 +55,12 @@ TEST(JoinQuotedList, EveryPieceIsQuotedTheLastOneEvenWhenEmpty) {
     const Case cases[] = {
         {"", " ", '|', ""},
         {"a.a", " ", '|', " \"a.a\""},
-        {"a.a|b.a|", " ", '|', " \"a.a\" \"b.a\" \"\""},
+        {"a.a|b.a|", " ", '|', " \"a.a\" \"b.a\""},  // the stored form
         {"a.a|b.a", " ", '|', " \"a.a\" \"b.a\""},
         {"a.a;b.a", " ", ';', " \"a.a\" \"b.a\""},
         {"a.a;b.a", " ", '|', " \"a.a;b.a\""},
-        {"|", " ", '|', " \"\" \"\""},
-        {"c:\\l1||c:\\l2", " -L ", '|', " -L \"c:\\l1\" -L \"\" -L \"c:\\l2\""},
+        {"|", " ", '|', ""},
+        {"c:\\l1||c:\\l2", " -L ", '|', " -L \"c:\\l1\" -L \"c:\\l2\""},
         {"x", "", '|', "\"x\""},
     };
     for (const Case& c : cases) {
