@@ -122,9 +122,13 @@ int Build(CommandContext& context, int rebuild) {
 
 }  // namespace
 
-int BuildCommand(CommandContext& context) { return Build(context, 0); }
+int BuildCommand(CommandContext& context) {
+    return Build(context, 0);
+}
 
-int RebuildCommand(CommandContext& context) { return Build(context, 1); }
+int RebuildCommand(CommandContext& context) {
+    return Build(context, 1);
+}
 
 int CompileCommand(CommandContext& context) {
     ProjectElement* file = FindFile(*context.root, context.arguments[0]);

@@ -16,8 +16,8 @@ std::string FullHostPath(const std::string& nativePath, const std::string& start
 std::string FolderOf(std::string_view hostPath);
 
 // The "RelativePath" that "file add" stores for a path from the command line: a relative path
-// as given, with the host's separators; an absolute one below the project folder as ".\sub\file.c"; any other absolute one
-// as its full host path.
+// as given, with the host's separators; an absolute one below the project folder as ".\sub\file.c";
+// any other absolute one as its full host path.
 std::string StoredFilePath(const std::string& nativePath, const std::string& startFolder,
                            const std::string& projectFolder);
 

@@ -12,7 +12,9 @@
 
 namespace {
 
-std::string TextOf(const char* text) { return text != nullptr ? text : ""; }
+std::string TextOf(const char* text) {
+    return text != nullptr ? text : "";
+}
 
 // The object file name the compiler is told to write: the source's name cut after its last dot,
 // followed by "o".
@@ -47,19 +49,19 @@ void BuildConfig::CompileSourceFile(const char* sectionName, const ProjectElemen
     const ProjectElement* context =
         own != nullptr ? file : configuration->FindChild(element::kOutput);
     std::string objectName = TextOf(file->GetAttribute(key::kObject));
-    std::string options =
-        assembler ? BuildAssemblerOptions(section, owner, context, objectName.c_str())
-                  : BuildCompilerOptions(section, owner, context, objectName.c_str());
+    std::string options = assembler
+                              ? BuildAssemblerOptions(section, owner, context, objectName.c_str())
+                              : BuildCompilerOptions(section, owner, context, objectName.c_str());
 
     std::string relativePath = TextOf(file->GetAttribute(key::kRelativePath));
     OutputText(assembler ? "Assembling " + relativePath + " ...\r\n"
                          : "Compiling \"" + relativePath + "\" ...\r\n");
     RunUserCommands(configuration, key::kBeforeCompile);
 
-    options += " \"" + relativePath + "\" -o \"" + objectFolder + ObjectFileFor(relativePath) + "\"";
+    options +=
+        " \"" + relativePath + "\" -o \"" + objectFolder + ObjectFileFor(relativePath) + "\"";
     currentSource = relativePath;
-    std::string commandLine =
-        "\"" + (assembler ? assemblerPath : compilerPath) + "\" " + options;
+    std::string commandLine = "\"" + (assembler ? assemblerPath : compilerPath) + "\" " + options;
     int exitCode = 0;
     RunCommand(commandLine, projectFolder.c_str(), buffer, size, exitCode);
 }

@@ -6,7 +6,9 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 
 std::string_view TrimFront(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) {
@@ -82,7 +84,8 @@ std::optional<std::vector<std::string>> ParseDependencyText(
         if (feed != std::string_view::npos && !line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        rest = feed == std::string_view::npos ? std::string_view() : TrimFront(rest.substr(feed + 1));
+        rest =
+            feed == std::string_view::npos ? std::string_view() : TrimFront(rest.substr(feed + 1));
         ReadLine(line, names, exists, resolveMissing);
     }
     return names;
@@ -111,8 +114,9 @@ void BuildConfig::ReadDependencyFile(const std::string& sourcePath) {
         text, name, [](const std::string& path) { return platform::PathExists(path); },
         [this](const std::string& path) {
             std::size_t firstDot = path.find('.');
-            return platform::FullPath(toolchainFolder + "\\" +
-                                      (firstDot == std::string::npos ? path : path.substr(firstDot)));
+            return platform::FullPath(
+                toolchainFolder + "\\" +
+                (firstDot == std::string::npos ? path : path.substr(firstDot)));
         });
     if (names) {
         (*headers)[key] = HeaderSet(names->begin(), names->end());

@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos;
@@ -127,8 +129,8 @@ int BuildConfig::LinkProject(int errors, int warnings, const std::string& linkLi
         }
         buffer[0] = '\0';
         int exitCode = 0;
-        RunCommand(Quoted(toolchainFolder + "\\mcore-elf-size.exe") +
-                       " --target=elf32-mcore-big " + Quoted(elf),
+        RunCommand(Quoted(toolchainFolder + "\\mcore-elf-size.exe") + " --target=elf32-mcore-big " +
+                       Quoted(elf),
                    projectFolder.c_str(), buffer, size, exitCode);
         OutputText("\r\n");
         OutputText(buffer);
@@ -136,8 +138,8 @@ int BuildConfig::LinkProject(int errors, int warnings, const std::string& linkLi
         return errors == 0 ? 1 : 0;
     }
     if (type == 2) {
-        OutputText(Format("%s - %d Error(s),%d Warning(s).\r\n", outputPath + ".a", errors,
-                          warnings));
+        OutputText(
+            Format("%s - %d Error(s),%d Warning(s).\r\n", outputPath + ".a", errors, warnings));
     }
     return errors == 0 ? 1 : 0;
 }
@@ -157,7 +159,8 @@ int BuildConfig::ConvertImage(int kind, const std::string& outputPath,
             ShowMessage(kNoConverterMessage);
             return 1;
         }
-        OutputText(Format("mcore-elf-objdump:Creating objdump file %s ...\r\n", outputPath + ".obj"));
+        OutputText(
+            Format("mcore-elf-objdump:Creating objdump file %s ...\r\n", outputPath + ".obj"));
         std::string listing = JoinProjectPath(projectFolder, outputPath) + ".obj";
         platform::ProcessResult run =
             platform::RunToFile(Quoted(dumper) + " -x -d  " + elf, projectFolder, listing);
@@ -170,8 +173,9 @@ int BuildConfig::ConvertImage(int kind, const std::string& outputPath,
         return 0;  // no conversion of that kind exists
     }
     std::string target = outputPath + (kind == 1 ? ".hex" : ".bin");
-    std::string command = Quoted(converter) + (kind == 1 ? " -O ihex -R .eeprom " : " -O binary -R .eeprom ") +
-                          " " + elf + " " + Quoted(target);
+    std::string command = Quoted(converter) +
+                          (kind == 1 ? " -O ihex -R .eeprom " : " -O binary -R .eeprom ") + " " +
+                          elf + " " + Quoted(target);
     OutputText(Format(kind == 1 ? "mcore-elf-objcopy: Creating HEX file %s...\r\n"
                                 : "mcore-elf-objcopy: Creating BIN file %s...\r\n",
                       target));

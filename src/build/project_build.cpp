@@ -36,8 +36,8 @@ bool IncludedInBuild(const ProjectElement* file) {
 // The file's own modified flag, or the first one set on the groups above it.
 int OwnFlag(const ProjectElement* file, const char* flag) {
     int own = IntAttribute(file, flag);
-    for (const ProjectElement* e = file->parent; own == 0 && e != nullptr && e->name.Equals("Filter");
-         e = e->parent) {
+    for (const ProjectElement* e = file->parent;
+         own == 0 && e != nullptr && e->name.Equals("Filter"); e = e->parent) {
         own = IntAttribute(e, flag);
     }
     return own;
@@ -84,7 +84,8 @@ int BuildProject(int rebuild) {
     std::string linkList;
     const char* name = configuration->GetAttribute(key::kName);
     std::vector<char> banner(config.projectName.size() + 256 + (name ? std::strlen(name) : 0));
-    std::snprintf(banner.data(), banner.size(), "---------- Build Project: %s, Target: %s ----------\r\n",
+    std::snprintf(banner.data(), banner.size(),
+                  "---------- Build Project: %s, Target: %s ----------\r\n",
                   config.projectName.c_str(), name != nullptr ? name : "");
     config.OutputText(banner.data());
     config.RunUserCommands(configuration, key::kBeforeBuild);
@@ -112,19 +113,21 @@ int BuildProject(int rebuild) {
         int own = OwnFlag(file, flag);
         anyOwnFlag = anyOwnFlag || own != 0;
         int sameKind = type == kFileAssembler ? configurationAsm : configurationC;
-        if (needs != 0 || rebuild != 0 || own != 0 || configurationC != 0 || configurationAsm != 0) {
+        if (needs != 0 || rebuild != 0 || own != 0 || configurationC != 0 ||
+            configurationAsm != 0) {
             linkNeeded = true;
             if (needs != 0 || rebuild != 0 || own != 0 || sameKind != 0) {
                 config.CompileSourceFile(type == kFileAssembler ? element::kAssembler : element::kC,
                                          file, buffer.data(), kToolBufferSize);
             }
-            BuildConfig::ToolOutput compiled =
-                config.FilterToolOutput(buffer.c_str(), static_cast<int>(std::strlen(buffer.c_str())));
+            BuildConfig::ToolOutput compiled = config.FilterToolOutput(
+                buffer.c_str(), static_cast<int>(std::strlen(buffer.c_str())));
             config.OutputText(compiled.text);
             errors += compiled.errors;
             warnings += compiled.warnings;
         }
-        config.ChangeThroughCopy(file, [&](ProjectElement& copy) { copy.SetAttributeInt(flag, 0); });
+        config.ChangeThroughCopy(file,
+                                 [&](ProjectElement& copy) { copy.SetAttributeInt(flag, 0); });
         linkList += " \"" + config.ObjectPathOf(file) + "\"";
         std::fill(buffer.begin(), buffer.end(), '\0');
     }

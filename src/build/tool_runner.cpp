@@ -26,8 +26,8 @@ BuildConfig::ToolOutput BuildConfig::FilterToolOutput(const char* text, int leng
     std::size_t slash = projectFile.rfind('\\');
     std::string folder = slash == std::string::npos ? projectFile : projectFile.substr(0, slash);
     DiagnosticFilter filter(text, length, folder);
-    filter.Run("^[^\n]*\n", "^([^\n]*[^0-9]):([0-9]+)(:[^\n]*\n)", "\\1(\\2)\\3", "error:",
-               "warning:");
+    filter.Run("^[^\n]*\n", "^([^\n]*[^0-9]):([0-9]+)(:[^\n]*\n)", "\\1(\\2)\\3",
+               "error:", "warning:");
     return {filter.Result(), filter.Errors(), filter.Warnings()};
 }
 

@@ -13,7 +13,9 @@ bool HasName(const ProjectElement* element, const char* name) {
     return element->name.Equals(name);
 }
 
-bool IsNameless(const ProjectElement* element) { return element->name.c_str()[0] == '\0'; }
+bool IsNameless(const ProjectElement* element) {
+    return element->name.c_str()[0] == '\0';
+}
 
 void ScanGroup(const ProjectElement* group, ElementList& files) {
     for (ProjectElement* child = group->firstChild; child != nullptr; child = child->nextSibling) {
@@ -104,7 +106,9 @@ ProjectElement* BuildConfig::GetCurrentConfiguration() const {
     return configurations.empty() ? nullptr : configurations.back();
 }
 
-std::string BuildConfig::GetProjectFolder() const { return ProjectFolderOf(projectFile); }
+std::string BuildConfig::GetProjectFolder() const {
+    return ProjectFolderOf(projectFile);
+}
 
 ProjectElement* BuildConfig::FindChildByName(const ProjectElement* parent, const char* name) {
     if (parent == nullptr || name == nullptr) {

@@ -14,7 +14,6 @@
 #include "document/project_element.h"
 #include "plugin/plugin_interface.h"
 
-
 using ElementList = std::vector<ProjectElement*>;
 
 // The caption of the plug-in's message boxes.
@@ -88,8 +87,8 @@ public:
 
     // Fills the ten region records from the configuration; what a value does not hold keeps the
     // caller's values.
-    void ReadRegions(const ProjectElement* configuration, MemoryRegion xrom[3], MemoryRegion xram[3],
-                     MemoryRegion irom[2], MemoryRegion iram[2]) const;
+    void ReadRegions(const ProjectElement* configuration, MemoryRegion xrom[3],
+                     MemoryRegion xram[3], MemoryRegion irom[2], MemoryRegion iram[2]) const;
     // Derives "IROM" and "IRAM" again when the device differs from the one they came from.
     void RefreshInternalRegions(ProjectElement* configuration);
     // The device page's form of the internal regions, set on an element the caller owns.

@@ -27,16 +27,26 @@ int FileTypeOf(std::string_view path) {
         return kFileOther;
     }
     std::string_view extension = path.substr(dot + 1);
-    if (EqualsNoCase(extension, "c")) return kFileC;
-    if (EqualsNoCase(extension, "cpp")) return kFileCpp;
-    if (EqualsNoCase(extension, "src")) return kFileAssembler;
-    if (!extension.empty() && (extension[0] == 's' || extension[0] == 'S')) return kFileAssembler;
-    if (EqualsNoCase(extension, "asm")) return kFileAssembler;
-    if (EqualsNoCase(extension, "lib")) return kFileLibrary;
-    if (EqualsNoCase(extension, "a")) return kFileLibrary;
-    if (EqualsNoCase(extension, "obj")) return kFileObject;
-    if (EqualsNoCase(extension, "txt")) return kFileText;
-    if (EqualsNoCase(extension, "h")) return kFileHeader;
+    if (EqualsNoCase(extension, "c"))
+        return kFileC;
+    if (EqualsNoCase(extension, "cpp"))
+        return kFileCpp;
+    if (EqualsNoCase(extension, "src"))
+        return kFileAssembler;
+    if (!extension.empty() && (extension[0] == 's' || extension[0] == 'S'))
+        return kFileAssembler;
+    if (EqualsNoCase(extension, "asm"))
+        return kFileAssembler;
+    if (EqualsNoCase(extension, "lib"))
+        return kFileLibrary;
+    if (EqualsNoCase(extension, "a"))
+        return kFileLibrary;
+    if (EqualsNoCase(extension, "obj"))
+        return kFileObject;
+    if (EqualsNoCase(extension, "txt"))
+        return kFileText;
+    if (EqualsNoCase(extension, "h"))
+        return kFileHeader;
     return kFileOther;
 }
 
@@ -51,7 +61,9 @@ std::string ObjectNameOf(std::string_view path) {
     return name + ".o";
 }
 
-bool IsSourceType(int type) { return type == kFileC || type == kFileAssembler || type == kFileCpp; }
+bool IsSourceType(int type) {
+    return type == kFileC || type == kFileAssembler || type == kFileCpp;
+}
 
 bool IsBuildInputType(int type) {
     return IsSourceType(type) || type == kFileLibrary || type == kFileObject;

@@ -12,9 +12,9 @@ void ReadRegionList(std::string_view text, MemoryRegion* regions, int count) {
     std::vector<ScanTarget> targets;
     for (int i = 0; i < count; ++i) {
         format += i == 0 ? "%d,%x,%x,%d" : "#%d,%x,%x,%d";
-        targets.insert(targets.end(), {ScanTarget(&regions[i].enabled),
-                                       ScanTarget(&regions[i].start),
-                                       ScanTarget(&regions[i].length), ScanTarget(&regions[i].flag)});
+        targets.insert(targets.end(),
+                       {ScanTarget(&regions[i].enabled), ScanTarget(&regions[i].start),
+                        ScanTarget(&regions[i].length), ScanTarget(&regions[i].flag)});
     }
     ScanText(text, format, targets.data(), targets.size());
 }
@@ -67,9 +67,8 @@ std::string InternalRegionFromDevice(std::string_view cpu, std::string_view key)
         std::snprintf(text, sizeof text, "0,0x%08x,0x%08x,10#0,0,0,0", static_cast<unsigned>(start),
                       0u);
     } else {
-        std::snprintf(text, sizeof text, "1,0x%08x,0x%08x,%d#0,0,0,0",
-                      static_cast<unsigned>(start), static_cast<unsigned>(length),
-                      key == "IROM" ? 1 : 0);
+        std::snprintf(text, sizeof text, "1,0x%08x,0x%08x,%d#0,0,0,0", static_cast<unsigned>(start),
+                      static_cast<unsigned>(length), key == "IROM" ? 1 : 0);
     }
     return text;
 }

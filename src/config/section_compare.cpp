@@ -24,7 +24,8 @@ int Differs(const ProjectElement* section, std::span<const KeyDefault> order,
     }
     for (const KeyDefault& entry : order) {
         const char* stored = section->GetAttribute(entry.key);
-        if (std::strcmp(stored != nullptr ? stored : entry.value, ValueOf(values, entry.key)) != 0) {
+        if (std::strcmp(stored != nullptr ? stored : entry.value, ValueOf(values, entry.key)) !=
+            0) {
             return 1;
         }
     }
@@ -33,11 +34,12 @@ int Differs(const ProjectElement* section, std::span<const KeyDefault> order,
 
 // The keys in the order they are compared, with what a missing key reads as.
 constexpr KeyDefault kCCompared[] = {
-    {key::kOptimize, "5"}, {key::kCode, "5"}, {key::kDefines, ""},  {key::kUndefines, ""},
-    {key::kIncludes, ""},  {key::kMisc, ""},  {key::kLanguage, "2,2,2,2,2,2"},
+    {key::kOptimize, "5"},           {key::kCode, "5"},    {key::kDefines, ""},
+    {key::kUndefines, ""},           {key::kIncludes, ""}, {key::kMisc, ""},
+    {key::kLanguage, "2,2,2,2,2,2"},
 };
 constexpr KeyDefault kAsmCompared[] = {
-    {key::kDefines, ""}, {key::kUndefines, ""}, {key::kIncludes, ""},
+    {key::kDefines, ""}, {key::kUndefines, ""},   {key::kIncludes, ""},
     {key::kMisc, ""},    {key::kCode, "2,2,2,3"},
 };
 

@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string TextOf(const char* text) { return text != nullptr ? text : ""; }
+std::string TextOf(const char* text) {
+    return text != nullptr ? text : "";
+}
 
 std::string AutomaticOutName(const std::string& configuration, const std::string& project) {
     return "0,.\\" + configuration + "\\" + project;
@@ -63,7 +65,8 @@ void BuildConfig::WriteSectionDefaults(const char* sectionName, ProjectElement* 
             if (entry.value != nullptr) {
                 copy.SetAttribute(entry.key, entry.value);
             } else if (std::strcmp(entry.key, key::kOutName) == 0) {
-                copy.SetAttribute(entry.key, AutomaticOutName(configurationName, projectName).c_str());
+                copy.SetAttribute(entry.key,
+                                  AutomaticOutName(configurationName, projectName).c_str());
             } else {
                 copy.SetAttribute(entry.key, AutomaticOutList(configurationName).c_str());
             }

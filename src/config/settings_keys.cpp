@@ -8,9 +8,9 @@ std::span<const KeyDefault> SectionDefaults(const char* sectionName) {
         std::span<const KeyDefault> keys;
     };
     static constexpr Section kSections[] = {
-        {element::kOutput, defaults::kOutput},       {element::kUser, defaults::kUser},
-        {element::kC, defaults::kC},                 {element::kAssembler, defaults::kAssembler},
-        {element::kLinker, defaults::kLinker},       {element::kDebug, defaults::kDebug},
+        {element::kOutput, defaults::kOutput}, {element::kUser, defaults::kUser},
+        {element::kC, defaults::kC},           {element::kAssembler, defaults::kAssembler},
+        {element::kLinker, defaults::kLinker}, {element::kDebug, defaults::kDebug},
     };
     if (sectionName != nullptr) {
         for (const Section& section : kSections) {

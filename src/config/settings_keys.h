@@ -121,7 +121,7 @@ inline constexpr KeyDefault kTarget[] = {
 
 // The six sections of a configuration, each in the order in which its writer writes it.
 inline constexpr KeyDefault kOutput[] = {
-    {key::kOutName, nullptr}, {key::kOutType, "1"},  {key::kOutMakefile, "0"},
+    {key::kOutName, nullptr}, {key::kOutType, "1"},     {key::kOutMakefile, "0"},
     {key::kOutHex, "0"},      {key::kOutList, nullptr}, {key::kDebugInfo, "1"},
 };
 inline constexpr KeyDefault kUser[] = {
@@ -132,24 +132,26 @@ inline constexpr KeyDefault kUser[] = {
     {key::kStartDebug, "0"},
 };
 inline constexpr KeyDefault kC[] = {
-    {key::kDefines, ""},  {key::kUndefines, ""}, {key::kIncludes, ""},
-    {key::kMisc, ""},     {key::kOptimize, "0"}, {key::kCode, "4"},
-    {key::kLanguage, "0,0,0,0,0,0"}, {key::kList, "0"},
+    {key::kDefines, ""},
+    {key::kUndefines, ""},
+    {key::kIncludes, ""},
+    {key::kMisc, ""},
+    {key::kOptimize, "0"},
+    {key::kCode, "4"},
+    {key::kLanguage, "0,0,0,0,0,0"},
+    {key::kList, "0"},
 };
 inline constexpr KeyDefault kAssembler[] = {
-    {key::kDefines, ""}, {key::kUndefines, ""}, {key::kIncludes, ""},     {key::kMisc, ""},
+    {key::kDefines, ""},     {key::kUndefines, ""}, {key::kIncludes, ""}, {key::kMisc, ""},
     {key::kCode, "0,0,0,0"}, {key::kLanguage, "0"}, {key::kList, "1"},
 };
 inline constexpr KeyDefault kLinker[] = {
-    {key::kMisc, ""}, {key::kMiscEnd, ""}, {key::kUseDefaultScript, "0"}, {key::kCode, "0,0"},
+    {key::kMisc, ""},   {key::kMiscEnd, ""}, {key::kUseDefaultScript, "0"}, {key::kCode, "0,0"},
     {key::kScript, ""}, {key::kList, "1,1"}, {key::kLibraries, ""},
 };
 inline constexpr KeyDefault kDebug[] = {
-    {key::kDebugType, "1"},
-    {key::kSimulator, "1,1,<>,<>"},
-    {key::kHardware, "1,1,1,<>"},
-    {key::kDriver, "(),<>"},
-    {key::kServerOptions, ""},
+    {key::kDebugType, "1"},  {key::kSimulator, "1,1,<>,<>"}, {key::kHardware, "1,1,1,<>"},
+    {key::kDriver, "(),<>"}, {key::kServerOptions, ""},
 };
 
 // Held with the defaults but written only by the linker page.
@@ -161,11 +163,12 @@ inline constexpr KeyDefault kFileConfig[] = {
     {key::kUseLocal, "2"},
 };
 inline constexpr KeyDefault kFileC[] = {
-    {key::kOptimize, "5"}, {key::kCode, "5"}, {key::kDefines, ""},  {key::kUndefines, ""},
-    {key::kIncludes, ""},  {key::kMisc, ""},  {key::kLanguage, "2,2,2,2,2,2"},
+    {key::kOptimize, "5"},           {key::kCode, "5"},    {key::kDefines, ""},
+    {key::kUndefines, ""},           {key::kIncludes, ""}, {key::kMisc, ""},
+    {key::kLanguage, "2,2,2,2,2,2"},
 };
 inline constexpr KeyDefault kFileAssembler[] = {
-    {key::kDefines, ""}, {key::kUndefines, ""}, {key::kIncludes, ""},
+    {key::kDefines, ""}, {key::kUndefines, ""},   {key::kIncludes, ""},
     {key::kMisc, ""},    {key::kCode, "2,2,2,2"}, {key::kLanguage, "2"},
 };
 

@@ -7,12 +7,17 @@
 
 namespace {
 
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
 int DigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return 99;
 }
 
@@ -73,17 +78,18 @@ bool ReadInteger(Input& in, std::size_t width, int base, Integer& out) {
 int ToInt(const Integer& value) {
     constexpr std::uint64_t kLimit = std::numeric_limits<int>::max();
     if (value.negative) {
-        if (value.magnitude > kLimit + 1) return std::numeric_limits<int>::min();
+        if (value.magnitude > kLimit + 1)
+            return std::numeric_limits<int>::min();
         return static_cast<int>(-static_cast<std::int64_t>(value.magnitude));
     }
-    if (value.magnitude > kLimit) return std::numeric_limits<int>::max();
+    if (value.magnitude > kLimit)
+        return std::numeric_limits<int>::max();
     return static_cast<int>(value.magnitude);
 }
 
 std::uint32_t ToUnsigned(const Integer& value) {
-    std::uint32_t magnitude = value.magnitude > 0xFFFFFFFFu
-                                  ? 0xFFFFFFFFu
-                                  : static_cast<std::uint32_t>(value.magnitude);
+    std::uint32_t magnitude =
+        value.magnitude > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<std::uint32_t>(value.magnitude);
     return value.negative ? static_cast<std::uint32_t>(0u - magnitude) : magnitude;
 }
 
@@ -226,9 +232,9 @@ int ScanText(std::string_view text, std::string_view format, const ScanTarget* t
                     break;
                 }
                 if (target->kind == ScanTarget::Kind::Int) {
-                    *static_cast<int*>(target->target) =
-                        kind == 'd' || kind == 'i' ? ToInt(value)
-                                                   : static_cast<int>(ToUnsigned(value));
+                    *static_cast<int*>(target->target) = kind == 'd' || kind == 'i'
+                                                             ? ToInt(value)
+                                                             : static_cast<int>(ToUnsigned(value));
                 } else if (target->kind == ScanTarget::Kind::Unsigned) {
                     *static_cast<std::uint32_t*>(target->target) = ToUnsigned(value);
                 } else {

@@ -36,7 +36,8 @@ void SetDriverPath(const char* path) {
     if (path == nullptr) {
         return;
     }
-    WriteDebugKey(key::kDriver, [&](const std::string& stored) { return DriverWithPath(stored, path); });
+    WriteDebugKey(key::kDriver,
+                  [&](const std::string& stored) { return DriverWithPath(stored, path); });
 }
 
 void SetAppPath(const char* path) {

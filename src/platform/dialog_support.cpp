@@ -49,7 +49,9 @@ DialogRequest MessageBoxRequest(WindowHandle owner, const std::string& text,
     return request;
 }
 
-bool DialogsOnConsole() { return GetEnv("LODESTAR_NO_DIALOGS").has_value(); }
+bool DialogsOnConsole() {
+    return GetEnv("LODESTAR_NO_DIALOGS").has_value();
+}
 
 int MessageBoxOnConsole(const std::string& text, const std::string& caption, unsigned style) {
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());

@@ -97,10 +97,10 @@ bool UnsetEnv(const std::string& name);
 // process's environment; folder empty means the current folder.
 
 struct ProcessResult {
-    bool started = false;         // false: the program could not be started
-    std::uint32_t exitCode = 0;   // meaningful when started
-    std::string output;           // standard output and standard error, in the order written
-    bool truncated = false;       // output was cut at the limit
+    bool started = false;        // false: the program could not be started
+    std::uint32_t exitCode = 0;  // meaningful when started
+    std::string output;          // standard output and standard error, in the order written
+    bool truncated = false;      // output was cut at the limit
 };
 
 // Runs to the end with standard output and standard error captured, no standard input. At most
@@ -160,8 +160,8 @@ enum class RegistryType { String, Number, Other };
 struct RegistryValue {
     std::string name;
     RegistryType type = RegistryType::Other;
-    std::string text;           // for String
-    std::uint32_t number = 0;   // for Number
+    std::string text;          // for String
+    std::uint32_t number = 0;  // for Number
 };
 
 // Creates the key (and the keys above it) when missing. True when it exists afterwards.
@@ -194,18 +194,18 @@ struct DialogRequest {
     enum class Kind { MessageBox, OpenFile, SaveFile, BrowseFolder };
     Kind kind = Kind::MessageBox;
     WindowHandle owner = nullptr;
-    std::string title;          // caption or dialog title
-    std::string text;           // message box text
-    unsigned style = 0;         // message box style (kMb...)
-    std::string filter;         // file dialogs: "Name|*.ext;*.ext2|...||"
-    std::string initialPath;    // file dialogs: initial file or folder; folder browser: start folder
-    bool mustExist = false;     // file dialogs: the chosen file must exist
+    std::string title;        // caption or dialog title
+    std::string text;         // message box text
+    unsigned style = 0;       // message box style (kMb...)
+    std::string filter;       // file dialogs: "Name|*.ext;*.ext2|...||"
+    std::string initialPath;  // file dialogs: initial file or folder; folder browser: start folder
+    bool mustExist = false;   // file dialogs: the chosen file must exist
     bool hideReadOnly = false;  // file dialogs: no read-only check box
 };
 
 struct DialogAnswer {
-    int button = kIdOk;                // message boxes: the button pressed
-    std::optional<std::string> path;   // file dialogs and folder browser: the choice, none = cancel
+    int button = kIdOk;               // message boxes: the button pressed
+    std::optional<std::string> path;  // file dialogs and folder browser: the choice, none = cancel
 };
 
 // Tests answer dialogs through this hook instead of the user. Without a hook, Windows shows the
@@ -217,8 +217,8 @@ void SetDialogHook(DialogHook hook);
 
 int ShowMessageBox(WindowHandle owner, const std::string& text, const std::string& caption,
                    unsigned style);
-std::optional<std::string> ChooseFile(const DialogRequest& request);     // OpenFile or SaveFile
-std::optional<std::string> ChooseFolder(const DialogRequest& request);   // BrowseFolder
+std::optional<std::string> ChooseFile(const DialogRequest& request);    // OpenFile or SaveFile
+std::optional<std::string> ChooseFolder(const DialogRequest& request);  // BrowseFolder
 
 // Writes a text to the system's debug output (OutputDebugString). On Linux it goes to standard
 // error when LODESTAR_DEBUG_OUTPUT is set, else nowhere.

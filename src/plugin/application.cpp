@@ -17,4 +17,6 @@ CVexaGccSettingApp::CVexaGccSettingApp() : config(&table) {
     g_firstOpen = 1;
 }
 
-CVexaGccSettingApp& TheApp() { return theApp; }
+CVexaGccSettingApp& TheApp() {
+    return theApp;
+}

@@ -7,8 +7,9 @@
 
 #include "plugin/plugin_interface.h"
 
-using DevCatCreateWindowFunction = void* (*)(const char* vendor, const char* device, std::uint32_t value,
-                                     const char* toolchain, void* parent);
+using DevCatCreateWindowFunction = void* (*)(const char* vendor, const char* device,
+                                             std::uint32_t value, const char* toolchain,
+                                             void* parent);
 using DevCatSelectionFunction = const DeviceRecord* (*)();
 
 constexpr int kDevCatEntryCount = 7;

@@ -5,7 +5,9 @@
 
 namespace {
 
-int ReturnZero() { return 0; }
+int ReturnZero() {
+    return 0;
+}
 void DoNothing() {}
 
 }  // namespace

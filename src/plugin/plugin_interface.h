@@ -14,20 +14,20 @@ struct DeviceRecord {
     std::uint32_t value;
     const char* const* properties;  // ended by a null entry; each begins with its key
     std::uint16_t value16;
-    const void* reserved;           // not read by the plug-in
+    const void* reserved;  // not read by the plug-in
     const char* toolchainKey;
 };
 
 // What the host hands to slot 0.
 struct HostInfo {
-    void* window;               // the host's main window
-    const char* hostFolder;     // ends in "\"
-    const char* projectFile;    // full path of the project file
+    void* window;             // the host's main window
+    const char* hostFolder;   // ends in "\"
+    const char* projectFile;  // full path of the project file
     std::uint32_t unused;
-    void* optionBlock;          // 2336 bytes, or null
-    const double* clock;        // MHz, or null
-    const DeviceRecord* device; // or null
-    void* toolchainBlock;       // null: no toolchain set-up
+    void* optionBlock;           // 2336 bytes, or null
+    const double* clock;         // MHz, or null
+    const DeviceRecord* device;  // or null
+    void* toolchainBlock;        // null: no toolchain set-up
     const char* toolchainName;
 };
 
@@ -48,15 +48,15 @@ struct PluginInterface {
     void (*Reserved11)();                                           // 11
 
     // Host services, filled by the host after GetInterface.
-    void* HostReserved12;                                                       // 12
-    int (*UpdateElement)(ProjectElement* element, ProjectElement* copy);        // 13
+    void* HostReserved12;                                                                    // 12
+    int (*UpdateElement)(ProjectElement* element, ProjectElement* copy);                     // 13
     ProjectElement* (*GetChildElement)(ProjectElement* parent, const char* name, int zero);  // 14
-    int (*RemoveChildElement)(ProjectElement* parent, ProjectElement* child);   // 15
+    int (*RemoveChildElement)(ProjectElement* parent, ProjectElement* child);                // 15
     int (*RunCommand)(const char* commandLine, const char* folder, char* buffer, int size,
-                      int* exitCode);                                           // 16
-    int (*OutputText)(const char* text, int zero);                              // 17
-    int (*BeginOutput)();                                                       // 18
-    void* HostReserved19;                                                       // 19
+                      int* exitCode);               // 16
+    int (*OutputText)(const char* text, int zero);  // 17
+    int (*BeginOutput)();                           // 18
+    void* HostReserved19;                           // 19
 
     // Enumerations filled by the plug-in.
     int (*NextDependency)(const char* sourcePath, char* buffer, int size, int restart);  // 20

@@ -113,9 +113,8 @@ void ConfigurationRenamed(BuildConfig& config, const char* newName) {
             }
         }
     }
-    if (!config.ChangeThroughCopy(configuration, [&](ProjectElement& copy) {
-            copy.SetAttribute("OldName", newName);
-        })) {
+    if (!config.ChangeThroughCopy(
+            configuration, [&](ProjectElement& copy) { copy.SetAttribute("OldName", newName); })) {
         return;
     }
     MakeConfigurationFolder(config, newName);
@@ -176,7 +175,9 @@ void OpenProject(ProjectElement* root, const char* activeConfiguration) {
     }
 }
 
-void StopBuild() { g_bStopBuild = 1; }
+void StopBuild() {
+    g_bStopBuild = 1;
+}
 
 std::uintptr_t ElementNotify(int op, void* arg) {
     BuildConfig& config = TheApp().config;

@@ -14,7 +14,8 @@ void AppendMissing(std::string& path, const std::string& entry) {
 
 std::string ExtendedToolPath(std::string path, const std::string& toolchainFolder) {
     std::size_t slash = toolchainFolder.rfind('\\');
-    std::string base = slash == std::string::npos ? std::string() : toolchainFolder.substr(0, slash);
+    std::string base =
+        slash == std::string::npos ? std::string() : toolchainFolder.substr(0, slash);
     if (path.empty() || path.back() != ';') {
         path += ';';
     }

@@ -6,7 +6,7 @@
 #include <vector>
 
 struct ToolchainRecord {
-    std::string name;            // compared with the project's toolchain name
+    std::string name;  // compared with the project's toolchain name
     std::string field1;
     std::string field2;
     std::string includeFolders;  // "?"-separated extra header folders

@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string TextOf(const char* text) { return text != nullptr ? text : ""; }
+std::string TextOf(const char* text) {
+    return text != nullptr ? text : "";
+}
 
 // The file name of the project without its extension; "unknown" when it has none.
 std::string ProjectNameOf(const std::string& projectFile) {

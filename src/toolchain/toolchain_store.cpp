@@ -23,8 +23,8 @@ public:
         if (handle_ == nullptr) {
             return nullptr;
         }
-        auto getOpti = reinterpret_cast<GetOptiFunction>(
-            platform::FindSymbol(handle_, kToolsetExport));
+        auto getOpti =
+            reinterpret_cast<GetOptiFunction>(platform::FindSymbol(handle_, kToolsetExport));
         return getOpti != nullptr ? getOpti() : nullptr;
     }
 

@@ -1,8 +1,8 @@
 // A device catalogue of our own in place of the host's.
 #include <cstring>
 
-#include "plugin/device_catalogue.h"
 #include "device_table.h"
+#include "plugin/device_catalogue.h"
 
 namespace {
 
@@ -30,9 +30,13 @@ void* CreateSelectionWindow(const char* vendor, const char* device, std::uint32_
     return nullptr;
 }
 
-const DeviceRecord* CurrentSelection() { return g_selection; }
+const DeviceRecord* CurrentSelection() {
+    return g_selection;
+}
 
-void* Unused() { return nullptr; }
+void* Unused() {
+    return nullptr;
+}
 
 }  // namespace
 

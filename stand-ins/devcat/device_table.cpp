@@ -5,21 +5,16 @@ namespace {
 // "CPU" carries the clock in Hz, the zoro type, and the first and last address of the internal
 // ROM and RAM.
 const char* const kVx100[] = {
-    "FLASH=32K",
-    "CPU=CLOCK(20000000) CPUTYPE(Z1) IROM(0x0-0x7FFF) IRAM(0x20000000-0x20000FFF)",
+    "FLASH=32K", "CPU=CLOCK(20000000) CPUTYPE(Z1) IROM(0x0-0x7FFF) IRAM(0x20000000-0x20000FFF)",
     nullptr};
 const char* const kVx300[] = {
-    "FLASH=128K",
-    "CPU=CLOCK(48000000) CPUTYPE(Z3) IROM(0x0-0x1FFFF) IRAM(0x20000000-0x20003FFF)",
+    "FLASH=128K", "CPU=CLOCK(48000000) CPUTYPE(Z3) IROM(0x0-0x1FFFF) IRAM(0x20000000-0x20003FFF)",
     nullptr};
 const char* const kVx500[] = {
-    "FLASH=512K",
-    "CPU=CLOCK(96000000) CPUTYPE(Z5) IROM(0x0-0x7FFFF) IRAM(0x20000000-0x2000FFFF)",
+    "FLASH=512K", "CPU=CLOCK(96000000) CPUTYPE(Z5) IROM(0x0-0x7FFFF) IRAM(0x20000000-0x2000FFFF)",
     nullptr};
 const char* const kVx520[] = {
-    "FLASH=0K",
-    "CPU=CLOCK(120000000) CPUTYPE(Z5) IRAM(0x20000000-0x2001FFFF)",
-    nullptr};
+    "FLASH=0K", "CPU=CLOCK(120000000) CPUTYPE(Z5) IRAM(0x20000000-0x2001FFFF)", nullptr};
 
 constexpr const char* kToolchain = "Vexa GCC";
 

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
             }
             continue;
         }
-        if (argument.size() > 2 && argument.starts_with("-L") && !FolderExists(argument.substr(2))) {
+        if (argument.size() > 2 && argument.starts_with("-L") &&
+            !FolderExists(argument.substr(2))) {
             continue;
         }
         commandLine += " " + platform::QuoteArgument(argument);

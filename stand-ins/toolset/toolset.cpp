@@ -45,7 +45,9 @@ struct OwnedResult : ToolsetResult {
     std::string value;
 };
 
-void Release(ToolsetResult* result) { delete static_cast<OwnedResult*>(result); }
+void Release(ToolsetResult* result) {
+    delete static_cast<OwnedResult*>(result);
+}
 
 void* Open(const char* const* categories, int count) {
     (void)categories;
@@ -100,7 +102,9 @@ void Commit() {
     platform::ReplaceFileAtomically(path, written);
 }
 
-void* Unused() { return nullptr; }
+void* Unused() {
+    return nullptr;
+}
 
 void* const kTable[kToolsetEntryCount] = {
     reinterpret_cast<void*>(&Open),   reinterpret_cast<void*>(&Unused),
@@ -119,4 +123,6 @@ void* const kTable[kToolsetEntryCount] = {
 #define TOOLSET_EXPORT __attribute__((visibility("default")))
 #endif
 
-extern "C" TOOLSET_EXPORT void* const* GetOPTI() { return kTable; }
+extern "C" TOOLSET_EXPORT void* const* GetOPTI() {
+    return kTable;
+}

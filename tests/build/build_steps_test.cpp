@@ -65,15 +65,16 @@ TEST_F(BuildStepsTest, ObjectsAreStaleWhenOlderThanSourceOrAHeader) {
 }
 
 TEST_F(BuildStepsTest, FilterRewritesLocationsAndRefreshesTheLastSourcesHeaders) {
-    ASSERT_TRUE(platform::WriteWholeFile(InProject("Debug\\main.d"),
-                                         "Debug/main.o: src/main.c src/a.h\n"));
+    ASSERT_TRUE(
+        platform::WriteWholeFile(InProject("Debug\\main.d"), "Debug/main.o: src/main.c src/a.h\n"));
     config().currentSource = "src\\main.c";
     std::string text = "src\\main.c:12: error: x undeclared\nsrc\\main.c:3: warning: unused\n";
     BuildConfig::ToolOutput output =
         config().FilterToolOutput(text.c_str(), static_cast<int>(text.size()));
     EXPECT_EQ(output.errors, 1);
     EXPECT_EQ(output.warnings, 1);
-    EXPECT_NE(output.text.find("main.c(12): error: x undeclared"), std::string::npos) << output.text;
+    EXPECT_NE(output.text.find("main.c(12): error: x undeclared"), std::string::npos)
+        << output.text;
     EXPECT_THAT(TheApp().headerMap[InProject("src\\main.c")], ElementsAre("src\\a.h"));
 
     BuildConfig::ToolOutput empty = config().FilterToolOutput("", 0);

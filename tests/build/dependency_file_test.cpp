@@ -10,14 +10,14 @@ using Names = std::vector<std::string>;
 
 std::optional<Names> Parse(std::string_view text, std::string_view source = "main.c") {
     return ParseDependencyText(
-        text, source, [](const std::string& path) { return path.find("missing") == std::string::npos; },
+        text, source,
+        [](const std::string& path) { return path.find("missing") == std::string::npos; },
         [](const std::string& path) { return "TOOLS" + path; });
 }
 
 TEST(DependencyFile, ReadsContinuationLinesInBothLineEnds) {
-    for (const char* text :
-         {"main.o: main.c inc/a.h \\\r\n inc/my\\ file.h \\\r\n b.h\r\n",
-          "main.o: main.c inc/a.h \\\n inc/my\\ file.h \\\n b.h\n"}) {
+    for (const char* text : {"main.o: main.c inc/a.h \\\r\n inc/my\\ file.h \\\r\n b.h\r\n",
+                             "main.o: main.c inc/a.h \\\n inc/my\\ file.h \\\n b.h\n"}) {
         EXPECT_THAT(Parse(text).value(), ElementsAre("inc\\a.h", "inc\\my file.h", "b.h")) << text;
     }
 }

@@ -24,7 +24,8 @@ TEST(ProjectPaths, JoinFollowsTheStoredForm) {
 }
 
 TEST(ProjectPaths, AbsolutePathsResolveBelowTheProjectFolder) {
-    EXPECT_EQ(AbsoluteProjectPath("c:\\w\\prj\\demo.prj", ".\\src\\main.c"), "c:\\w\\prj\\src\\main.c");
+    EXPECT_EQ(AbsoluteProjectPath("c:\\w\\prj\\demo.prj", ".\\src\\main.c"),
+              "c:\\w\\prj\\src\\main.c");
     EXPECT_EQ(AbsoluteProjectPath("c:\\w\\prj\\demo.prj", "..\\lib\\x.c"), "c:\\w\\lib\\x.c");
     EXPECT_EQ(AbsoluteProjectPath("c:\\w\\prj\\demo.prj", "d:\\x.c"), "d:\\x.c");
     EXPECT_EQ(AbsoluteProjectPath("demo.prj", "x.c"), "");

@@ -10,12 +10,24 @@ TEST(FileSetup, TypeFollowsTheLastExtension) {
         int type;
     };
     const Case cases[] = {
-        {"src\\main.C", kFileC},      {"a.cpp", kFileCpp},          {"a.CPP", kFileCpp},
-        {"boot.S", kFileAssembler},   {"start.s90", kFileAssembler}, {"x.src", kFileAssembler},
-        {"x.asm", kFileAssembler},    {"x.Asm", kFileAssembler},     {"lib\\libx.A", kFileLibrary},
-        {"x.lib", kFileLibrary},      {"x.obj", kFileObject},        {"x.txt", kFileText},
-        {"x.h", kFileHeader},         {"x.H", kFileHeader},          {"readme", kFileOther},
-        {"a.b\\file", kFileOther},    {"x.", kFileOther},            {"x.cc", kFileOther},
+        {"src\\main.C", kFileC},
+        {"a.cpp", kFileCpp},
+        {"a.CPP", kFileCpp},
+        {"boot.S", kFileAssembler},
+        {"start.s90", kFileAssembler},
+        {"x.src", kFileAssembler},
+        {"x.asm", kFileAssembler},
+        {"x.Asm", kFileAssembler},
+        {"lib\\libx.A", kFileLibrary},
+        {"x.lib", kFileLibrary},
+        {"x.obj", kFileObject},
+        {"x.txt", kFileText},
+        {"x.h", kFileHeader},
+        {"x.H", kFileHeader},
+        {"readme", kFileOther},
+        {"a.b\\file", kFileOther},
+        {"x.", kFileOther},
+        {"x.cc", kFileOther},
         {"", kFileOther},
     };
     for (const Case& c : cases) {

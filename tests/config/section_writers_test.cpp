@@ -36,18 +36,17 @@ protected:
 
 TEST_F(SectionWritersTest, NewConfigurationGetsEveryDefaultInOrder) {
     ProjectElement* release = NewConfiguration("Release");
-    EXPECT_THAT(Attributes(release),
-                ElementsAre(Pair("Name", "Release"), Pair("F_CPU", "0"),
-                            Pair("XROM", "0,0,0,0#0,0,0,0#0,0,0,0"),
-                            Pair("XRAM", "0,0,0,0#0,0,0,0#0,0,0,0"), Pair("OldName", "Release"),
-                            Pair("CLK", "20.000000"),
-                            Pair("IROM", "1,0x00000000,0x00010000,1#0,0,0,0"),
-                            Pair("IRAM", "1,0x20000000,0x00004000,0#0,0,0,0"),
-                            Pair("OldCPU", "VX300")));
-    EXPECT_THAT(Attributes(release->FindChild("VEXA_Output")),
-                ElementsAre(Pair("OutName", "0,.\\Release\\demo"), Pair("OutType", "1"),
-                            Pair("OutMK", "0"), Pair("OutHex", "0"),
-                            Pair("OutList", "0,.\\Release"), Pair("Debug", "1")));
+    EXPECT_THAT(
+        Attributes(release),
+        ElementsAre(Pair("Name", "Release"), Pair("F_CPU", "0"),
+                    Pair("XROM", "0,0,0,0#0,0,0,0#0,0,0,0"),
+                    Pair("XRAM", "0,0,0,0#0,0,0,0#0,0,0,0"), Pair("OldName", "Release"),
+                    Pair("CLK", "20.000000"), Pair("IROM", "1,0x00000000,0x00010000,1#0,0,0,0"),
+                    Pair("IRAM", "1,0x20000000,0x00004000,0#0,0,0,0"), Pair("OldCPU", "VX300")));
+    EXPECT_THAT(
+        Attributes(release->FindChild("VEXA_Output")),
+        ElementsAre(Pair("OutName", "0,.\\Release\\demo"), Pair("OutType", "1"), Pair("OutMK", "0"),
+                    Pair("OutHex", "0"), Pair("OutList", "0,.\\Release"), Pair("Debug", "1")));
     EXPECT_THAT(Attributes(release->FindChild("VEXA_User")),
                 ElementsAre(Pair("BfC", "0,<>#0,<>"), Pair("BfB", "0,<>#0,<>"),
                             Pair("AfB", "0,<>#0,<>"), Pair("Beep", "1"), Pair("SDebug", "0")));
@@ -58,10 +57,10 @@ TEST_F(SectionWritersTest, NewConfigurationGetsEveryDefaultInOrder) {
     EXPECT_THAT(Attributes(release->FindChild("VEXA_AsmParam")),
                 ElementsAre(Pair("Def", ""), Pair("uDef", ""), Pair("Inc", ""), Pair("Misc", ""),
                             Pair("Code", "0,0,0,0"), Pair("Language", "0"), Pair("List", "1")));
-    EXPECT_THAT(Attributes(release->FindChild("VEXA_Linker")),
-                ElementsAre(Pair("Misc", ""), Pair("Misc_end", ""), Pair("UseDef", "0"),
-                            Pair("Code", "0,0"), Pair("Sct", ""), Pair("List", "1,1"),
-                            Pair("Lib", "")));
+    EXPECT_THAT(
+        Attributes(release->FindChild("VEXA_Linker")),
+        ElementsAre(Pair("Misc", ""), Pair("Misc_end", ""), Pair("UseDef", "0"),
+                    Pair("Code", "0,0"), Pair("Sct", ""), Pair("List", "1,1"), Pair("Lib", "")));
     EXPECT_THAT(Attributes(release->FindChild("VEXA_Debug")),
                 ElementsAre(Pair("DbgType", "1"), Pair("sfSIM", "1,1,<>,<>"),
                             Pair("hwSIM", "1,1,1,<>"), Pair("Drv", "(),<>"), Pair("SrvOpt", "")));

@@ -83,9 +83,11 @@ TEST(TextScan, WidthsBoundTheText) {
 // Against the C library for inputs where its behaviour is defined.
 TEST(TextScan, AgreesWithTheCLibrary) {
     const char* formats[] = {"%d,%x,%x,%d#%d,%x,%x,%d", "%d,%d,%d,%d,%d,%d", "%d %d", "%x-%x"};
-    const char* inputs[] = {"",          "1",          "1,2,3,4#5,6,7,8", "1,,2", " 1, 2",
-                            "-1,0x,3",   "1#2",        "+5,-6",           "a,b",  "12 34",
-                            "0x1f-0x2g", "7,8,9,10,11,12,13", "1, 2 ,3", "0-ff"};
+    const char* inputs[] = {"",        "1",         "1,2,3,4#5,6,7,8",
+                            "1,,2",    " 1, 2",     "-1,0x,3",
+                            "1#2",     "+5,-6",     "a,b",
+                            "12 34",   "0x1f-0x2g", "7,8,9,10,11,12,13",
+                            "1, 2 ,3", "0-ff"};
     for (const char* format : formats) {
         for (const char* input : inputs) {
             int ours[8] = {}, theirs[8] = {};

@@ -232,10 +232,13 @@ TEST_F(LodestarTest, DeviceGivesNewConfigurationsTheirClockAndRegions) {
     EXPECT_EQ(lodestar.Ok({"get", "project", "Device"}), "VX300\n");
     lodestar.Ok({"config", "add", "Release"});
     EXPECT_EQ(lodestar.Ok({"get", "config:Release", "CLK"}), "48.000000\n");
-    EXPECT_EQ(lodestar.Ok({"get", "config:Release", "IROM"}), "1,0x00000000,0x00020000,1#0,0,0,0\n");
-    EXPECT_EQ(lodestar.Ok({"get", "config:Release", "IRAM"}), "1,0x20000000,0x00004000,0#0,0,0,0\n");
+    EXPECT_EQ(lodestar.Ok({"get", "config:Release", "IROM"}),
+              "1,0x00000000,0x00020000,1#0,0,0,0\n");
+    EXPECT_EQ(lodestar.Ok({"get", "config:Release", "IRAM"}),
+              "1,0x20000000,0x00004000,0#0,0,0,0\n");
     EXPECT_EQ(lodestar.Ok({"get", "config:Release", "OldCPU"}), "VX300\n");
-    EXPECT_EQ(lodestar.Ok({"get", "config:Release/VEXA_Output", "OutName"}), "0,.\\Release\\demo\n");
+    EXPECT_EQ(lodestar.Ok({"get", "config:Release/VEXA_Output", "OutName"}),
+              "0,.\\Release\\demo\n");
 
     std::string before = lodestar.ProjectText();
     LodestarResult unknown = lodestar.RunRaw({"--device", "VX999", project, "config", "add", "X"});

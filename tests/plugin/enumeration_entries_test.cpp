@@ -66,7 +66,7 @@ TEST_F(EnumerationTest, IncludeFoldersResolveAgainstTheProjectAndSkipMissingOnes
     table->OpenProject(host.root, "Debug");
     ASSERT_TRUE(platform::MakeFolder(host.folder + "\\inc"));
     ASSERT_TRUE(platform::MakeFolder(host.folder + "\\asm"));
-    debug->FindChild("VEXA_CParam")->SetAttribute("Inc", ".\\inc|.\\missing||" );
+    debug->FindChild("VEXA_CParam")->SetAttribute("Inc", ".\\inc|.\\missing||");
     debug->FindChild("VEXA_AsmParam")->SetAttribute("Inc", ".\\asm");
     EXPECT_EQ(AllIncludeFolders(table),
               (std::vector<std::string>{host.folder + "\\inc", host.folder + "\\asm"}));

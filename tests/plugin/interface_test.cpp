@@ -96,9 +96,9 @@ TEST_F(InterfaceTest, InitFindsTheStagedToolchainThroughTheStore) {
     std::string bin = platform::FullPath(stage + "Build\\vexa-elf-gcc\\bin");
     EXPECT_EQ(config().toolchainFolder, bin);
     std::string base = bin.substr(0, bin.rfind('\\'));
-    EXPECT_EQ(platform::GetEnv("Path").value_or(""),
-              "C:\\tools;" + base + "\\libexec\\gcc\\mcore-elf\\4.0.0;" + base +
-                  "\\mcore-elf\\bin;" + bin + ";");
+    EXPECT_EQ(platform::GetEnv("Path").value_or(""), "C:\\tools;" + base +
+                                                         "\\libexec\\gcc\\mcore-elf\\4.0.0;" +
+                                                         base + "\\mcore-elf\\bin;" + bin + ";");
     if (saved) {
         platform::SetEnv("Path", *saved);
     } else {

@@ -3,12 +3,14 @@
 
 #include "platform/platform.h"
 #include "platform/scoped_env.h"
-#include "support/fake_host.h"
 #include "plugin/plugin_interface.h"
+#include "support/fake_host.h"
 
 namespace {
 
-std::string PluginPath() { return StagedPath(LibraryName("VexaGccSetting", ".so")); }
+std::string PluginPath() {
+    return StagedPath(LibraryName("VexaGccSetting", ".so"));
+}
 
 TEST(PluginModule, LoadsAndHandsOutOneTable) {
     // Taking the table opens the driver registry: a file of the test's own on Linux.
@@ -17,14 +19,14 @@ TEST(PluginModule, LoadsAndHandsOutOneTable) {
                                       platform::NativePath(folder + "\\registry")};
     platform::LibraryHandle library = platform::OpenLibrary(PluginPath());
     ASSERT_NE(library, nullptr) << PluginPath();
-    auto getInterface = reinterpret_cast<GetInterfaceFunction>(
-        platform::FindSymbol(library, "GetInterface"));
+    auto getInterface =
+        reinterpret_cast<GetInterfaceFunction>(platform::FindSymbol(library, "GetInterface"));
     ASSERT_NE(getInterface, nullptr);
     PluginInterface* table = getInterface();
     ASSERT_NE(table, nullptr);
 
-    int (*runCommand)(const char*, const char*, char*, int, int*) =
-        [](const char*, const char*, char*, int, int*) { return 7; };
+    int (*runCommand)(const char*, const char*, char*, int,
+                      int*) = [](const char*, const char*, char*, int, int*) { return 7; };
     table->RunCommand = runCommand;
     EXPECT_EQ(getInterface(), table);
     EXPECT_EQ(table->RunCommand, runCommand);

@@ -41,7 +41,9 @@ int OutputText(const char* text, int) {
     return 1;
 }
 
-int BeginOutput() { return 1; }
+int BeginOutput() {
+    return 1;
+}
 
 }  // namespace
 

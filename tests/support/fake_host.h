@@ -31,9 +31,9 @@ public:
     ProjectElement* root;
     ProjectElement* configurations;
     ProjectElement* filesElement;
-    std::vector<std::string> output;   // texts passed to OutputText
-    int updates = 0;                   // calls of UpdateElement
-    int selfUpdates = 0;               // of them, calls with the element as its own copy
+    std::vector<std::string> output;  // texts passed to OutputText
+    int updates = 0;                  // calls of UpdateElement
+    int selfUpdates = 0;              // of them, calls with the element as its own copy
 
     static FakeHost* current;
 

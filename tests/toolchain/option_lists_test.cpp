@@ -31,9 +31,9 @@ TEST(FormatIncludeList, ItemsEndInABarOrASingleItemListsFoldersWithSemicolons) {
         {"c:\\a|c:\\b|", " -I\"c:\\a\" -I\"c:\\b\""},
         {"c:\\a;c:\\b|", " -I\"c:\\a\" -I\"c:\\b\""},
         {"c:\\a|", " -I\"c:\\a\""},
-        {"c:\\a|c:\\b", " -I\"c:\\a\""},       // text after the last "|" is ignored
-        {"a||b|", " -I\"a\" -I\"b\""},  // empty items name no folder
-        {"a|b;c|", " -I\"a\" -I\"b;c\""},      // ";" splits only a single item
+        {"c:\\a|c:\\b", " -I\"c:\\a\""},   // text after the last "|" is ignored
+        {"a||b|", " -I\"a\" -I\"b\""},     // empty items name no folder
+        {"a|b;c|", " -I\"a\" -I\"b;c\""},  // ";" splits only a single item
         {"a;;b|", " -I\"a\" -I\"b\""},
         {"|", ""},
         {"a;|", " -I\"a\""},

@@ -19,7 +19,8 @@ TEST(SplitText, KeepsEmptyPiecesButNotAnEmptyTail) {
         {"a|b|", "|", {"a", "b"}},
         {"|a||b", "|", {"", "a", "", "b"}},
         {"||", "|", {"", ""}},
-        {"A|x|y|inc1?inc2|bin1?bin2|z*B|x|y||binB|z", "*",
+        {"A|x|y|inc1?inc2|bin1?bin2|z*B|x|y||binB|z",
+         "*",
          {"A|x|y|inc1?inc2|bin1?bin2|z", "B|x|y||binB|z"}},
         {"a<>b<>", "<>", {"a", "b"}},
     };

@@ -7,13 +7,15 @@
 namespace {
 
 const std::string kTools = "c:\\gcc\\bin";
-const std::string kAll = "c:\\gcc\\libexec\\gcc\\mcore-elf\\4.0.0;c:\\gcc\\mcore-elf\\bin;c:\\gcc\\bin;";
+const std::string kAll =
+    "c:\\gcc\\libexec\\gcc\\mcore-elf\\4.0.0;c:\\gcc\\mcore-elf\\bin;c:\\gcc\\bin;";
 
 TEST(ToolEnvironment, AppendsOnlyTheMissingFolders) {
     EXPECT_EQ(ExtendedToolPath("c:\\win", kTools), "c:\\win;" + kAll);
     EXPECT_EQ(ExtendedToolPath("c:\\win;", kTools), "c:\\win;" + kAll);
-    EXPECT_EQ(ExtendedToolPath("c:\\gcc\\bin;c:\\win", kTools),
-              "c:\\gcc\\bin;c:\\win;c:\\gcc\\libexec\\gcc\\mcore-elf\\4.0.0;c:\\gcc\\mcore-elf\\bin;");
+    EXPECT_EQ(
+        ExtendedToolPath("c:\\gcc\\bin;c:\\win", kTools),
+        "c:\\gcc\\bin;c:\\win;c:\\gcc\\libexec\\gcc\\mcore-elf\\4.0.0;c:\\gcc\\mcore-elf\\bin;");
     EXPECT_EQ(ExtendedToolPath("x;" + kAll, kTools), "x;" + kAll);
 }
 
