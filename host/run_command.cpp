@@ -3,6 +3,7 @@
 // the command interpreter, since running that text is what the user asked for.
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "host_services.h"
@@ -61,13 +62,20 @@ int HostRunCommand(const char* commandLine, const char* folder, char* buffer, in
         result = platform::RunCaptured(line, workFolder, limit);
     }
 
+    // A program that cannot start, or that fails without a word (a crash, typically), leaves a
+    // line that says so in the form of a tool's error, so that the build counts it instead of
+    // linking what an earlier run left behind.
+    std::string program = elements.empty() ? line : elements[0];
     if (!result.started) {
-        std::string program = elements.empty() ? line : elements[0];
-        CopyToBuffer("lodestar: cannot start \"" + program + "\"\n", buffer, size);
+        CopyToBuffer("lodestar: error: cannot start \"" + program + "\"\n", buffer, size);
         if (exitCode != nullptr) {
             *exitCode = -1;
         }
         return 0;
+    }
+    if (result.exitCode != 0 && result.output.find_first_not_of(" \t\r\n") == std::string::npos) {
+        result.output += "lodestar: error: \"" + program + "\" failed with exit code " +
+                         std::to_string(result.exitCode) + " and printed nothing\n";
     }
     CopyToBuffer(result.output, buffer, size);
     if (exitCode != nullptr) {

@@ -116,11 +116,16 @@ bool FolderExists(const std::string& nativeFolder) {
 
 std::vector<std::string> FreestandingOptions(const std::string& tool) {
     if (tool == "gcc") {
-        return {"-ffreestanding", "-fno-stack-protector"};
+        // Diagnostics as the Vexa compiler prints them, "file:line: error: ...": without a column
+        // and without the quoted source line and caret below, which would be read (and counted)
+        // as lines of their own.
+        return {"-ffreestanding", "-fno-stack-protector", "-fno-show-column",
+                "-fno-diagnostics-show-caret"};
     }
     if (tool == "ld") {
         // The compiler's own support library, which the command lines ask for with -lgcc.
-        platform::ProcessResult libgcc = platform::RunCaptured("gcc -print-libgcc-file-name", "", 4096);
+        platform::ProcessResult libgcc =
+            platform::RunCaptured("gcc -print-libgcc-file-name", "", 4096);
         std::string path = libgcc.started && libgcc.exitCode == 0 ? libgcc.output : std::string();
         while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) {
             path.pop_back();

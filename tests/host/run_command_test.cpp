@@ -57,6 +57,19 @@ TEST(RunCommandService, AProgramThatCannotStartGivesMinusOneAndAMessage) {
     EXPECT_EQ(exitCode, -1);
 }
 
+// A tool that fails without printing anything (as a crashed one does) leaves an error line, so
+// that the build counts the failure.
+TEST(RunCommandService, AProgramThatFailsSilentlyLeavesAnErrorLine) {
+    ScratchFolder folder;
+    char buffer[512];
+    int exitCode = 99;
+    EXPECT_EQ(HostRunCommand("\"exit 3\"", folder.Path().c_str(), buffer, sizeof buffer, &exitCode),
+              0);
+    EXPECT_EQ(exitCode, 3);
+    EXPECT_NE(std::string(buffer).find("lodestar: error: "), std::string::npos) << buffer;
+    EXPECT_NE(std::string(buffer).find("exit code 3"), std::string::npos) << buffer;
+}
+
 TEST(RunCommandService, ArgumentsNeverReachAShell) {
     ScratchFolder folder;
     std::string marker = folder.Inside("marker");

@@ -1,0 +1,216 @@
+#!/usr/bin/env bash
+# The build benchmark. Generates, under build/bench-build/, a project of 1,000 C sources that
+# include 20 headers each (out of 100 shared headers), builds it once with lodestar, then:
+#
+# 1. times a no-op build through lodestar against ninja on an equivalent build.ninja (the same
+#    sources, objects and header dependencies, read from the compiler's dependency files), in the
+#    same run, and prints the ratio;
+# 2. times a full rebuild through lodestar against the very command lines it ran (recorded once
+#    by wrappers in front of the toolchain shim) run one after another from a script, and prints
+#    the plug-in's and host's own share of the full build.
+#
+# Both use a release build of lodestar, the plug-in and the shim in build/bench-build/release.
+# Options: --runs N (timed repetitions, default 7 for no-op builds and 3 for full builds);
+# --own-headers (each source includes 20 headers of its own, 20,000 in all, instead of 20 of 100
+# shared ones).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+runs_noop=7
+runs_full=3
+own_headers=0
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --runs) runs_noop=$2; runs_full=$2; shift 2 ;;
+        --own-headers) own_headers=1; shift ;;
+        *) echo "usage: $0 [--runs N] [--own-headers]" >&2; exit 2 ;;
+    esac
+done
+
+command -v ninja >/dev/null || bash tools/install-deps.sh native
+
+out=$root/build/bench-build
+release=$out/release
+echo "Building lodestar, the plug-in and the shim (release) in $release ..."
+cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXA_TESTS=OFF >/dev/null
+cmake --build "$release" -j "$(nproc)" --target lodestar VexaGccSetting DevCat Toolset \
+    vexa_toolchain >/dev/null
+stage=$release/stage
+lodestar=$stage/lodestar
+shim_bin=$stage/Build/vexa-elf-gcc/bin
+
+export LODESTAR_REGISTRY=$out/registry.txt
+export OUT="$out" LODESTAR="$lodestar" SHIM_BIN="$shim_bin" RUNS_NOOP=$runs_noop RUNS_FULL=$runs_full \
+    OWN_HEADERS=$own_headers
+exec python3 - <<'PYTHON'
+import json, os, shlex, shutil, statistics, subprocess, sys, time
+
+out = os.environ["OUT"]
+lodestar = os.environ["LODESTAR"]
+shim_bin = os.environ["SHIM_BIN"]
+runs_noop = int(os.environ["RUNS_NOOP"])
+runs_full = int(os.environ["RUNS_FULL"])
+SOURCES, INCLUDES = 1000, 20
+OWN_HEADERS = os.environ["OWN_HEADERS"] == "1"
+HEADERS = SOURCES * INCLUDES if OWN_HEADERS else 100
+TOOLS = ["mcore-elf-gcc.exe", "mcore-elf-as.exe", "mcore-elf-ld.exe", "mcore-elf-ar.exe",
+         "mcore-elf-objcopy.exe", "mcore-elf-objdump.exe", "mcore-elf-size.exe", "make.exe"]
+
+def run(args, cwd=None, check=True):
+    result = subprocess.run(args, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                            text=True, errors="replace")
+    if check and result.returncode != 0:
+        sys.exit("failed: %s\n%s" % (" ".join(args), result.stdout[-4000:]))
+    return result.stdout
+
+def timed(args, cwd=None):
+    start = time.perf_counter()
+    output = run(args, cwd)
+    return time.perf_counter() - start, output
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+def generate(folder):
+    shutil.rmtree(folder, ignore_errors=True)
+    for h in range(HEADERS):
+        write(f"{folder}/inc/h{h:03}.h", f"#define H{h:03} {h}\nint header_{h:03}(void);\n")
+    for s in range(SOURCES):
+        headers = [s * INCLUDES + k if OWN_HEADERS else (s + k) % HEADERS for k in range(INCLUDES)]
+        includes = "".join(f'#include "h{h:03}.h"\n' for h in headers)
+        body = "void _start(void) {}\n" if s == 0 else ""
+        write(f"{folder}/src/f{s:04}.c",
+              includes + f"int f{s:04}(int x) {{ return x * H{headers[0]:03} + {s}; }}\n" + body)
+
+def lodestar_project(folder):
+    generate(folder)
+    project = f"{folder}/bench.prj"
+    run([lodestar, project, "new", "Debug"])
+    run([lodestar, project, "set", "config/VEXA_CParam", "Inc", ".\\inc|"])
+    # One lodestar run per file would dominate the set-up: the files go into the project file
+    # directly, in the form "file add" gives them, and the plug-in classifies them when it loads.
+    with open(project) as f:
+        document = json.load(f)
+    files = next(c for c in document["children"] if c["name"] == "Files")
+    for s in range(SOURCES):
+        files["children"].append({
+            "name": "File",
+            "attributes": {"RelativePath": f".\\src\\f{s:04}.c", "FileType": "1",
+                           "Output": f"f{s:04}.o"},
+            "children": [{"name": "FileConfiguration", "attributes": {"Name": "Debug"},
+                          "children": []}]})
+    with open(project, "w") as f:
+        json.dump(document, f, indent=2)
+    return project
+
+def ninja_project(folder):
+    generate(folder)
+    # The same compile command as the plug-in's, through the same shim, in the same folder layout.
+    lines = [
+        "rule cc",
+        f"  command = {shim_bin}/mcore-elf-gcc.exe -Iinc -O0 -c -MD $in -o $out",
+        "  depfile = $out.d",
+        "  deps = gcc",
+        "rule link",
+        f"  command = {shim_bin}/mcore-elf-ld.exe -o $out $in",
+        "",
+    ]
+    objects = []
+    for s in range(SOURCES):
+        objects.append(f"Debug/f{s:04}.o")
+        lines.append(f"build Debug/f{s:04}.o: cc src/f{s:04}.c")
+    lines.append("build Debug/bench.elf: link " + " ".join(objects))
+    lines.append("default Debug/bench.elf")
+    write(f"{folder}/build.ninja", "\n".join(lines) + "\n")
+
+def check_output(args, output, expected):
+    if output.strip() != expected:
+        sys.exit("unexpected output of %s:\n%s" % (" ".join(args), output[-4000:]))
+
+os.makedirs(out, exist_ok=True)
+work = f"{out}/lodestar"
+print(f"Generating {SOURCES} sources with {INCLUDES} headers each, {HEADERS} headers in all ...")
+project = lodestar_project(work)
+ninja_dir = f"{out}/ninja"
+ninja_project(ninja_dir)
+
+print("First builds (lodestar, ninja) ...")
+seconds, output = timed([lodestar, project, "build"])
+if not output.rstrip().endswith("create - 0 Error(s),0 Warning(s)."):
+    sys.exit("the first build failed:\n" + output[-4000:])
+print(f"  lodestar full build: {seconds:.2f} s")
+seconds, _ = timed(["ninja", "-j", str(os.cpu_count())], ninja_dir)
+print(f"  ninja full build (parallel): {seconds:.2f} s")
+
+# 1. No-op builds, lodestar and ninja in turn, so that both see the same state of the machine.
+banner = "---------- Build Project: bench, Target: Debug ----------"
+lodestar_noop_args = [lodestar, project, "build"]
+lodestar_times, ninja_times = [], []
+for _ in range(runs_noop):
+    seconds, output = timed(lodestar_noop_args)
+    check_output(lodestar_noop_args, output, banner)
+    lodestar_times.append(seconds)
+    seconds, output = timed(["ninja"], ninja_dir)
+    check_output(["ninja"], output, "ninja: no work to do.")
+    ninja_times.append(seconds)
+lodestar_noop = statistics.median(lodestar_times)
+ninja_noop = statistics.median(ninja_times)
+
+# 2. The command lines of a full rebuild, recorded once by wrappers in front of the shim in a host
+# folder of its own; then the wrappers make way for links to the shim, and the timed rebuilds and
+# the script run the same tools with the same command lines.
+host = f"{out}/bench-host"
+bin = f"{host}/Build/vexa-elf-gcc/bin"
+record = f"{out}/commands.log"
+shutil.rmtree(host, ignore_errors=True)
+os.makedirs(bin)
+os.makedirs(f"{host}/Build/vexa-elf-gcc/mcore-elf/include")
+os.makedirs(f"{host}/Build/vexa-elf-gcc/include")
+for tool in TOOLS:
+    write(f"{bin}/{tool}", "#!/bin/bash\n"
+          f"printf '%q ' {tool} \"$@\" >> {shlex.quote(record)}; echo >> {shlex.quote(record)}\n"
+          f"exec {shlex.quote(shim_bin + '/' + tool)} \"$@\"\n")
+    os.chmod(f"{bin}/{tool}", 0o755)
+if os.path.exists(record):
+    os.remove(record)
+rebuild = [lodestar, "--host-folder", host, project, "rebuild"]
+run(rebuild)
+for tool in TOOLS:
+    os.remove(f"{bin}/{tool}")
+    os.symlink(f"{shim_bin}/{tool}", f"{bin}/{tool}")
+with open(record) as f:
+    commands = [line.strip() for line in f if line.strip()]
+script = f"{out}/commands.sh"
+with open(script, "w") as f:
+    f.write("#!/bin/bash\nset -e\ncd " + shlex.quote(work) + "\n")
+    for line in commands:
+        tool, rest = line.split(" ", 1) if " " in line else (line, "")
+        f.write(shlex.quote(f"{bin}/{tool}") + " " + rest + " >/dev/null\n")
+os.chmod(script, 0o755)
+
+build_times, script_times = [], []
+for _ in range(runs_full):
+    seconds, output = timed(rebuild)
+    if not output.rstrip().endswith("create - 0 Error(s),0 Warning(s)."):
+        sys.exit("a rebuild failed:\n" + output[-4000:])
+    build_times.append(seconds)
+    seconds, _ = timed(["bash", script])
+    script_times.append(seconds)
+full_build = statistics.median(build_times)
+full_script = statistics.median(script_times)
+
+print()
+print(f"No-op build, median of {runs_noop} runs:")
+print(f"  lodestar  {lodestar_noop * 1000:8.1f} ms   (best {min(lodestar_times) * 1000:.1f} ms)")
+print(f"  ninja     {ninja_noop * 1000:8.1f} ms   (best {min(ninja_times) * 1000:.1f} ms)")
+print(f"  ratio lodestar / ninja: {lodestar_noop / ninja_noop:.2f}  (aim: at most 1.50)")
+print()
+print(f"Full rebuild ({len(commands)} tool runs), median of {runs_full} runs:")
+print(f"  through lodestar           {full_build:8.2f} s")
+print(f"  same commands from script  {full_script:8.2f} s")
+print(f"  the plug-in's and host's share: {(full_build - full_script) / full_build * 100:.2f} %"
+      f"  (aim: below 3 %)")
+PYTHON
