@@ -112,11 +112,15 @@ int Build(CommandContext& context, int rebuild) {
         return ReportError("the plug-in cannot build");
     }
     int result = 0;
+    const int commandsBefore = CommandsRun();
     {
         StopOnInterrupt stop(context.plugin);
         result = context.plugin->BuildProject(rebuild);
     }
-    StoreAllPrerequisites(context);
+    // A build that started no tool compiled nothing, so the recorded prerequisites are as stored.
+    if (CommandsRun() != commandsBefore) {
+        StoreAllPrerequisites(context);
+    }
     return result == 1 ? 0 : 1;
 }
 

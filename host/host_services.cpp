@@ -118,3 +118,11 @@ void FillHostSlots(PluginInterface& table) {
     table.BeginOutput = HostBeginOutput;
     table.DeviceSelected = HostDeviceSelected;
 }
+
+int CommandsRun() { return g_hostState != nullptr ? g_hostState->commandsRun : 0; }
+
+void CountCommandRun() {
+    if (g_hostState != nullptr) {
+        ++g_hostState->commandsRun;
+    }
+}

@@ -12,6 +12,7 @@
 struct HostState {
     ProjectElement* root = nullptr;
     bool changed = false;  // the document differs from the project file
+    int commandsRun = 0;   // calls of RunCommand: the tools a build started
 };
 
 // Registers the state that the services work on (null: none; the services then do nothing).
@@ -27,6 +28,9 @@ ProjectElement* HostGetChildElement(ProjectElement* parent, const char* name, in
 // Slot 15: unlinks child from parent and deletes it.
 int HostRemoveChildElement(ProjectElement* parent, ProjectElement* child);
 // Slot 16: runs a command line to its end with its output in buffer (run_command.cpp).
+// How many commands RunCommand has run in this process, and the count's step.
+int CommandsRun();
+void CountCommandRun();
 int HostRunCommand(const char* commandLine, const char* folder, char* buffer, int size,
                    int* exitCode);
 // Slot 17: the build output: written to standard output unchanged.

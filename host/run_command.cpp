@@ -47,6 +47,7 @@ bool IsInterpreterCommand(std::string_view commandLine, std::string& command) {
 int HostRunCommand(const char* commandLine, const char* folder, char* buffer, int size,
                    int* exitCode) {
     CopyToBuffer("", buffer, size);
+    CountCommandRun();
     std::string line = commandLine != nullptr ? commandLine : "";
     std::string workFolder = folder != nullptr ? folder : "";
     std::size_t limit = size > 0 ? static_cast<std::size_t>(size) - 1 : 0;
