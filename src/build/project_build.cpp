@@ -19,6 +19,11 @@ int IntAttribute(const ProjectElement* element, const char* name) {
     return value;
 }
 
+bool HasValue(const ProjectElement* element, const char* name, const char* value) {
+    const char* stored = element->GetAttribute(name);
+    return stored != nullptr && std::strcmp(stored, value) == 0;
+}
+
 // Whether the file takes part: the first "IncBld" other than 2 from the file upwards decides; a
 // "VEXA_FileCfg" without it counts as 0.
 bool IncludedInBuild(const ProjectElement* file) {
@@ -126,10 +131,15 @@ int BuildProject(int rebuild) {
             errors += compiled.errors;
             warnings += compiled.warnings;
         }
-        config.ChangeThroughCopy(file,
-                                 [&](ProjectElement& copy) { copy.SetAttributeInt(flag, 0); });
+        // A flag that reads "0" already is left as it is: the copy would change nothing.
+        if (!HasValue(file, flag, "0")) {
+            config.ChangeThroughCopy(file,
+                                     [&](ProjectElement& copy) { copy.SetAttributeInt(flag, 0); });
+        }
         linkList += " \"" + config.ObjectPathOf(file) + "\"";
-        std::fill(buffer.begin(), buffer.end(), '\0');
+        // Every reader of the buffer stops at its first zero, so clearing what the last tool
+        // wrote empties it.
+        std::fill_n(buffer.begin(), std::strlen(buffer.c_str()), '\0');
     }
     if (g_bStopBuild != 0) {
         return 0;
@@ -139,7 +149,8 @@ int BuildProject(int rebuild) {
     for (ProjectElement* file : files) {
         for (ProjectElement* group = file->parent; group != nullptr && group->name.Equals("Filter");
              group = group->parent) {
-            if (cleared.insert(group).second) {
+            if (cleared.insert(group).second && !(HasValue(group, key::kAsmModified, "0") &&
+                                                  HasValue(group, key::kCModified, "0"))) {
                 config.ChangeThroughCopy(group, [](ProjectElement& copy) {
                     copy.SetAttributeInt(key::kAsmModified, 0);
                     copy.SetAttributeInt(key::kCModified, 0);
