@@ -1,9 +1,9 @@
 #include "config/device_values.h"
 
-#include <cctype>
 #include <cstring>
 
 #include "config/build_config.h"
+#include "config/text_case.h"
 
 namespace {
 
@@ -13,11 +13,8 @@ const char* MatchProperty(const char* property, std::string_view key) {
     if (length < key.size()) {
         return nullptr;
     }
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(property[i])) !=
-            std::tolower(static_cast<unsigned char>(key[i]))) {
-            return nullptr;
-        }
+    if (!EqualsIgnoringCase(std::string_view(property, key.size()), key)) {
+        return nullptr;
     }
     // The character after the key is its separator; a property that ends with the key has an
     // empty value.

@@ -1,25 +1,7 @@
 #include "config/file_setup.h"
 
-#include <cctype>
-
 #include "config/build_config.h"
-
-namespace {
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
+#include "config/text_case.h"
 
 int FileTypeOf(std::string_view path) {
     std::size_t dot = path.rfind('.');
@@ -27,25 +9,25 @@ int FileTypeOf(std::string_view path) {
         return kFileOther;
     }
     std::string_view extension = path.substr(dot + 1);
-    if (EqualsNoCase(extension, "c"))
+    if (EqualsIgnoringCase(extension, "c"))
         return kFileC;
-    if (EqualsNoCase(extension, "cpp"))
+    if (EqualsIgnoringCase(extension, "cpp"))
         return kFileCpp;
-    if (EqualsNoCase(extension, "src"))
+    if (EqualsIgnoringCase(extension, "src"))
         return kFileAssembler;
     if (!extension.empty() && (extension[0] == 's' || extension[0] == 'S'))
         return kFileAssembler;
-    if (EqualsNoCase(extension, "asm"))
+    if (EqualsIgnoringCase(extension, "asm"))
         return kFileAssembler;
-    if (EqualsNoCase(extension, "lib"))
+    if (EqualsIgnoringCase(extension, "lib"))
         return kFileLibrary;
-    if (EqualsNoCase(extension, "a"))
+    if (EqualsIgnoringCase(extension, "a"))
         return kFileLibrary;
-    if (EqualsNoCase(extension, "obj"))
+    if (EqualsIgnoringCase(extension, "obj"))
         return kFileObject;
-    if (EqualsNoCase(extension, "txt"))
+    if (EqualsIgnoringCase(extension, "txt"))
         return kFileText;
-    if (EqualsNoCase(extension, "h"))
+    if (EqualsIgnoringCase(extension, "h"))
         return kFileHeader;
     return kFileOther;
 }

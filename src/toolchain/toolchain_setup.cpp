@@ -1,7 +1,7 @@
-#include <cctype>
 #include <cstring>
 
 #include "config/build_config.h"
+#include "config/text_case.h"
 #include "platform/platform.h"
 #include "toolchain/tool_environment.h"
 #include "toolchain/tool_names.h"
@@ -36,13 +36,6 @@ DeviceCopy CopyDevice(const DeviceRecord& record) {
     }
     copy.value16 = record.value16;
     return copy;
-}
-
-std::string ToLower(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
 }
 
 // The first candidate folder that holds the compiler, resolved against the host folder.
@@ -109,7 +102,7 @@ int BuildConfig::SetupToolchain(const HostInfo* info) {
     toolchainPresent = 1;
     PrepareToolEnvironment(toolchainFolder);
     if (info->device != nullptr && info->device->name != nullptr) {
-        mcuName = ToLower(info->device->name);
+        mcuName = ToLowerCase(info->device->name);
     }
     return 1;
 }

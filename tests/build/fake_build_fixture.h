@@ -2,7 +2,6 @@
 // host's RunCommand and the fake make and objdump programs in the toolchain folder.
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,17 +14,7 @@
 
 // The folder that holds the fake tools under the eight tool names, host form.
 inline std::string FakeToolchainFolder() {
-    std::string path = FAKE_TOOLCHAIN_FOLDER;
-#if defined(_WIN32)
-    // The build tree's path is the Linux one; Wine shows it on drive Z.
-    if (!path.empty() && path[0] == '/') {
-        path = "Z:" + path;
-    }
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-#else
-    return platform::HostPath(path);
-#endif
+    return BuildTreePath(FAKE_TOOLCHAIN_FOLDER);
 }
 
 class FakeBuildTest : public PluginTest {

@@ -1,24 +1,14 @@
 #include "lodestar_runner.h"
 
-#include <algorithm>
 #include <ostream>
 
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "support/test_files.h"
 
 std::string LodestarProgram() {
-    std::string path = LODESTAR_PROGRAM;
-#if defined(_WIN32)
-    // The build tree's path is the Linux one; Wine shows it on drive Z.
-    if (!path.empty() && path[0] == '/') {
-        path = "Z:" + path;
-        std::replace(path.begin(), path.end(), '/', '\\');
-    }
-    return path;
-#else
-    return platform::HostPath(path);
-#endif
+    return BuildTreePath(LODESTAR_PROGRAM);
 }
 
 std::ostream& operator<<(std::ostream& stream, const LodestarResult& result) {

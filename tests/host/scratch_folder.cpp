@@ -25,15 +25,3 @@ ScratchFolder::~ScratchFolder() {
         RemoveTree(path_);
     }
 }
-
-void RemoveTree(const std::string& path) {
-    for (const std::string& name : platform::ListFolder(path)) {
-        std::string entry = path + "\\" + name;
-        if (platform::IsFolder(entry)) {
-            RemoveTree(entry);
-        } else {
-            platform::RemoveFile(entry);
-        }
-    }
-    platform::RemoveFolder(path);
-}

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/test_files.h"
+
 class ScratchFolder {
 public:
     ScratchFolder();
@@ -19,6 +21,3 @@ public:
 private:
     std::string path_;
 };
-
-// Removes a folder and everything in it.
-void RemoveTree(const std::string& path);

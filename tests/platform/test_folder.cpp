@@ -30,15 +30,4 @@ TestFolder::~TestFolder() {
     RemoveTree(path_);
 }
 
-void RemoveTree(const std::string& path) {
-    if (platform::IsFolder(path)) {
-        for (const std::string& name : platform::ListFolder(path)) {
-            RemoveTree(path + "\\" + name);
-        }
-        platform::RemoveFolder(path);
-    } else {
-        platform::RemoveFile(path);
-    }
-}
-
 }  // namespace platform_test

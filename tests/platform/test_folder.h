@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "support/test_files.h"
+
 namespace platform_test {
 
 // Creates a fresh folder in host form and removes it, with everything in it, at the end.
@@ -21,7 +23,6 @@ private:
     std::string path_;
 };
 
-// Removes a file, or a folder with everything in it.
-void RemoveTree(const std::string& path);
+using ::RemoveTree;
 
 }  // namespace platform_test

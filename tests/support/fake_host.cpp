@@ -1,7 +1,5 @@
 #include "support/fake_host.h"
 
-#include <random>
-
 #include "platform/platform.h"
 
 FakeHost* FakeHost::current = nullptr;
@@ -46,45 +44,6 @@ int BeginOutput() {
 }
 
 }  // namespace
-
-std::string MakeTempFolder(const std::string& stem) {
-    std::random_device random;
-    for (;;) {
-        std::string path = platform::TempFolder() + "\\" + stem + std::to_string(random());
-        if (!platform::PathExists(path) && platform::MakeFolder(path)) {
-            return path;
-        }
-    }
-}
-
-std::string StagedPath(const std::string& relative) {
-    // Test programs live in <build>/tests/bin.
-    std::string path = platform::ExecutablePath();
-    for (int level = 0; level < 3; ++level) {
-        path = path.substr(0, path.rfind('\\'));
-    }
-    return path + "\\stage\\" + relative;
-}
-
-std::string LibraryName(const std::string& stem, const std::string& linuxSuffix) {
-#if defined(_WIN32)
-    (void)linuxSuffix;
-    return stem + ".dll";
-#else
-    return stem + linuxSuffix;
-#endif
-}
-
-void RemoveTree(const std::string& path) {
-    if (platform::IsFolder(path)) {
-        for (const std::string& name : platform::ListFolder(path)) {
-            RemoveTree(path + "\\" + name);
-        }
-        platform::RemoveFolder(path);
-    } else {
-        platform::RemoveFile(path);
-    }
-}
 
 FakeHost::FakeHost(PluginInterface* table) : table_(table) {
     current = this;

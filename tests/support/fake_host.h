@@ -7,6 +7,7 @@
 
 #include "document/project_element.h"
 #include "plugin/plugin_interface.h"
+#include "support/test_files.h"
 
 class FakeHost {
 public:
@@ -46,14 +47,3 @@ private:
 std::vector<std::string> ChildNames(const ProjectElement* element);
 // The "Name" attributes of an element's children, in order ("-" for children without one).
 std::vector<std::string> ChildNameAttributes(const ProjectElement* element);
-
-// A path inside the staged installation of this build (<build>/stage), in host form.
-std::string StagedPath(const std::string& relative);
-
-// The file name of a library of ours: ".dll" on Windows, else the given Linux suffix.
-std::string LibraryName(const std::string& stem, const std::string& linuxSuffix);
-
-// Removes a folder tree given in host form.
-void RemoveTree(const std::string& path);
-// A new, empty temporary folder in host form.
-std::string MakeTempFolder(const std::string& stem);
