@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "build/diagnostic_filter.h"
+#include "regexp/diagnostic_filter.h"
 
 namespace {
 

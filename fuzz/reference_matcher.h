@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <span>
 
-#include "build/char_source.h"
-#include "build/regexp.h"
+#include "regexp/char_source.h"
+#include "regexp/regexp.h"
 
 class ReferenceMatcher {
 public:

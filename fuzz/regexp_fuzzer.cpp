@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "build/char_source.h"
-#include "build/diagnostic_filter.h"
-#include "build/regexp.h"
+#include "regexp/char_source.h"
+#include "regexp/diagnostic_filter.h"
+#include "regexp/regexp.h"
 #include "reference_matcher.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "document/project_element.h"
-#include "plugin/plugin_interface.h"
+#include "interface/plugin_interface.h"
 
 struct CommandContext {
     std::string command;                 // the command words, "config add"

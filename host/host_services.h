@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "document/project_element.h"
-#include "plugin/plugin_interface.h"
+#include "interface/plugin_interface.h"
 
 struct HostState {
     ProjectElement* root = nullptr;

@@ -6,8 +6,8 @@
 #include "config/device_values.h"
 #include "config/text_scan.h"
 #include "host_services.h"
-#include "plugin/device_catalogue.h"
-#include "plugin/open_file_message.h"
+#include "interface/device_catalogue.h"
+#include "interface/open_file_message.h"
 
 std::optional<double> DeviceClock(const DeviceRecord& device) {
     const char* cpu = GetDeviceValue(&device, "CPU");

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "plugin/plugin_interface.h"
+#include "interface/plugin_interface.h"
 
 // The size of the host's option block that HostInfo points to.
 inline constexpr std::size_t kHostOptionBlockSize = 2336;

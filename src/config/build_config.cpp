@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "build/project_paths.h"
+#include "config/project_paths.h"
 #include "config/file_setup.h"
 #include "platform/platform.h"
 

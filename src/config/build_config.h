@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "build/header_map.h"
+#include "config/header_map.h"
 #include "config/memory_regions.h"
 #include "document/project_element.h"
-#include "plugin/plugin_interface.h"
+#include "interface/plugin_interface.h"
 
 using ElementList = std::vector<ProjectElement*>;
 

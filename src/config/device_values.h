@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "plugin/plugin_interface.h"
+#include "interface/plugin_interface.h"
 
 struct DeviceCopy;
 

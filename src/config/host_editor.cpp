@@ -1,6 +1,6 @@
 #include "config/build_config.h"
 #include "platform/platform.h"
-#include "plugin/open_file_message.h"
+#include "interface/open_file_message.h"
 
 void BuildConfig::OpenInHostEditor(const std::string& path) const {
     std::string absolute = platform::FullPath(path);

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "plugin/plugin_interface.h"
+#include "interface/plugin_interface.h"
 
 struct XdiSettingsBlock {
     char driverPath[260];

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "build/header_map.h"
+#include "config/header_map.h"
 #include "config/build_config.h"
-#include "plugin/plugin_interface.h"
+#include "interface/plugin_interface.h"
 
 class CVexaGccSettingApp {
 public:

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "plugin/plugin_interface.h"
+#include "interface/plugin_interface.h"
 
 int Init(HostInfo* info);
 void ElementCreated(ProjectElement* element);

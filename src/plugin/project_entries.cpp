@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "build/project_paths.h"
+#include "config/project_paths.h"
 #include "config/build_config.h"
 #include "document/project_element.h"
 #include "platform/platform.h"

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "device_table.h"
-#include "plugin/device_catalogue.h"
+#include "interface/device_catalogue.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "plugin/plugin_interface.h"
+#include "interface/plugin_interface.h"
 
 extern const DeviceRecord kDevices[];
 extern const std::size_t kDeviceCount;

@@ -5,7 +5,7 @@
 
 #include "config/device_values.h"
 #include "platform/platform.h"
-#include "plugin/device_catalogue.h"
+#include "interface/device_catalogue.h"
 #include "support/fake_host.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "debug/driver_validation.h"
 #include "platform/platform.h"
 #include "platform/scoped_env.h"
-#include "plugin/plugin_interface.h"
+#include "interface/plugin_interface.h"
 #include "support/fake_host.h"
 
 namespace {

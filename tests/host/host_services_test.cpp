@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugin/open_file_message.h"
+#include "interface/open_file_message.h"
 #include "plugin_session.h"
 #include "project_tree.h"
 

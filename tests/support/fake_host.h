@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "document/project_element.h"
-#include "plugin/plugin_interface.h"
+#include "interface/plugin_interface.h"
 #include "support/test_files.h"
 
 class FakeHost {

@@ -1,0 +1,197 @@
+// Linking or archiving the objects, converting the image, and the line that closes a build.
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "config/project_paths.h"
+#include "config/build_config.h"
+#include "config/settings_keys.h"
+#include "platform/platform.h"
+
+namespace {
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+std::string Format(const char* format, const std::string& path, int errors, int warnings) {
+    std::vector<char> line(path.size() + 128);
+    std::snprintf(line.data(), line.size(), format, path.c_str(), errors, warnings);
+    return line.data();
+}
+
+std::string Format(const char* format, const std::string& path) {
+    std::vector<char> line(path.size() + 128);
+    std::snprintf(line.data(), line.size(), format, path.c_str());
+    return line.data();
+}
+
+// The link list with its project-relative objects made absolute.
+std::string AbsoluteLinkList(std::string list, const std::string& projectFolder) {
+    if (list.find("..\\") != std::string::npos) {
+        ReplaceAll(list, "..\\", projectFolder + "\\..\\");
+    } else {
+        ReplaceAll(list, ".\\", projectFolder + "\\");
+    }
+    return list;
+}
+
+constexpr const char* kEepromHex =
+    " -j .eeprom --set-section-flags=.eeprom=\"alloc,load\" --change-section-lma .eeprom=0 "
+    "--no-change-warnings -O ihex ";
+constexpr const char* kEepromBinary =
+    " -j .eeprom --set-section-flags=.eeprom=\"alloc,load\" --change-section-lma .eeprom=0 "
+    "--no-change-warnings -O binary ";
+constexpr const char* kNoConverterMessage =
+    "没有找到可以使用的VEXAGCC-objcopy工具，不能产生HEX/BIN文件!";
+
+}  // namespace
+
+int BuildConfig::LinkProject(int errors, int warnings, const std::string& linkList, char* buffer,
+                             int size) {
+    if (errors != 0) {
+        char line[96];
+        std::snprintf(line, sizeof line, "Result: %d Error(s),%d Warning(s).\r\n", errors,
+                      warnings);
+        OutputText(line);
+        return 0;
+    }
+    ProjectElement* configuration = GetCurrentConfiguration();
+    const ProjectElement* output =
+        configuration != nullptr ? configuration->FindChild(element::kOutput) : nullptr;
+    if (output == nullptr) {
+        return 0;
+    }
+    int type = 0;
+    output->GetAttributeInt(key::kOutType, &type);
+    std::string outputPath = OutputPath();
+    std::string projectFolder = GetProjectFolder();
+    std::string imageFolder = ObjectFolder();
+    if (!platform::PathExists(imageFolder)) {
+        platform::MakeFolder(imageFolder);
+    }
+
+    // Tool paths are quoted, so that a toolchain below a folder with blanks runs the tool itself.
+    std::string command;
+    if (type == 1) {
+        std::string options =
+            BuildLinkerOptions(configuration, configuration->FindChild(element::kLinker), output);
+        OutputText("\nLinking...\n");
+        command = Quoted(linkerPath) + " " + options;
+        ReplaceAll(command, "(*.obj)", AbsoluteLinkList(linkList, projectFolder));
+    } else if (type == 2) {
+        command = Quoted(archiverPath) + " -r " + Quoted(outputPath + ".a") + " " + linkList;
+        OutputText("Creating Library...\n");
+    }
+
+    std::memset(buffer, 0, static_cast<std::size_t>(size));
+    if (!command.empty()) {
+        platform::DebugOutput(command);
+        int exitCode = 0;
+        RunCommand(command, projectFolder.c_str(), buffer, size, exitCode);
+    }
+    ToolOutput linked = FilterToolOutput(buffer, static_cast<int>(std::strlen(buffer)));
+    OutputText(linked.text);
+    errors = linked.errors;
+    warnings += linked.warnings;
+
+    const char* extension = type == 1 ? ".elf" : type == 2 ? ".a" : "";
+    std::string image = platform::FullPath(JoinProjectPath(projectFolder, outputPath) + extension);
+    if (image.empty() || !platform::IsFile(image)) {
+        ++errors;
+    }
+
+    if (type == 1) {
+        std::string elf = outputPath + ".elf";
+        int hex = 0;
+        output->GetAttributeInt(key::kOutHex, &hex);
+        if (errors != 0) {
+            OutputText(Format("\r\n%s not create - %d Error(s),%d Warning(s).\r\n", elf, errors,
+                              warnings));
+            return 0;
+        }
+        RunUserCommands(configuration, key::kAfterBuild);
+        std::string result;
+        if (hex == 0) {
+            result = Format("\r\n%s create - %d Error(s),%d Warning(s).\r\n", elf, 0, warnings);
+        } else {
+            int conversionWarnings = 0;
+            errors = ConvertImage(hex, outputPath, projectFolder, buffer, size, conversionWarnings);
+            warnings += conversionWarnings;
+            result = Format("%s - %d Error(s),%d Warning(s).\r\n", elf, errors, warnings);
+        }
+        buffer[0] = '\0';
+        int exitCode = 0;
+        RunCommand(Quoted(toolchainFolder + "\\mcore-elf-size.exe") + " --target=elf32-mcore-big " +
+                       Quoted(elf),
+                   projectFolder.c_str(), buffer, size, exitCode);
+        OutputText("\r\n");
+        OutputText(buffer);
+        OutputText(result);
+        return errors == 0 ? 1 : 0;
+    }
+    if (type == 2) {
+        OutputText(
+            Format("%s - %d Error(s),%d Warning(s).\r\n", outputPath + ".a", errors, warnings));
+    }
+    return errors == 0 ? 1 : 0;
+}
+
+int BuildConfig::ConvertImage(int kind, const std::string& outputPath,
+                              const std::string& projectFolder, char* buffer, int size,
+                              int& warnings) {
+    std::string converter = toolchainFolder + "\\mcore-elf-objcopy.exe";
+    if (!platform::IsFile(converter)) {
+        ShowMessage(kNoConverterMessage);
+        return 1;
+    }
+    std::string elf = Quoted(outputPath + ".elf");
+    if (kind == 3) {
+        std::string dumper = toolchainFolder + "\\mcore-elf-objdump.exe";
+        if (!platform::IsFile(dumper)) {
+            ShowMessage(kNoConverterMessage);
+            return 1;
+        }
+        OutputText(
+            Format("mcore-elf-objdump:Creating objdump file %s ...\r\n", outputPath + ".obj"));
+        std::string listing = JoinProjectPath(projectFolder, outputPath) + ".obj";
+        platform::ProcessResult run =
+            platform::RunToFile(Quoted(dumper) + " -x -d  " + elf, projectFolder, listing);
+        if (!run.started) {
+            ShowMessage("Objdump error!");
+        }
+        return 0;
+    }
+    if (kind != 1 && kind != 2) {
+        return 0;  // no conversion of that kind exists
+    }
+    std::string target = outputPath + (kind == 1 ? ".hex" : ".bin");
+    std::string command = Quoted(converter) +
+                          (kind == 1 ? " -O ihex -R .eeprom " : " -O binary -R .eeprom ") + " " +
+                          elf + " " + Quoted(target);
+    OutputText(Format(kind == 1 ? "mcore-elf-objcopy: Creating HEX file %s...\r\n"
+                                : "mcore-elf-objcopy: Creating BIN file %s...\r\n",
+                      target));
+    int exitCode = 0;
+    RunCommand(command, projectFolder.c_str(), buffer, size, exitCode);
+    ToolOutput converted = FilterToolOutput(buffer, static_cast<int>(std::strlen(buffer)));
+    OutputText(converted.text);
+    warnings = converted.warnings;
+
+    std::memset(buffer, 0, static_cast<std::size_t>(size));
+    std::string eeprom = outputPath + ".eep";
+    RunCommand(Quoted(converter) + (kind == 1 ? kEepromHex : kEepromBinary) + " " + elf + " " +
+                   Quoted(eeprom) + " ",
+               projectFolder.c_str(), buffer, size, exitCode);
+    if (buffer[0] == '\0') {
+        OutputText(Format("mcore-elf-objcopy: Creating EEPROM file %s...\r\n", eeprom));
+    }
+    return converted.errors;
+}

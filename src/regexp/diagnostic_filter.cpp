@@ -1,0 +1,182 @@
+#include "regexp/diagnostic_filter.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <iterator>
+#include <new>
+#include <utility>
+
+#include "regexp/char_source.h"
+
+namespace {
+
+// Extra room for a rewritten line beyond the length of the line itself.
+constexpr std::size_t kRewriteRoom = 1024;
+
+// The folder above a parent folder that ends in "\"; the parent itself at the top.
+std::string_view FolderAbove(std::string_view parent) {
+    if (parent.empty() || parent.back() != '\\') {
+        return parent;
+    }
+    const std::size_t slash = parent.substr(0, parent.size() - 1).rfind('\\');
+    return slash == std::string_view::npos ? parent : parent.substr(0, slash + 1);
+}
+
+}  // namespace
+
+CharacterTypeTable MakeCharacterTypes(bool wordMode) {
+    CharacterTypeTable types{};
+    for (int c = 0; c < 256; ++c) {
+        std::uint8_t type = kOtherCharacter;
+        if (c == '\n' || c == '\r') {
+            type = kLineBreakCharacter;
+        } else if (c < 33) {
+            type = kBlankCharacter;
+        } else if (wordMode && (c >= 128 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                (c >= '0' && c <= '9') || c == '_')) {
+            type = kWordCharacter;
+        }
+        types[c] = type;
+    }
+    return types;
+}
+
+LineKind ClassifyLine(std::string_view line, std::string_view errorKeyword,
+                      std::string_view warningKeyword) {
+    auto contains = [line](std::string_view word) {
+        return line.find(word) != std::string_view::npos;
+    };
+    if (contains(errorKeyword) || contains("Error")) {
+        return LineKind::kError;
+    }
+    if (contains(warningKeyword) || contains("Warning")) {
+        return LineKind::kWarning;
+    }
+    for (std::string_view word : {"undefined", "unknow", "illegal", "fatal"}) {
+        if (contains(word)) {
+            return LineKind::kError;
+        }
+    }
+    return LineKind::kPlain;
+}
+
+void FixRelativePath(std::string& line, std::string_view base) {
+    const std::size_t up = line.find("..\\");
+    if (up != std::string::npos) {
+        const std::size_t slash = base.rfind('\\');
+        std::string_view parent =
+            slash == std::string_view::npos ? base : base.substr(0, slash + 1);
+        std::size_t cut = up + 3;
+        while (line.compare(cut, 3, "..\\") == 0) {
+            parent = FolderAbove(parent);
+            cut += 3;
+        }
+        line.replace(0, cut, parent);
+    }
+    const std::size_t here = line.find(".\\");
+    if (here != std::string::npos) {
+        line.replace(0, here + 1, base);
+    }
+}
+
+DiagnosticFilter::DiagnosticFilter(const char* text, int length, std::string baseFolder)
+    : text_(text),
+      length_(text != nullptr && length > 0 ? length : 0),
+      base_(std::move(baseFolder)),
+      types_(MakeCharacterTypes(true)) {
+    if (length_ > 0) {
+        capacity_ = kInitialCapacity;
+        result_.reserve(capacity_);
+    }
+}
+
+bool DiagnosticFilter::Run(const char* linePattern, const char* locationPattern,
+                           const char* replacement, const char* errorKeyword,
+                           const char* warningKeyword) {
+    if (linePattern == nullptr || locationPattern == nullptr || replacement == nullptr ||
+        errorKeyword == nullptr || warningKeyword == nullptr) {
+        return false;
+    }
+    result_.clear();
+    errors_ = 0;
+    warnings_ = 0;
+
+    CRegExp lines(&types_);
+    CRegExp location(&types_);
+    if (lines.Compile(linePattern, static_cast<int>(std::strlen(linePattern)), true, true) !=
+            nullptr ||
+        location.Compile(locationPattern, static_cast<int>(std::strlen(locationPattern)), true,
+                         true) != nullptr) {
+        return false;
+    }
+
+    const TextCharSource source(text_, length_);
+    const Keywords keywords{errorKeyword, warningKeyword};
+    int from = 0;
+    try {
+        while (from < length_) {
+            int start = from;
+            int end = length_;
+            // A line match that does not move on, and whatever follows the last line feed, end
+            // the text as its last line.
+            if (lines.Execute(source, from, length_) && lines.GroupEnd(0) > from) {
+                start = lines.GroupStart(0);
+                end = std::min(lines.GroupEnd(0), length_);
+            }
+            TakeLine(location, start, end, replacement, keywords);
+            from = end;
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return from > 0;
+}
+
+void DiagnosticFilter::TakeLine(CRegExp& location, int start, int end, const char* replacement,
+                                Keywords keywords) {
+    // The location expression sees the text only up to the end of the line. Its characters and
+    // classes compare past the end of a search, so over the whole text "[^0-9]:" could take this
+    // line's line feed and the next line's colon, and the next line would be copied into this
+    // one and counted twice.
+    const TextCharSource source(text_, end);
+    const auto size = static_cast<std::size_t>(end - start);
+    bool rewritten = false;
+    if (location.Execute(source, start, end)) {
+        const std::size_t room = size + kRewriteRoom;
+        if (work_.size() < room) {
+            work_.resize(room);
+        }
+        rewritten = location.Substitute(source, replacement, work_.data(), room);
+    }
+    if (rewritten) {
+        line_.assign(work_.data());
+    } else {
+        line_.assign(text_ + start, size);
+    }
+
+    // The line counts before its path is fixed: a project folder named "Errors" must not turn a
+    // line into an error, nor may the prefix that the fix drops hide one.
+    switch (ClassifyLine(line_, keywords.error, keywords.warning)) {
+        case LineKind::kError:
+            ++errors_;
+            break;
+        case LineKind::kWarning:
+            ++warnings_;
+            break;
+        case LineKind::kPlain:
+            break;
+    }
+    FixRelativePath(line_, base_);
+    Append(line_);
+}
+
+// The result grows geometrically, so that a long text costs time in proportion to its length.
+void DiagnosticFilter::Append(std::string_view line) {
+    const std::size_t needed = result_.size() + line.size() + 1;
+    if (needed > capacity_) {
+        capacity_ = std::max(needed, 2 * capacity_);
+        result_.reserve(capacity_);
+    }
+    result_.append(line);
+}

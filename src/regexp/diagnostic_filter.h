@@ -1,0 +1,76 @@
+// The diagnostic filter: cuts a tool's output into lines, rewrites the location of each
+// diagnostic ("main.c:12: error: ...") into the form the output window jumps to
+// ("main.c(12): error: ..."), makes relative file names absolute against the project folder, and
+// counts error and warning lines.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "regexp/regexp.h"
+
+// The character types of the filter's expressions: line feed and carriage return are line
+// breaks, the other values below 33 blanks. In word mode the values of 128 and above, letters,
+// digits and "_" are word characters and the rest other characters; without it every value from
+// 33 up is an other character.
+CharacterTypeTable MakeCharacterTypes(bool wordMode);
+
+enum class LineKind { kPlain, kError, kWarning };
+
+// How a line counts, by case-sensitive substrings, first rule first: the error keyword or "Error"
+// make an error; the warning keyword or "Warning" a warning; "undefined", "unknow", "illegal" or
+// "fatal" an error.
+LineKind ClassifyLine(std::string_view line, std::string_view errorKeyword,
+                      std::string_view warningKeyword);
+
+// Makes the relative file name in a line absolute against base, the project folder without a
+// trailing "\". A "..\" stands for the folder above base, and each "..\" right after it for one
+// folder further up; whatever precedes the first "..\" is dropped. Then the first ".\" and
+// whatever precedes it give way to base.
+void FixRelativePath(std::string& line, std::string_view base);
+
+class DiagnosticFilter {
+public:
+    // The size the result starts with when there is text.
+    static constexpr std::size_t kInitialCapacity = 2048;
+
+    // Filters length bytes of text, which must outlive the filter. Any bytes may occur.
+    DiagnosticFilter(const char* text, int length, std::string baseFolder);
+
+    // Filters the whole text: each match of linePattern is a line, and so is whatever follows
+    // the last one. A line that locationPattern matches becomes the replacement; every line is
+    // counted, has its path fixed and is appended to the result. False for a null argument, a
+    // pattern that does not compile, an empty text, or a lack of memory (the lines done so far
+    // stay).
+    bool Run(const char* linePattern, const char* locationPattern, const char* replacement,
+             const char* errorKeyword, const char* warningKeyword);
+
+    const std::string& Result() const { return result_; }
+    // Bytes the result may take, its terminating zero included, before it grows; 0 when there is
+    // no text and so no result.
+    std::size_t ResultCapacity() const { return capacity_; }
+    int Errors() const { return errors_; }
+    int Warnings() const { return warnings_; }
+
+private:
+    struct Keywords {
+        std::string_view error;
+        std::string_view warning;
+    };
+
+    void TakeLine(CRegExp& location, int start, int end, const char* replacement,
+                  Keywords keywords);
+    void Append(std::string_view line);
+
+    const char* text_;
+    int length_;
+    std::string base_;
+    CharacterTypeTable types_;
+    std::string result_;
+    std::size_t capacity_ = 0;
+    int errors_ = 0;
+    int warnings_ = 0;
+    std::string work_;  // the substitution of the current line
+    std::string line_;  // the current line
+};
