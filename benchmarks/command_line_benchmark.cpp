@@ -8,6 +8,9 @@
 
 #include "config/build_config.h"
 #include "config/settings_keys.h"
+#include "toolchain/assembler_options.h"
+#include "toolchain/compiler_options.h"
+#include "toolchain/linker_options.h"
 
 namespace {
 
@@ -31,7 +34,7 @@ void WriteDefaults(ProjectElement* section, const char* name) {
 // A project as a user keeps one: settings at every level, listing on.
 class Project {
 public:
-    Project() : root(ProjectElement::Create(element::kProjectRoot)), config(nullptr) {
+    Project() : root(ProjectElement::Create(element::kProjectRoot)) {
         ProjectElement* configuration =
             AddChild(AddChild(root, element::kConfigurations), element::kConfiguration);
         configuration->SetAttribute(key::kName, "Debug");
@@ -94,37 +97,29 @@ public:
             const char* output = file->GetAttribute(key::kObject);
             if (type == 2) {
                 const ProjectElement* own = file->FindChild(element::kAssembler);
-                length += config.BuildAssemblerOptions(own, own, file, output).size();
+                length += BuildAssemblerOptions(config, own, own, file, output).size();
             } else {
                 const ProjectElement* own = file->FindChild(element::kC);
-                length += config.BuildCompilerOptions(own, own, file, output).size();
+                length += BuildCompilerOptions(config, own, own, file, output).size();
             }
         }
         return length;
     }
 
     // The link step's and the Makefile's option texts.
-    std::size_t ProjectLevel() {
+    std::size_t ProjectLevel() const {
         const ProjectElement* output = configuration->FindChild(element::kOutput);
-        std::size_t length =
-            config
-                .BuildLinkerOptions(configuration, configuration->FindChild(element::kLinker),
-                                    output)
+        const ProjectElement* linker = configuration->FindChild(element::kLinker);
+        std::size_t length = BuildLinkerOptions(config, configuration, linker, output).size();
+        length += BuildCompilerOptions(config, configuration->FindChild(element::kC), configuration,
+                                       output, "")
+                      .size();
+        length += BuildAssemblerOptions(config, configuration->FindChild(element::kAssembler),
+                                        configuration, output, "")
+                      .size();
+        length +=
+            BuildLinkerOptions(config, configuration, linker, output, LinkerOptionsForm::Makefile)
                 .size();
-        length += config
-                      .BuildCompilerOptions(configuration->FindChild(element::kC), configuration,
-                                            output, "")
-                      .size();
-        length += config
-                      .BuildAssemblerOptions(configuration->FindChild(element::kAssembler),
-                                             configuration, output, "")
-                      .size();
-        config.makefileMode = 1;
-        length += config
-                      .BuildLinkerOptions(configuration, configuration->FindChild(element::kLinker),
-                                          output)
-                      .size();
-        config.makefileMode = 0;
         return length;
     }
 

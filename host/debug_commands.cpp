@@ -7,7 +7,7 @@
 
 #include "commands.h"
 #include "console.h"
-#include "debug/debug_launch_record.h"
+#include "interface/debug_launch_record.h"
 
 namespace {
 

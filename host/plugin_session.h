@@ -7,11 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/platform.h"
 #include "interface/plugin_interface.h"
-
-// The size of the host's option block that HostInfo points to.
-inline constexpr std::size_t kHostOptionBlockSize = 2336;
+#include "platform/platform.h"
 
 struct SessionSettings {
     std::string pluginPath;   // host form
@@ -49,7 +46,7 @@ private:
     double clock_ = 0.0;
     PluginInterface* table_ = nullptr;
     platform::WindowHandle window_ = nullptr;
-    std::array<std::uint8_t, kHostOptionBlockSize> optionBlock_{};
+    std::array<std::uint8_t, kOptionBlockSize> optionBlock_{};
     std::array<std::uint8_t, 64> toolchainBlock_{};
     HostInfo info_{};
 };

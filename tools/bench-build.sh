@@ -35,7 +35,7 @@ release=$out/release
 echo "Building lodestar, the plug-in and the shim (release) in $release ..."
 cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXA_TESTS=OFF >/dev/null
 cmake --build "$release" -j "$(nproc)" --target lodestar VexaGccSetting DevCat Toolset \
-    vexa_toolchain >/dev/null
+    staged_shim >/dev/null
 stage=$release/stage
 lodestar=$stage/lodestar
 shim_bin=$stage/Build/vexa-elf-gcc/bin

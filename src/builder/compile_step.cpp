@@ -1,99 +1,101 @@
-// Compiling one source: the step the project build runs for each file that needs it, and the
-// entry that compiles the file the user picked.
+#include "builder/compile_step.h"
+
 #include <cstdio>
 #include <cstring>
 
-#include "config/build_config.h"
+#include "builder/output_paths.h"
+#include "builder/tool_runner.h"
+#include "config/attribute_values.h"
 #include "config/file_setup.h"
 #include "config/settings_keys.h"
+#include "platform/path_parts.h"
 #include "platform/platform.h"
-#include "plugin/application.h"
-#include "plugin/entries.h"
+#include "toolchain/assembler_options.h"
+#include "toolchain/compiler_options.h"
 
 namespace {
 
-std::string TextOf(const char* text) {
-    return text != nullptr ? text : "";
-}
-
 // The object file name the compiler is told to write: the source's name cut after its last dot,
 // followed by "o".
-std::string ObjectFileFor(const std::string& relativePath) {
-    std::size_t slash = relativePath.rfind('\\');
-    std::string name = slash == std::string::npos ? relativePath : relativePath.substr(slash + 1);
+std::string ObjectFileFor(std::string_view relativePath) {
+    std::string_view name = platform::FileNameOf(relativePath);
     std::size_t dot = name.rfind('.');
-    return (dot == std::string::npos ? std::string() : name.substr(0, dot + 1)) + "o";
+    return std::string(dot == std::string_view::npos ? std::string_view()
+                                                     : name.substr(0, dot + 1)) +
+           "o";
 }
 
 }  // namespace
 
-void BuildConfig::CompileSourceFile(const char* sectionName, const ProjectElement* file,
-                                    char* buffer, int size) {
+bool CompileSourceFile(BuildContext& context, const char* sectionName, const ProjectElement* file,
+                       char* buffer, int size) {
     if (sectionName == nullptr || file == nullptr || buffer == nullptr) {
-        return;
+        return true;
     }
-    ProjectElement* configuration = GetCurrentConfiguration();
+    const BuildConfig& model = context.model;
+    const ProjectElement* configuration = model.GetCurrentConfiguration();
     if (configuration == nullptr) {
-        return;
+        return true;
     }
     const ProjectElement* own = file->FindChild(sectionName);
     const ProjectElement* section = own != nullptr ? own : configuration->FindChild(sectionName);
-    std::string projectFolder = GetProjectFolder();
-    std::string objectFolder = ObjectFolder();
-    if (!platform::PathExists(objectFolder)) {
-        platform::MakeFolder(objectFolder);
+    std::string projectFolder = model.GetProjectFolder();
+    std::string objectFolder = ObjectFolder(model);
+    if (!context.disk.Exists(objectFolder)) {
+        context.disk.MakeFolder(objectFolder);
     }
 
     bool assembler = std::strcmp(sectionName, element::kAssembler) == 0;
     const ProjectElement* owner = own != nullptr ? own : configuration;
-    const ProjectElement* context =
+    const ProjectElement* levels =
         own != nullptr ? file : configuration->FindChild(element::kOutput);
-    std::string objectName = TextOf(file->GetAttribute(key::kObject));
-    std::string options = assembler
-                              ? BuildAssemblerOptions(section, owner, context, objectName.c_str())
-                              : BuildCompilerOptions(section, owner, context, objectName.c_str());
+    std::string objectName(AttributeText(file, key::kObject));
+    std::string options =
+        assembler ? BuildAssemblerOptions(model, section, owner, levels, objectName.c_str())
+                  : BuildCompilerOptions(model, section, owner, levels, objectName.c_str());
 
-    std::string relativePath = TextOf(file->GetAttribute(key::kRelativePath));
-    OutputText(assembler ? "Assembling " + relativePath + " ...\r\n"
-                         : "Compiling \"" + relativePath + "\" ...\r\n");
-    RunUserCommands(configuration, key::kBeforeCompile);
+    std::string relativePath(AttributeText(file, key::kRelativePath));
+    context.host.OutputText(assembler ? "Assembling " + relativePath + " ...\r\n"
+                                      : "Compiling \"" + relativePath + "\" ...\r\n");
+    RunUserCommands(context, configuration, key::kBeforeCompile);
 
     options +=
         " \"" + relativePath + "\" -o \"" + objectFolder + ObjectFileFor(relativePath) + "\"";
-    currentSource = relativePath;
-    std::string commandLine = "\"" + (assembler ? assemblerPath : compilerPath) + "\" " + options;
+    context.state.currentSource = relativePath;
+    std::string commandLine =
+        "\"" + (assembler ? model.assemblerPath : model.compilerPath) + "\" " + options;
     int exitCode = 0;
-    RunCommand(commandLine, projectFolder.c_str(), buffer, size, exitCode);
+    return context.host.RunCommand(commandLine, projectFolder.c_str(), buffer, size, exitCode);
 }
 
-int CompileFile(ProjectElement* file) {
+int CompileSingleFile(BuildContext& context, const ProjectElement* file) {
     if (file == nullptr) {
         return 0;
     }
-    BuildConfig& config = TheApp().config;
-    if (config.toolchainPresent == 0) {
-        config.ShowMessage(kToolchainMissingMessage);
+    const BuildConfig& model = context.model;
+    if (model.toolchainPresent == 0) {
+        context.host.ShowMessage(kToolchainMissingMessage);
         return 0;
     }
-    platform::SetCurrentFolder(config.GetProjectFolder());
+    platform::SetCurrentFolder(model.GetProjectFolder());
     int type = 0;
     file->GetAttributeInt(key::kFileType, &type);
     if (!IsSourceType(type)) {
-        config.ShowMessage("不能编译该文件，请确保该文件为源代码文件");
+        context.host.ShowMessage("不能编译该文件，请确保该文件为源代码文件");
         return 0;
     }
     std::string buffer(kToolBufferSize, '\0');
-    config.BeginOutput();
-    config.CompileSourceFile(type == kFileAssembler ? element::kAssembler : element::kC, file,
-                             buffer.data(), kToolBufferSize);
+    context.host.BeginOutput();
+    CompileSourceFile(context, type == kFileAssembler ? element::kAssembler : element::kC, file,
+                      buffer.data(), kToolBufferSize);
     int length = static_cast<int>(std::strlen(buffer.c_str()));
-    BuildConfig::ToolOutput output = config.FilterToolOutput(buffer.c_str(), length);
-    config.OutputText(output.text);
+    ToolOutput output = FilterToolOutput(context, buffer.c_str(), length);
+    context.host.OutputText(output.text);
     if (output.errors != 0 || output.warnings != 0 || length == 0) {
         char line[96];
         std::snprintf(line, sizeof line, "Result: %d Error(s),%d Warning(s).\r\n", output.errors,
                       output.warnings);
-        config.OutputText(line);
+        context.host.OutputText(line);
     }
     return 1;
 }

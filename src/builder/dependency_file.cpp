@@ -1,7 +1,9 @@
 #include "builder/dependency_file.h"
 
+#include "builder/output_paths.h"
 #include "config/project_paths.h"
-#include "config/build_config.h"
+#include "config/settings_keys.h"
+#include "platform/path_parts.h"
 #include "platform/platform.h"
 
 namespace {
@@ -91,34 +93,32 @@ std::optional<std::vector<std::string>> ParseDependencyText(
     return names;
 }
 
-void BuildConfig::ReadDependencyFile(const std::string& sourcePath) {
-    if (headers == nullptr) {
-        return;
-    }
-    std::string key = AbsoluteProjectPath(projectFile, sourcePath);
-    std::size_t slash = sourcePath.rfind('\\');
-    std::string name = slash == std::string::npos ? sourcePath : sourcePath.substr(slash + 1);
-    const ProjectElement* configuration = GetCurrentConfiguration();
-    if (configuration == nullptr || configuration->FindChild("VEXA_Output") == nullptr) {
+void ReadDependencyFile(BuildContext& context, const std::string& sourcePath) {
+    const BuildConfig& model = context.model;
+    std::string key = AbsoluteProjectPath(model.projectFile, sourcePath);
+    std::string_view name = platform::FileNameOf(sourcePath);
+    const ProjectElement* configuration = model.GetCurrentConfiguration();
+    if (configuration == nullptr || configuration->FindChild(element::kOutput) == nullptr) {
         return;
     }
     std::size_t dot = name.rfind('.');
-    if (dot == std::string::npos) {
+    if (dot == std::string_view::npos) {
         return;
     }
     std::string text;
-    if (!platform::ReadWholeFile(ObjectFolder() + name.substr(0, dot + 1) + "d", text)) {
+    if (!context.disk.ReadFile(ObjectFolder(model) + std::string(name.substr(0, dot + 1)) + "d",
+                               text)) {
         return;
     }
     std::optional<std::vector<std::string>> names = ParseDependencyText(
-        text, name, [](const std::string& path) { return platform::PathExists(path); },
-        [this](const std::string& path) {
+        text, name, [&](const std::string& path) { return context.disk.Exists(path); },
+        [&](const std::string& path) {
             std::size_t firstDot = path.find('.');
             return platform::FullPath(
-                toolchainFolder + "\\" +
+                model.toolchainFolder + "\\" +
                 (firstDot == std::string::npos ? path : path.substr(firstDot)));
         });
     if (names) {
-        (*headers)[key] = HeaderSet(names->begin(), names->end());
+        context.state.headers[key] = HeaderSet(names->begin(), names->end());
     }
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "builder/build_context.h"
+
 // The prerequisites that a dependency file lists after the source's own name (blanks escaped as
 // "\ " in the name), in the order written; none when the name does not occur. exists tells
 // whether a file can be found; resolveMissing gives the path that stands for a last name on a
@@ -15,3 +17,8 @@ std::optional<std::vector<std::string>> ParseDependencyText(
     std::string_view text, std::string_view sourceName,
     const std::function<bool(const std::string&)>& exists,
     const std::function<std::string(const std::string&)>& resolveMissing);
+
+// Reads the dependency file of a project-relative source beside its object and replaces the
+// source's recorded prerequisites with what it lists; nothing changes when there is no such file
+// or it does not name the source.
+void ReadDependencyFile(BuildContext& context, const std::string& sourcePath);

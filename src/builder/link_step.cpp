@@ -1,12 +1,15 @@
-// Linking or archiving the objects, converting the image, and the line that closes a build.
+#include "builder/link_step.h"
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "builder/output_paths.h"
+#include "builder/tool_runner.h"
 #include "config/project_paths.h"
-#include "config/build_config.h"
 #include "config/settings_keys.h"
 #include "platform/platform.h"
+#include "toolchain/linker_options.h"
 
 namespace {
 
@@ -54,16 +57,18 @@ constexpr const char* kNoConverterMessage =
 
 }  // namespace
 
-int BuildConfig::LinkProject(int errors, int warnings, const std::string& linkList, char* buffer,
-                             int size) {
+int LinkProject(BuildContext& context, int errors, int warnings, const std::string& linkList,
+                char* buffer, int size) {
+    const BuildConfig& model = context.model;
+    HostServices& host = context.host;
     if (errors != 0) {
         char line[96];
         std::snprintf(line, sizeof line, "Result: %d Error(s),%d Warning(s).\r\n", errors,
                       warnings);
-        OutputText(line);
+        host.OutputText(line);
         return 0;
     }
-    ProjectElement* configuration = GetCurrentConfiguration();
+    const ProjectElement* configuration = model.GetCurrentConfiguration();
     const ProjectElement* output =
         configuration != nullptr ? configuration->FindChild(element::kOutput) : nullptr;
     if (output == nullptr) {
@@ -71,40 +76,40 @@ int BuildConfig::LinkProject(int errors, int warnings, const std::string& linkLi
     }
     int type = 0;
     output->GetAttributeInt(key::kOutType, &type);
-    std::string outputPath = OutputPath();
-    std::string projectFolder = GetProjectFolder();
-    std::string imageFolder = ObjectFolder();
-    if (!platform::PathExists(imageFolder)) {
-        platform::MakeFolder(imageFolder);
+    std::string outputPath = OutputPath(model);
+    std::string projectFolder = model.GetProjectFolder();
+    std::string imageFolder = ObjectFolder(model);
+    if (!context.disk.Exists(imageFolder)) {
+        context.disk.MakeFolder(imageFolder);
     }
 
     // Tool paths are quoted, so that a toolchain below a folder with blanks runs the tool itself.
     std::string command;
     if (type == 1) {
-        std::string options =
-            BuildLinkerOptions(configuration, configuration->FindChild(element::kLinker), output);
-        OutputText("\nLinking...\n");
-        command = Quoted(linkerPath) + " " + options;
+        std::string options = BuildLinkerOptions(
+            model, configuration, configuration->FindChild(element::kLinker), output);
+        host.OutputText("\nLinking...\n");
+        command = Quoted(model.linkerPath) + " " + options;
         ReplaceAll(command, "(*.obj)", AbsoluteLinkList(linkList, projectFolder));
     } else if (type == 2) {
-        command = Quoted(archiverPath) + " -r " + Quoted(outputPath + ".a") + " " + linkList;
-        OutputText("Creating Library...\n");
+        command = Quoted(model.archiverPath) + " -r " + Quoted(outputPath + ".a") + " " + linkList;
+        host.OutputText("Creating Library...\n");
     }
 
     std::memset(buffer, 0, static_cast<std::size_t>(size));
     if (!command.empty()) {
         platform::DebugOutput(command);
         int exitCode = 0;
-        RunCommand(command, projectFolder.c_str(), buffer, size, exitCode);
+        host.RunCommand(command, projectFolder.c_str(), buffer, size, exitCode);
     }
-    ToolOutput linked = FilterToolOutput(buffer, static_cast<int>(std::strlen(buffer)));
-    OutputText(linked.text);
+    ToolOutput linked = FilterToolOutput(context, buffer, static_cast<int>(std::strlen(buffer)));
+    host.OutputText(linked.text);
     errors = linked.errors;
     warnings += linked.warnings;
 
     const char* extension = type == 1 ? ".elf" : type == 2 ? ".a" : "";
     std::string image = platform::FullPath(JoinProjectPath(projectFolder, outputPath) + extension);
-    if (image.empty() || !platform::IsFile(image)) {
+    if (image.empty() || !context.disk.IsFile(image)) {
         ++errors;
     }
 
@@ -113,59 +118,61 @@ int BuildConfig::LinkProject(int errors, int warnings, const std::string& linkLi
         int hex = 0;
         output->GetAttributeInt(key::kOutHex, &hex);
         if (errors != 0) {
-            OutputText(Format("\r\n%s not create - %d Error(s),%d Warning(s).\r\n", elf, errors,
-                              warnings));
+            host.OutputText(Format("\r\n%s not create - %d Error(s),%d Warning(s).\r\n", elf,
+                                   errors, warnings));
             return 0;
         }
-        RunUserCommands(configuration, key::kAfterBuild);
+        RunUserCommands(context, configuration, key::kAfterBuild);
         std::string result;
         if (hex == 0) {
             result = Format("\r\n%s create - %d Error(s),%d Warning(s).\r\n", elf, 0, warnings);
         } else {
             int conversionWarnings = 0;
-            errors = ConvertImage(hex, outputPath, projectFolder, buffer, size, conversionWarnings);
+            errors = ConvertImage(context, hex, outputPath, projectFolder, buffer, size,
+                                  conversionWarnings);
             warnings += conversionWarnings;
             result = Format("%s - %d Error(s),%d Warning(s).\r\n", elf, errors, warnings);
         }
         buffer[0] = '\0';
         int exitCode = 0;
-        RunCommand(Quoted(toolchainFolder + "\\mcore-elf-size.exe") + " --target=elf32-mcore-big " +
-                       Quoted(elf),
-                   projectFolder.c_str(), buffer, size, exitCode);
-        OutputText("\r\n");
-        OutputText(buffer);
-        OutputText(result);
+        host.RunCommand(Quoted(model.toolchainFolder + "\\mcore-elf-size.exe") +
+                            " --target=elf32-mcore-big " + Quoted(elf),
+                        projectFolder.c_str(), buffer, size, exitCode);
+        host.OutputText("\r\n");
+        host.OutputText(buffer);
+        host.OutputText(result);
         return errors == 0 ? 1 : 0;
     }
     if (type == 2) {
-        OutputText(
+        host.OutputText(
             Format("%s - %d Error(s),%d Warning(s).\r\n", outputPath + ".a", errors, warnings));
     }
     return errors == 0 ? 1 : 0;
 }
 
-int BuildConfig::ConvertImage(int kind, const std::string& outputPath,
-                              const std::string& projectFolder, char* buffer, int size,
-                              int& warnings) {
-    std::string converter = toolchainFolder + "\\mcore-elf-objcopy.exe";
-    if (!platform::IsFile(converter)) {
-        ShowMessage(kNoConverterMessage);
+int ConvertImage(BuildContext& context, int kind, const std::string& outputPath,
+                 const std::string& projectFolder, char* buffer, int size, int& warnings) {
+    const BuildConfig& model = context.model;
+    HostServices& host = context.host;
+    std::string converter = model.toolchainFolder + "\\mcore-elf-objcopy.exe";
+    if (!context.disk.IsFile(converter)) {
+        host.ShowMessage(kNoConverterMessage);
         return 1;
     }
     std::string elf = Quoted(outputPath + ".elf");
     if (kind == 3) {
-        std::string dumper = toolchainFolder + "\\mcore-elf-objdump.exe";
-        if (!platform::IsFile(dumper)) {
-            ShowMessage(kNoConverterMessage);
+        std::string dumper = model.toolchainFolder + "\\mcore-elf-objdump.exe";
+        if (!context.disk.IsFile(dumper)) {
+            host.ShowMessage(kNoConverterMessage);
             return 1;
         }
-        OutputText(
+        host.OutputText(
             Format("mcore-elf-objdump:Creating objdump file %s ...\r\n", outputPath + ".obj"));
         std::string listing = JoinProjectPath(projectFolder, outputPath) + ".obj";
         platform::ProcessResult run =
             platform::RunToFile(Quoted(dumper) + " -x -d  " + elf, projectFolder, listing);
         if (!run.started) {
-            ShowMessage("Objdump error!");
+            host.ShowMessage("Objdump error!");
         }
         return 0;
     }
@@ -176,22 +183,22 @@ int BuildConfig::ConvertImage(int kind, const std::string& outputPath,
     std::string command = Quoted(converter) +
                           (kind == 1 ? " -O ihex -R .eeprom " : " -O binary -R .eeprom ") + " " +
                           elf + " " + Quoted(target);
-    OutputText(Format(kind == 1 ? "mcore-elf-objcopy: Creating HEX file %s...\r\n"
-                                : "mcore-elf-objcopy: Creating BIN file %s...\r\n",
-                      target));
+    host.OutputText(Format(kind == 1 ? "mcore-elf-objcopy: Creating HEX file %s...\r\n"
+                                     : "mcore-elf-objcopy: Creating BIN file %s...\r\n",
+                           target));
     int exitCode = 0;
-    RunCommand(command, projectFolder.c_str(), buffer, size, exitCode);
-    ToolOutput converted = FilterToolOutput(buffer, static_cast<int>(std::strlen(buffer)));
-    OutputText(converted.text);
+    host.RunCommand(command, projectFolder.c_str(), buffer, size, exitCode);
+    ToolOutput converted = FilterToolOutput(context, buffer, static_cast<int>(std::strlen(buffer)));
+    host.OutputText(converted.text);
     warnings = converted.warnings;
 
     std::memset(buffer, 0, static_cast<std::size_t>(size));
     std::string eeprom = outputPath + ".eep";
-    RunCommand(Quoted(converter) + (kind == 1 ? kEepromHex : kEepromBinary) + " " + elf + " " +
-                   Quoted(eeprom) + " ",
-               projectFolder.c_str(), buffer, size, exitCode);
+    host.RunCommand(Quoted(converter) + (kind == 1 ? kEepromHex : kEepromBinary) + " " + elf + " " +
+                        Quoted(eeprom) + " ",
+                    projectFolder.c_str(), buffer, size, exitCode);
     if (buffer[0] == '\0') {
-        OutputText(Format("mcore-elf-objcopy: Creating EEPROM file %s...\r\n", eeprom));
+        host.OutputText(Format("mcore-elf-objcopy: Creating EEPROM file %s...\r\n", eeprom));
     }
     return converted.errors;
 }

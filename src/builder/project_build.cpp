@@ -1,15 +1,20 @@
-// The project build: which sources to compile, the link list, the link, and the modified flags
-// that make the next build incremental.
+#include "builder/project_build.h"
+
 #include <cstdio>
 #include <cstring>
 #include <set>
 
-#include "config/build_config.h"
+#include "builder/compile_step.h"
+#include "builder/link_step.h"
+#include "builder/make_build.h"
+#include "builder/needs_compile.h"
+#include "builder/output_paths.h"
+#include "builder/output_removal.h"
+#include "builder/tool_runner.h"
 #include "config/file_setup.h"
 #include "config/settings_keys.h"
 #include "platform/platform.h"
-#include "plugin/application.h"
-#include "plugin/entries.h"
+#include "toolchain/makefile_writer.h"
 
 namespace {
 
@@ -42,7 +47,7 @@ bool IncludedInBuild(const ProjectElement* file) {
 int OwnFlag(const ProjectElement* file, const char* flag) {
     int own = IntAttribute(file, flag);
     for (const ProjectElement* e = file->parent;
-         own == 0 && e != nullptr && e->name.Equals("Filter"); e = e->parent) {
+         own == 0 && e != nullptr && e->name.Equals(element::kGroup); e = e->parent) {
         own = IntAttribute(e, flag);
     }
     return own;
@@ -50,35 +55,36 @@ int OwnFlag(const ProjectElement* file, const char* flag) {
 
 }  // namespace
 
-int BuildProject(int rebuild) {
-    BuildConfig& config = TheApp().config;
-    g_bStopBuild = 0;
+int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned char>& stop) {
+    const BuildConfig& model = context.model;
+    HostServices& host = context.host;
+    stop = 0;
     if (rebuild != 0) {
-        RemoveOutputs();
+        RemoveBuildOutputs(context);
     }
-    if (config.toolchainPresent == 0) {
-        config.ShowMessage(kToolchainMissingMessage);
+    if (model.toolchainPresent == 0) {
+        host.ShowMessage(kToolchainMissingMessage);
         return 0;
     }
-    config.BeginOutput();
-    ProjectElement* configuration = config.GetCurrentConfiguration();
+    host.BeginOutput();
+    ProjectElement* configuration = model.GetCurrentConfiguration();
     int configurationC = 0;
     int configurationAsm = 0;
     if (configuration != nullptr) {
         configurationC = IntAttribute(configuration, key::kCModified);
         configurationAsm = IntAttribute(configuration, key::kAsmModified);
         if (IntAttribute(configuration, key::kExternalMake) != 0) {
-            return config.MakeBuild(rebuild, configuration);
+            return MakeBuild(context, rebuild, configuration);
         }
     }
     const ProjectElement* output =
         configuration != nullptr ? configuration->FindChild(element::kOutput) : nullptr;
-    if (config.files.empty() || config.configurations.empty() || output == nullptr) {
-        config.ShowMessage("工程中没有可编译的文件或者不存在可用的配置");
+    if (model.files.empty() || model.configurations.empty() || output == nullptr) {
+        host.ShowMessage("工程中没有可编译的文件或者不存在可用的配置");
         return 0;
     }
     if (IntAttribute(output, key::kOutMakefile) != 0) {
-        config.WriteMakefile(configuration);
+        WriteMakefile(model, context.disk, configuration);
     }
 
     std::string buffer(kToolBufferSize, '\0');
@@ -88,17 +94,17 @@ int BuildProject(int rebuild) {
     bool anyOwnFlag = false;
     std::string linkList;
     const char* name = configuration->GetAttribute(key::kName);
-    std::vector<char> banner(config.projectName.size() + 256 + (name ? std::strlen(name) : 0));
+    std::vector<char> banner(model.projectName.size() + 256 + (name ? std::strlen(name) : 0));
     std::snprintf(banner.data(), banner.size(),
                   "---------- Build Project: %s, Target: %s ----------\r\n",
-                  config.projectName.c_str(), name != nullptr ? name : "");
-    config.OutputText(banner.data());
-    config.RunUserCommands(configuration, key::kBeforeBuild);
+                  model.projectName.c_str(), name != nullptr ? name : "");
+    host.OutputText(banner.data());
+    RunUserCommands(context, configuration, key::kBeforeBuild);
 
     // The list may not change while the build runs; the entries it calls do not touch it.
-    const ElementList files = config.files;
+    const ElementList files = model.files;
     for (ProjectElement* file : files) {
-        if (g_bStopBuild != 0) {
+        if (stop != 0) {
             return 0;
         }
         if (!IncludedInBuild(file)) {
@@ -114,7 +120,7 @@ int BuildProject(int rebuild) {
             continue;
         }
         const char* flag = type == kFileAssembler ? key::kAsmModified : key::kCModified;
-        int needs = rebuild != 0 ? 0 : config.NeedsCompile(file);
+        int needs = rebuild != 0 ? 0 : NeedsCompile(context, file);
         int own = OwnFlag(file, flag);
         anyOwnFlag = anyOwnFlag || own != 0;
         int sameKind = type == kFileAssembler ? configurationAsm : configurationC;
@@ -122,36 +128,37 @@ int BuildProject(int rebuild) {
             configurationAsm != 0) {
             linkNeeded = true;
             if (needs != 0 || rebuild != 0 || own != 0 || sameKind != 0) {
-                config.CompileSourceFile(type == kFileAssembler ? element::kAssembler : element::kC,
-                                         file, buffer.data(), kToolBufferSize);
+                CompileSourceFile(context,
+                                  type == kFileAssembler ? element::kAssembler : element::kC, file,
+                                  buffer.data(), kToolBufferSize);
             }
-            BuildConfig::ToolOutput compiled = config.FilterToolOutput(
-                buffer.c_str(), static_cast<int>(std::strlen(buffer.c_str())));
-            config.OutputText(compiled.text);
+            ToolOutput compiled = FilterToolOutput(context, buffer.c_str(),
+                                                   static_cast<int>(std::strlen(buffer.c_str())));
+            host.OutputText(compiled.text);
             errors += compiled.errors;
             warnings += compiled.warnings;
         }
         // A flag that reads "0" already is left as it is: the copy would change nothing.
         if (!HasValue(file, flag, "0")) {
-            config.ChangeThroughCopy(file,
-                                     [&](ProjectElement& copy) { copy.SetAttributeInt(flag, 0); });
+            ChangeThroughCopy(host, file,
+                              [&](ProjectElement& copy) { copy.SetAttributeInt(flag, 0); });
         }
-        linkList += " \"" + config.ObjectPathOf(file) + "\"";
+        linkList += " \"" + ObjectPathOf(model, file) + "\"";
         // Every reader of the buffer stops at its first zero, so clearing what the last tool
         // wrote empties it.
         std::fill_n(buffer.begin(), std::strlen(buffer.c_str()), '\0');
     }
-    if (g_bStopBuild != 0) {
+    if (stop != 0) {
         return 0;
     }
 
     std::set<ProjectElement*> cleared;
     for (ProjectElement* file : files) {
-        for (ProjectElement* group = file->parent; group != nullptr && group->name.Equals("Filter");
-             group = group->parent) {
+        for (ProjectElement* group = file->parent;
+             group != nullptr && group->name.Equals(element::kGroup); group = group->parent) {
             if (cleared.insert(group).second && !(HasValue(group, key::kAsmModified, "0") &&
                                                   HasValue(group, key::kCModified, "0"))) {
-                config.ChangeThroughCopy(group, [](ProjectElement& copy) {
+                ChangeThroughCopy(host, group, [](ProjectElement& copy) {
                     copy.SetAttributeInt(key::kAsmModified, 0);
                     copy.SetAttributeInt(key::kCModified, 0);
                 });
@@ -161,17 +168,15 @@ int BuildProject(int rebuild) {
 
     int result = 1;
     if (linkNeeded || IntAttribute(configuration, key::kLinkModified) != 0) {
-        result = config.LinkProject(errors, warnings, linkList, buffer.data(), kToolBufferSize);
+        result = LinkProject(context, errors, warnings, linkList, buffer.data(), kToolBufferSize);
     }
-    config.ChangeThroughCopy(configuration, [&](ProjectElement& copy) {
+    ChangeThroughCopy(host, configuration, [&](ProjectElement& copy) {
         copy.SetAttributeInt(key::kAsmModified, 0);
         copy.SetAttributeInt(key::kCModified, 0);
         copy.SetAttributeInt(key::kLinkModified, result == 1 ? 0 : 1);
     });
     if (configurationAsm != 0 || configurationC != 0 || result == 0 || anyOwnFlag) {
-        if (config.table != nullptr && config.table->UpdateElement != nullptr) {
-            config.table->UpdateElement(configuration, configuration);
-        }
+        host.UpdateElement(configuration, configuration);
     }
     return result;
 }

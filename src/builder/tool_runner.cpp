@@ -1,12 +1,12 @@
-// Every tool's output reaches the output window through FilterToolOutput; user commands and make
-// run from here.
+#include "builder/tool_runner.h"
+
 #include <cstdio>
 
-#include "regexp/diagnostic_filter.h"
-#include "config/build_config.h"
+#include "builder/dependency_file.h"
 #include "config/settings_keys.h"
 #include "config/text_scan.h"
 #include "platform/platform.h"
+#include "regexp/diagnostic_filter.h"
 
 namespace {
 
@@ -19,19 +19,17 @@ std::string CommandText(const std::string& stored) {
 
 }  // namespace
 
-BuildConfig::ToolOutput BuildConfig::FilterToolOutput(const char* text, int length) {
-    if (!currentSource.empty()) {
-        ReadDependencyFile(currentSource);
+ToolOutput FilterToolOutput(BuildContext& context, const char* text, int length) {
+    if (!context.state.currentSource.empty()) {
+        ReadDependencyFile(context, context.state.currentSource);
     }
-    std::size_t slash = projectFile.rfind('\\');
-    std::string folder = slash == std::string::npos ? projectFile : projectFile.substr(0, slash);
-    DiagnosticFilter filter(text, length, folder);
+    DiagnosticFilter filter(text, length, context.model.GetProjectFolder());
     filter.Run("^[^\n]*\n", "^([^\n]*[^0-9]):([0-9]+)(:[^\n]*\n)", "\\1(\\2)\\3",
                "error:", "warning:");
     return {filter.Result(), filter.Errors(), filter.Warnings()};
 }
 
-void BuildConfig::RunUserCommands(const ProjectElement* configuration, const char* key) {
+void RunUserCommands(BuildContext& context, const ProjectElement* configuration, const char* key) {
     const ProjectElement* user =
         configuration != nullptr ? configuration->FindChild(element::kUser) : nullptr;
     const char* stored = user != nullptr && key != nullptr ? user->GetAttribute(key) : nullptr;
@@ -51,28 +49,28 @@ void BuildConfig::RunUserCommands(const ProjectElement* configuration, const cha
         std::string command = CommandText(commands[i]);
         char line[2100];
         std::snprintf(line, sizeof line, "User Command #%d:%s\r\n", i + 1, command.c_str());
-        OutputText(line);
+        context.host.OutputText(line);
         std::string buffer(kUserCommandBufferSize, '\0');
         int exitCode = 0;
-        if (RunCommand("\"" + command + "\"", nullptr, buffer.data(), kUserCommandBufferSize,
-                       exitCode)) {
-            OutputText(buffer.c_str());
+        if (context.host.RunCommand("\"" + command + "\"", nullptr, buffer.data(),
+                                    kUserCommandBufferSize, exitCode)) {
+            context.host.OutputText(buffer.c_str());
         } else {
             std::snprintf(line, sizeof line, "--- Error: User command terminated,Exit code = %d\n",
                           exitCode);
-            OutputText(line);
+            context.host.OutputText(line);
         }
     }
 }
 
-std::string BuildConfig::RunPipedProcess(const std::string& program, const std::string& argument,
-                                         const std::string& folder) {
+std::string RunPipedProcess(BuildContext& context, const std::string& program,
+                            const std::string& argument, const std::string& folder) {
     // The program path is quoted, so that a folder with blanks cannot make the system start
     // another program named by its first word.
     platform::ProcessResult result =
         platform::RunPiped(platform::QuoteArgument(program) + " " + argument, folder);
     if (!result.started) {
-        ShowMessage("创建make工具进程失败，请确保make工具已设置好!");
+        context.host.ShowMessage("创建make工具进程失败，请确保make工具已设置好!");
         return {};
     }
     return result.output;

@@ -3,35 +3,18 @@
 #include <algorithm>
 #include <cstring>
 
-#include "config/project_paths.h"
 #include "config/file_setup.h"
-#include "platform/platform.h"
+#include "config/file_walk.h"
+#include "config/project_paths.h"
+#include "config/settings_keys.h"
+#include "platform/path_parts.h"
 
 namespace {
 
-bool HasName(const ProjectElement* element, const char* name) {
-    return element->name.Equals(name);
-}
-
-bool IsNameless(const ProjectElement* element) {
-    return element->name.c_str()[0] == '\0';
-}
-
-void ScanGroup(const ProjectElement* group, ElementList& files) {
-    for (ProjectElement* child = group->firstChild; child != nullptr; child = child->nextSibling) {
-        if (IsNameless(child)) {
-            continue;
-        }
-        if (HasName(child, "File")) {
-            int type = 0;
-            child->GetAttributeInt("FileType", &type);
-            if (IsBuildInputType(type)) {
-                AddUnique(files, child);
-            }
-        } else if (HasName(child, "Filter")) {
-            ScanGroup(child, files);
-        }
-    }
+int FileTypeOfElement(const ProjectElement* file) {
+    int type = 0;
+    file->GetAttributeInt(key::kFileType, &type);
+    return type;
 }
 
 }  // namespace
@@ -49,7 +32,7 @@ void RemoveFirst(ElementList& list, const ProjectElement* element) {
     }
 }
 
-BuildConfig::BuildConfig(PluginInterface* table) : table(table) {
+BuildConfig::BuildConfig() {
     // The option block before any host has given one: 1, -1, 1, 1, 1, 0, then zeros.
     const std::int32_t initial[] = {1, -1, 1, 1, 1, 0};
     std::memcpy(optionBlock.data(), initial, sizeof initial);
@@ -59,7 +42,7 @@ void BuildConfig::ScanConfigurations(const ProjectElement* root) {
     if (root == nullptr) {
         return;
     }
-    const ProjectElement* list = root->FindChild("Configurations");
+    const ProjectElement* list = root->FindChild(element::kConfigurations);
     if (list == nullptr) {
         return;
     }
@@ -72,22 +55,15 @@ void BuildConfig::ScanFiles(const ProjectElement* root) {
     if (root == nullptr) {
         return;
     }
-    if (const ProjectElement* group = root->FindChild("Files")) {
-        ScanGroup(group, files);
-    }
+    ForEachFile(root->FindChild(element::kFiles), [this](ProjectElement* file) {
+        if (IsBuildInputType(FileTypeOfElement(file))) {
+            AddUnique(files, file);
+        }
+    });
 }
 
 void BuildConfig::RemoveFilesBelow(const ProjectElement* group) {
-    if (group == nullptr) {
-        return;
-    }
-    for (ProjectElement* child = group->firstChild; child != nullptr; child = child->nextSibling) {
-        if (HasName(child, "File")) {
-            RemoveFirst(files, child);
-        } else if (HasName(child, "Filter")) {
-            RemoveFilesBelow(child);
-        }
-    }
+    ForEachFile(group, [this](ProjectElement* file) { RemoveFirst(files, file); });
 }
 
 ProjectElement* BuildConfig::GetCurrentConfiguration() const {
@@ -95,7 +71,7 @@ ProjectElement* BuildConfig::GetCurrentConfiguration() const {
         if (entry == nullptr) {
             return nullptr;
         }
-        const char* name = entry->GetAttribute("Name");
+        const char* name = entry->GetAttribute(key::kName);
         if (name == nullptr) {
             return nullptr;
         }
@@ -107,7 +83,7 @@ ProjectElement* BuildConfig::GetCurrentConfiguration() const {
 }
 
 std::string BuildConfig::GetProjectFolder() const {
-    return ProjectFolderOf(projectFile);
+    return std::string(platform::FolderOf(projectFile));
 }
 
 ProjectElement* BuildConfig::FindChildByName(const ProjectElement* parent, const char* name) {
@@ -115,7 +91,7 @@ ProjectElement* BuildConfig::FindChildByName(const ProjectElement* parent, const
         return nullptr;
     }
     for (ProjectElement* child = parent->firstChild; child != nullptr; child = child->nextSibling) {
-        const char* childName = child->GetAttribute("Name");
+        const char* childName = child->GetAttribute(key::kName);
         if (childName != nullptr && std::strcmp(childName, name) == 0) {
             return child;
         }
@@ -124,76 +100,21 @@ ProjectElement* BuildConfig::FindChildByName(const ProjectElement* parent, const
 }
 
 void BuildConfig::SeedHeaderMap(const ProjectElement* group, HeaderMap& headers) const {
-    if (group == nullptr) {
-        return;
-    }
-    for (ProjectElement* child = group->firstChild; child != nullptr; child = child->nextSibling) {
-        if (IsNameless(child)) {
-            continue;
+    ForEachFile(group, [&](const ProjectElement* file) {
+        if (!IsSourceType(FileTypeOfElement(file))) {
+            return;
         }
-        if (HasName(child, "Filter")) {
-            SeedHeaderMap(child, headers);
-            continue;
-        }
-        if (!HasName(child, "File")) {
-            continue;
-        }
-        int type = 0;
-        child->GetAttributeInt("FileType", &type);
-        if (!IsSourceType(type)) {
-            continue;
-        }
-        const char* relative = child->GetAttribute("RelativePath");
-        std::string key = AbsoluteProjectPath(projectFile, relative != nullptr ? relative : "");
+        const char* relative = file->GetAttribute(key::kRelativePath);
+        std::string source = AbsoluteProjectPath(projectFile, relative != nullptr ? relative : "");
         HeaderSet prerequisites;
-        for (ProjectElement* dep = child->firstChild; dep != nullptr; dep = dep->nextSibling) {
-            const char* path = dep->GetAttribute("RelativePath");
+        for (ProjectElement* dep = file->firstChild; dep != nullptr; dep = dep->nextSibling) {
+            const char* path = dep->GetAttribute(key::kRelativePath);
             if (path != nullptr && *path != '\0') {
                 prerequisites.insert(path);
             }
         }
         if (!prerequisites.empty()) {
-            headers.emplace(std::move(key), std::move(prerequisites));
+            headers.emplace(std::move(source), std::move(prerequisites));
         }
-    }
-}
-
-ProjectElement* BuildConfig::GetChildElement(ProjectElement* parent, const char* name) const {
-    if (parent == nullptr || table == nullptr || table->GetChildElement == nullptr) {
-        return nullptr;
-    }
-    return table->GetChildElement(parent, name, 0);
-}
-
-void BuildConfig::RemoveChildElement(ProjectElement* parent, ProjectElement* child) const {
-    if (parent != nullptr && child != nullptr && table != nullptr &&
-        table->RemoveChildElement != nullptr) {
-        table->RemoveChildElement(parent, child);
-    }
-}
-
-bool BuildConfig::RunCommand(const std::string& commandLine, const char* folder, char* buffer,
-                             int size, int& exitCode) const {
-    exitCode = 0;
-    if (table == nullptr || table->RunCommand == nullptr) {
-        exitCode = -1;
-        return false;
-    }
-    return table->RunCommand(commandLine.c_str(), folder, buffer, size, &exitCode) != 0;
-}
-
-void BuildConfig::OutputText(const std::string& text) const {
-    if (table != nullptr && table->OutputText != nullptr) {
-        table->OutputText(text.c_str(), 0);
-    }
-}
-
-void BuildConfig::BeginOutput() const {
-    if (table != nullptr && table->BeginOutput != nullptr) {
-        table->BeginOutput();
-    }
-}
-
-void BuildConfig::ShowMessage(const std::string& text) const {
-    platform::ShowMessageBox(hostWindow, text, kMessageCaption, platform::kMbOk);
+    });
 }

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "config/build_config.h"
+#include "config/attribute_values.h"
 #include "config/text_case.h"
 
 namespace {
@@ -42,4 +42,18 @@ std::optional<std::string> DeviceValue(const DeviceCopy& device, std::string_vie
         }
     }
     return std::nullopt;
+}
+
+DeviceCopy CopyDevice(const DeviceRecord& record) {
+    DeviceCopy copy;
+    copy.vendor = TextOrEmpty(record.vendor);
+    copy.name = TextOrEmpty(record.name);
+    copy.value = record.value;
+    if (record.properties != nullptr) {
+        for (const char* const* entry = record.properties; *entry != nullptr; ++entry) {
+            copy.properties.emplace_back(*entry);
+        }
+    }
+    copy.value16 = record.value16;
+    return copy;
 }

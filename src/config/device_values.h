@@ -5,9 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "config/build_config.h"
 #include "interface/plugin_interface.h"
-
-struct DeviceCopy;
 
 // The first property whose first strlen(key) characters equal key, without regard to case: the
 // text after the key and one more character. Null for a null record or key, a record without
@@ -16,3 +15,6 @@ const char* GetDeviceValue(const DeviceRecord* device, const char* key);
 
 // The same over the model's copy of the device.
 std::optional<std::string> DeviceValue(const DeviceCopy& device, std::string_view key);
+
+// The model's copy of a device record.
+DeviceCopy CopyDevice(const DeviceRecord& record);

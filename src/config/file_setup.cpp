@@ -1,7 +1,9 @@
 #include "config/file_setup.h"
 
-#include "config/build_config.h"
+#include "config/attribute_values.h"
+#include "config/settings_keys.h"
 #include "config/text_case.h"
+#include "platform/path_parts.h"
 
 int FileTypeOf(std::string_view path) {
     std::size_t dot = path.rfind('.');
@@ -33,14 +35,12 @@ int FileTypeOf(std::string_view path) {
 }
 
 std::string ObjectNameOf(std::string_view path) {
-    std::size_t dot = path.rfind('.');
-    std::size_t slash = path.rfind('\\');
-    std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
-    if (dot == std::string_view::npos || dot < start) {
+    std::string_view name = platform::FileNameOf(path);
+    std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) {
         return {};
     }
-    std::string name(path.substr(start, dot - start));
-    return name + ".o";
+    return std::string(name.substr(0, dot)) + ".o";
 }
 
 bool IsSourceType(int type) {
@@ -51,20 +51,19 @@ bool IsBuildInputType(int type) {
     return IsSourceType(type) || type == kFileLibrary || type == kFileObject;
 }
 
-void BuildConfig::SetUpFile(ProjectElement* file) {
+void SetUpFile(HostServices& host, BuildConfig& model, ProjectElement* file) {
     if (file == nullptr) {
         return;
     }
-    const char* stored = file->GetAttribute("RelativePath");
-    std::string path = stored != nullptr ? stored : "";
+    std::string path(AttributeText(file, key::kRelativePath));
     int type = FileTypeOf(path);
-    bool changed = ChangeThroughCopy(file, [&](ProjectElement& copy) {
-        copy.SetAttributeInt("FileType", type);
+    bool changed = ChangeThroughCopy(host, file, [&](ProjectElement& copy) {
+        copy.SetAttributeInt(key::kFileType, type);
         if (IsSourceType(type)) {
-            copy.SetAttribute("Output", ObjectNameOf(path).c_str());
+            copy.SetAttribute(key::kObject, ObjectNameOf(path).c_str());
         }
     });
     if (changed && IsBuildInputType(type)) {
-        AddUnique(files, file);
+        AddUnique(model.files, file);
     }
 }

@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "config/build_config.h"
+#include "config/host_services.h"
+
 // File types as the project document stores them in "FileType".
 enum FileType : int {
     kFileC = 1,
@@ -25,3 +28,7 @@ std::string ObjectNameOf(std::string_view path);
 
 bool IsSourceType(int type);      // C, assembler or C++
 bool IsBuildInputType(int type);  // a source, a library or an object
+
+// Classifies a new "File" element ("FileType", and "Output" for a source) and lists it in the
+// model when the build uses it.
+void SetUpFile(HostServices& host, BuildConfig& model, ProjectElement* file);

@@ -1,14 +1,7 @@
 #include "config/project_paths.h"
 
+#include "platform/path_parts.h"
 #include "platform/platform.h"
-
-std::string ProjectFolderOf(std::string_view projectFile) {
-    std::size_t slash = projectFile.rfind('\\');
-    if (slash == std::string_view::npos) {
-        return {};
-    }
-    return std::string(projectFile.substr(0, slash));
-}
 
 std::string JoinProjectPath(std::string_view base, std::string_view path) {
     if (base.empty()) {
@@ -36,7 +29,7 @@ std::string AbsoluteProjectPath(std::string_view projectFile, std::string_view p
     if (path.find(':') != std::string_view::npos) {
         return std::string(path);
     }
-    std::string joined = ProjectFolderOf(projectFile);
+    std::string joined(platform::FolderOf(projectFile));
     joined += '\\';
     joined += path;
     return platform::FullPath(joined);

@@ -5,9 +5,6 @@
 #include <string>
 #include <string_view>
 
-// The project file path up to, not including, its last "\"; empty when it has none.
-std::string ProjectFolderOf(std::string_view projectFile);
-
 // A stored path joined to a base folder: empty for an empty base; a path with ":" unchanged;
 // one with "..\" appended as it stands; one with ".\" appended from after its first ".\";
 // anything else appended.

@@ -1,8 +1,7 @@
-// The memory regions of a configuration: reading them, and deriving the internal ones from the
-// device.
+#include "config/region_operations.h"
+
 #include <cstdio>
 
-#include "config/build_config.h"
 #include "config/device_values.h"
 #include "config/memory_regions.h"
 #include "config/settings_keys.h"
@@ -47,9 +46,8 @@ void SetInternalFromDevice(const DeviceCopy& device, ProjectElement* configurati
 
 }  // namespace
 
-void BuildConfig::ReadRegions(const ProjectElement* configuration, MemoryRegion xrom[3],
-                              MemoryRegion xram[3], MemoryRegion irom[2],
-                              MemoryRegion iram[2]) const {
+void ReadRegions(const ProjectElement* configuration, MemoryRegion xrom[3], MemoryRegion xram[3],
+                 MemoryRegion irom[2], MemoryRegion iram[2]) {
     if (configuration == nullptr) {
         return;
     }
@@ -59,18 +57,20 @@ void BuildConfig::ReadRegions(const ProjectElement* configuration, MemoryRegion 
     ReadList(configuration, key::kInternalRam, iram, 2);
 }
 
-void BuildConfig::RefreshInternalRegions(ProjectElement* configuration) {
+void RefreshInternalRegions(HostServices& host, const BuildConfig& model,
+                            ProjectElement* configuration) {
     if (configuration == nullptr) {
         return;
     }
     const char* old = configuration->GetAttribute(key::kOldDevice);
+    const DeviceCopy& device = model.device;
     if (old == nullptr || device.name.empty() || device.name == old) {
         return;
     }
     std::string cpu = DeviceValue(device, "CPU").value_or("");
     char clockText[64];
-    std::snprintf(clockText, sizeof clockText, "%f", clock);
-    ChangeThroughCopy(configuration, [&](ProjectElement& copy) {
+    std::snprintf(clockText, sizeof clockText, "%f", model.clock);
+    ChangeThroughCopy(host, configuration, [&](ProjectElement& copy) {
         copy.SetAttribute(key::kInternalRom, InternalRegionFromDevice(cpu, "IROM").c_str());
         copy.SetAttribute(key::kInternalRam, InternalRegionFromDevice(cpu, "IRAM").c_str());
         copy.SetAttribute(key::kOldDevice, device.name.c_str());
@@ -78,10 +78,10 @@ void BuildConfig::RefreshInternalRegions(ProjectElement* configuration) {
     });
 }
 
-void BuildConfig::SetIromFromDevice(ProjectElement* configuration) const {
+void SetIromFromDevice(const DeviceCopy& device, ProjectElement* configuration) {
     SetInternalFromDevice(device, configuration, "IROM");
 }
 
-void BuildConfig::SetIramFromDevice(ProjectElement* configuration) const {
+void SetIramFromDevice(const DeviceCopy& device, ProjectElement* configuration) {
     SetInternalFromDevice(device, configuration, "IRAM");
 }

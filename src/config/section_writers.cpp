@@ -1,38 +1,24 @@
-// The default writers: what a new or renewed configuration gets, and the automatic output names
-// that follow its name. Every write goes through a copy of the host's element.
+#include "config/section_writers.h"
+
 #include <cstdio>
 #include <cstring>
 
-#include "config/build_config.h"
+#include "config/attribute_values.h"
 #include "config/device_values.h"
 #include "config/memory_regions.h"
+#include "config/output_names.h"
 #include "config/settings_keys.h"
 
-namespace {
-
-std::string TextOf(const char* text) {
-    return text != nullptr ? text : "";
-}
-
-std::string AutomaticOutName(const std::string& configuration, const std::string& project) {
-    return "0,.\\" + configuration + "\\" + project;
-}
-
-std::string AutomaticOutList(const std::string& configuration) {
-    return "0,.\\" + configuration;
-}
-
-}  // namespace
-
-void BuildConfig::WriteTargetDefaults(ProjectElement* configuration) {
+void WriteTargetDefaults(HostServices& host, const BuildConfig& model,
+                         ProjectElement* configuration) {
     if (configuration == nullptr) {
         return;
     }
-    std::string name = TextOf(configuration->GetAttribute(key::kName));
+    std::string name(AttributeText(configuration, key::kName));
     char clockText[64];
-    std::snprintf(clockText, sizeof clockText, "%lf", clock);
-    std::string cpu = DeviceValue(device, "CPU").value_or("");
-    ChangeThroughCopy(configuration, [&](ProjectElement& copy) {
+    std::snprintf(clockText, sizeof clockText, "%lf", model.clock);
+    std::string cpu = DeviceValue(model.device, "CPU").value_or("");
+    ChangeThroughCopy(host, configuration, [&](ProjectElement& copy) {
         for (const KeyDefault& entry : defaults::kTarget) {
             copy.SetAttribute(entry.key, entry.value);
         }
@@ -40,11 +26,12 @@ void BuildConfig::WriteTargetDefaults(ProjectElement* configuration) {
         copy.SetAttribute(key::kClock, clockText);
         copy.SetAttribute(key::kInternalRom, InternalRegionFromDevice(cpu, "IROM").c_str());
         copy.SetAttribute(key::kInternalRam, InternalRegionFromDevice(cpu, "IRAM").c_str());
-        copy.SetAttribute(key::kOldDevice, device.name.c_str());
+        copy.SetAttribute(key::kOldDevice, model.device.name.c_str());
     });
 }
 
-void BuildConfig::WriteSectionDefaults(const char* sectionName, ProjectElement* section) {
+void WriteSectionDefaults(HostServices& host, const BuildConfig& model, const char* sectionName,
+                          ProjectElement* section) {
     if (section == nullptr) {
         return;
     }
@@ -58,15 +45,15 @@ void BuildConfig::WriteSectionDefaults(const char* sectionName, ProjectElement* 
         if (section->parent == nullptr) {
             return;
         }
-        configurationName = TextOf(section->parent->GetAttribute(key::kName));
+        configurationName = AttributeText(section->parent, key::kName);
     }
-    ChangeThroughCopy(section, [&](ProjectElement& copy) {
+    ChangeThroughCopy(host, section, [&](ProjectElement& copy) {
         for (const KeyDefault& entry : keys) {
             if (entry.value != nullptr) {
                 copy.SetAttribute(entry.key, entry.value);
             } else if (std::strcmp(entry.key, key::kOutName) == 0) {
                 copy.SetAttribute(entry.key,
-                                  AutomaticOutName(configurationName, projectName).c_str());
+                                  AutomaticOutName(configurationName, model.projectName).c_str());
             } else {
                 copy.SetAttribute(entry.key, AutomaticOutList(configurationName).c_str());
             }
@@ -74,20 +61,19 @@ void BuildConfig::WriteSectionDefaults(const char* sectionName, ProjectElement* 
     });
 }
 
-void BuildConfig::UpdateOutputNames(ProjectElement* outputSection, const char* newName) {
+void UpdateOutputNames(HostServices& host, const BuildConfig& model, ProjectElement* outputSection,
+                       const char* newName) {
     if (outputSection == nullptr || newName == nullptr) {
         return;
     }
-    std::string outName = TextOf(outputSection->GetAttribute(key::kOutName));
-    std::string outList = TextOf(outputSection->GetAttribute(key::kOutList));
-    bool renameImage = !outName.empty() && outName[0] == '0';
-    bool renameList = !outList.empty() && outList[0] == '0';
+    bool renameImage = FollowsConfiguration(AttributeText(outputSection, key::kOutName));
+    bool renameList = FollowsConfiguration(AttributeText(outputSection, key::kOutList));
     if (!renameImage && !renameList) {
         return;
     }
-    ChangeThroughCopy(outputSection, [&](ProjectElement& copy) {
+    ChangeThroughCopy(host, outputSection, [&](ProjectElement& copy) {
         if (renameImage) {
-            copy.SetAttribute(key::kOutName, AutomaticOutName(newName, projectName).c_str());
+            copy.SetAttribute(key::kOutName, AutomaticOutName(newName, model.projectName).c_str());
         }
         if (renameList) {
             copy.SetAttribute(key::kOutList, AutomaticOutList(newName).c_str());
@@ -95,8 +81,8 @@ void BuildConfig::UpdateOutputNames(ProjectElement* outputSection, const char* n
     });
 }
 
-void BuildConfig::WriteFileCfgDefaults(ProjectElement* section) {
-    ChangeThroughCopy(section, [&](ProjectElement& copy) {
+void WriteFileCfgDefaults(HostServices& host, ProjectElement* section) {
+    ChangeThroughCopy(host, section, [&](ProjectElement& copy) {
         for (const KeyDefault& entry : defaults::kFileConfig) {
             copy.SetAttribute(entry.key, entry.value);
         }

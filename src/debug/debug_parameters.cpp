@@ -1,15 +1,11 @@
-// GetDebugParameters fills the host's record step by step and stops at the first value it cannot
-// use; what it wrote before stays written.
 #include "debug/debug_parameters.h"
 
+#include "config/attribute_values.h"
+#include "config/output_names.h"
 #include "config/settings_keys.h"
 #include "config/text_scan.h"
 #include "debug/debug_options.h"
-#include "debug/debug_state.h"
 #include "debug/fixed_text.h"
-#include "platform/platform.h"
-#include "plugin/application.h"
-#include "plugin/entries.h"
 
 namespace {
 
@@ -18,40 +14,31 @@ constexpr const char* kNoDebugInformation =
     "请确保编译参数中添加了生成调试信息选项，否则调试不能正确关联源码等调试操作";
 
 // Counts the call; true for the first one of the process.
-bool CountCall() {
-    const bool first = g_debugParameterCalls == 0;
-    if (g_debugParameterCalls != UINT32_MAX) {
-        ++g_debugParameterCalls;
+bool CountCall(DebugState& state) {
+    const bool first = state.parameterCalls == 0;
+    if (state.parameterCalls != UINT32_MAX) {
+        ++state.parameterCalls;
     }
     return first;
 }
 
 // The warning for an image without debug information that the debugger is told to load.
-void WarnWithoutDebugInformation(const ProjectElement& output, const HardwareOptions& hardware) {
+void WarnWithoutDebugInformation(HostServices& host, const ProjectElement& output,
+                                 const HardwareOptions& hardware) {
     const char* debugInfo = output.GetAttribute(key::kDebugInfo);
     if (debugInfo != nullptr && TextToInt(debugInfo) == 0 && hardware.alwaysLoad != 0) {
-        platform::ShowMessageBox(TheApp().config.hostWindow, kNoDebugInformation, kMessageCaption,
-                                 platform::kMbOk);
+        host.ShowMessage(kNoDebugInformation);
     }
 }
 
 }  // namespace
 
-std::string ProgramFileFor(std::string_view outName, std::string_view configurationName,
-                           std::string_view projectName) {
-    int flag = 0;
-    char first = 0;
-    if (ScanText(outName, "%d,%c", &flag, &first) == 2) {
-        return std::string(outName.substr(outName.find(',') + 1)) + ".elf";
-    }
-    return ".\\" + std::string(configurationName) + "\\" + std::string(projectName) + ".elf";
-}
-
-int GetDebugParameters(void* recordAddress) {
-    const bool firstCall = CountCall();
+int FillDebugParameters(const BuildConfig& model, HostServices& host, DebugState& state,
+                        void* recordAddress) {
+    const bool firstCall = CountCall(state);
     auto* record = static_cast<DebugLaunchRecord*>(recordAddress);
-    BuildConfig& config = TheApp().config;
-    ProjectElement* configuration = record != nullptr ? config.GetCurrentConfiguration() : nullptr;
+    const ProjectElement* configuration =
+        record != nullptr ? model.GetCurrentConfiguration() : nullptr;
     if (configuration == nullptr) {
         return 0;
     }
@@ -60,7 +47,7 @@ int GetDebugParameters(void* recordAddress) {
     if (debug == nullptr || output == nullptr) {
         return 0;
     }
-    DebugInterfaceBlock& block = g_debugInterfaceBlock;
+    DebugInterfaceBlock& block = state.block;
     record->interfaceBlock = &block;
     int debugType = 0;
     debug->GetAttributeInt(key::kDebugType, &debugType);
@@ -86,7 +73,7 @@ int GetDebugParameters(void* recordAddress) {
         return 0;
     }
     if (!firstCall) {
-        WarnWithoutDebugInformation(*output, hardware);
+        WarnWithoutDebugInformation(host, *output, hardware);
     }
     record->hwRunToMain = hardware.runToMain;
     record->hwAlwaysLoad = hardware.alwaysLoad;
@@ -103,13 +90,10 @@ int GetDebugParameters(void* recordAddress) {
     CopyToField(record->driverPath, driver.path);
     CopyToField(block.driverKind, driver.kind);
 
-    const char* outName = output->GetAttribute(key::kOutName);
-    CopyToField(record->programFile,
-                ProgramFileFor(outName != nullptr ? outName : "", config.activeConfiguration,
-                               config.projectName));
+    CopyToField(record->programFile, ProgramFileOf(AttributeText(output, key::kOutName),
+                                                   model.activeConfiguration, model.projectName));
 
     // Options of another configuration must not reach this one's debugger.
-    const char* options = debug->GetAttribute(key::kServerOptions);
-    CopyToField(block.serverOptions, options != nullptr ? options : "");
+    CopyToField(block.serverOptions, AttributeText(debug, key::kServerOptions));
     return 1;
 }

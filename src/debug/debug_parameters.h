@@ -1,12 +1,12 @@
-// What the host's debugger asks for before a session (slot 10, GetDebugParameters, declared
-// with the other entries): the launch record filled from the current configuration's
-// "VEXA_Debug" and "VEXA_Output" sections.
+// What the host's debugger asks for before a session (slot 10): the launch record filled from the
+// current configuration's "VEXA_Debug" and "VEXA_Output" sections.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "config/build_config.h"
+#include "config/host_services.h"
+#include "debug/debug_state.h"
 
-// The image the debugger loads: the text after the flag of "OutName" ("0,.\Debug\demo") with
-// ".elf"; when "OutName" holds no flag and text, ".\" + configuration + "\" + project + ".elf".
-std::string ProgramFileFor(std::string_view outName, std::string_view configurationName,
-                           std::string_view projectName);
+// Fills the record (a DebugLaunchRecord) step by step and stops at the first value it cannot use;
+// what it wrote before stays written. 1 when every value was filled. Every call counts in state.
+int FillDebugParameters(const BuildConfig& model, HostServices& host, DebugState& state,
+                        void* record);

@@ -1,24 +1,23 @@
 #include "debug/debug_write_back.h"
 
+#include "config/attribute_values.h"
 #include "config/settings_keys.h"
-#include "plugin/application.h"
 
 namespace {
 
 // Commits one attribute of the current configuration's "VEXA_Debug".
 template <typename MakeValue>
-void WriteDebugKey(const char* name, MakeValue&& makeValue) {
-    BuildConfig& config = TheApp().config;
-    ProjectElement* configuration = config.GetCurrentConfiguration();
+void WriteDebugKey(HostServices& host, const BuildConfig& model, const char* name,
+                   MakeValue&& makeValue) {
+    ProjectElement* configuration = model.GetCurrentConfiguration();
     ProjectElement* section =
         configuration != nullptr ? configuration->FindChild(element::kDebug) : nullptr;
     if (section == nullptr) {
         return;
     }
-    const char* stored = section->GetAttribute(name);
-    std::string value = makeValue(stored != nullptr ? stored : "");
-    config.ChangeThroughCopy(section,
-                             [&](ProjectElement& copy) { copy.SetAttribute(name, value.c_str()); });
+    std::string value = makeValue(AttributeText(section, name));
+    ChangeThroughCopy(host, section,
+                      [&](ProjectElement& copy) { copy.SetAttribute(name, value.c_str()); });
 }
 
 }  // namespace
@@ -32,24 +31,25 @@ std::string DriverWithPath(std::string_view stored, std::string_view path) {
     return driver + ",<" + std::string(path) + ">";
 }
 
-void SetDriverPath(const char* path) {
+void WriteDriverPath(HostServices& host, const BuildConfig& model, const char* path) {
     if (path == nullptr) {
         return;
     }
-    WriteDebugKey(key::kDriver,
-                  [&](const std::string& stored) { return DriverWithPath(stored, path); });
+    WriteDebugKey(host, model, key::kDriver,
+                  [&](std::string_view stored) { return DriverWithPath(stored, path); });
 }
 
-void SetAppPath(const char* path) {
+void WriteAppPath(HostServices& host, const BuildConfig& model, const char* path) {
     if (path == nullptr) {
         return;
     }
-    WriteDebugKey(key::kAppPath, [&](const std::string&) { return std::string(path); });
+    WriteDebugKey(host, model, key::kAppPath, [&](std::string_view) { return std::string(path); });
 }
 
-void SetServerOptions(const char* options) {
+void WriteServerOptions(HostServices& host, const BuildConfig& model, const char* options) {
     if (options == nullptr) {
         return;
     }
-    WriteDebugKey(key::kServerOptions, [&](const std::string&) { return std::string(options); });
+    WriteDebugKey(host, model, key::kServerOptions,
+                  [&](std::string_view) { return std::string(options); });
 }

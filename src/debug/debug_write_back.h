@@ -1,18 +1,19 @@
-// The three entries through which the host's debugger writes settings back into the current
-// configuration's "VEXA_Debug" section.
+// Writing back into the current configuration's "VEXA_Debug" section what the host's debugger
+// hands the plug-in through the three entries of the interface block.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-using DebugWriteBack = void (*)(const char* text);
+#include "config/build_config.h"
+#include "config/host_services.h"
 
 // Replaces the driver path of "Drv" and keeps its kind and index.
-void SetDriverPath(const char* path);
+void WriteDriverPath(HostServices& host, const BuildConfig& model, const char* path);
 // Stores "AppPath".
-void SetAppPath(const char* path);
+void WriteAppPath(HostServices& host, const BuildConfig& model, const char* path);
 // Stores "SrvOpt".
-void SetServerOptions(const char* options);
+void WriteServerOptions(HostServices& host, const BuildConfig& model, const char* options);
 
 // The "Drv" value with its path replaced: the driver part ("(RDI 0)") kept, the path always in
 // angle brackets, which the readers of both stored forms accept.

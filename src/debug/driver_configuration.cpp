@@ -1,20 +1,21 @@
 #include "debug/driver_configuration.h"
 
+#include "config/attribute_values.h"
 #include "config/settings_keys.h"
 #include "config/text_scan.h"
 #include "debug/fixed_text.h"
+#include "platform/path_parts.h"
 #include "platform/platform.h"
-#include "plugin/application.h"
 
 std::string ProjectPathWithConfiguration(std::string_view projectFile,
                                          std::string_view configurationName) {
-    const std::size_t dot = projectFile.rfind('.');
-    const std::size_t separator = projectFile.rfind('\\');
-    if (dot == std::string_view::npos || (separator != std::string_view::npos && dot < separator)) {
+    const std::size_t dot = platform::FileNameOf(projectFile).rfind('.');
+    if (dot == std::string_view::npos) {
         return std::string(projectFile);
     }
-    return std::string(projectFile.substr(0, dot)) + std::string(configurationName) +
-           std::string(projectFile.substr(dot));
+    const std::size_t at = platform::FolderWithSeparatorOf(projectFile).size() + dot;
+    return std::string(projectFile.substr(0, at)) + std::string(configurationName) +
+           std::string(projectFile.substr(at));
 }
 
 int LittleEndianFlag(const ProjectElement* configuration) {
@@ -29,16 +30,16 @@ void FillXdiSettingsBlock(XdiSettingsBlock& block, const DriverOperation& operat
                           std::string_view serverOptions, const std::string& projectPath) {
     CopyToField(block.driverPath, operation.driverPath);
     CopyToField(block.serverOptions, serverOptions);
-    block.hostWindow = g_hostInfo.window;
-    block.device = g_hostInfo.device;
+    block.hostWindow = operation.hostWindow;
+    block.device = operation.device;
     block.projectPath = projectPath.c_str();
     block.littleEndian = LittleEndianFlag(operation.configuration);
 }
 
-bool RunDriverOperation(const DriverOperation& operation, ProjectElement& debugSection) {
-    const BuildConfig& config = TheApp().config;
+bool RunDriverOperation(const BuildConfig& model, const DriverOperation& operation,
+                        ProjectElement& debugSection) {
     // Only the host folder's copy: a bare file name would be searched along the system's paths.
-    std::string folder = config.hostFolder;
+    std::string folder = model.hostFolder;
     if (folder.empty()) {
         return false;
     }
@@ -52,11 +53,11 @@ bool RunDriverOperation(const DriverOperation& operation, ProjectElement& debugS
     auto configure =
         reinterpret_cast<ConfigXdiFunction>(platform::FindSymbol(library, kConfigXdiExport));
     if (configure != nullptr) {
-        const char* stored = debugSection.GetAttribute(key::kServerOptions);
         const std::string projectPath =
-            ProjectPathWithConfiguration(config.projectFile, config.activeConfiguration);
+            ProjectPathWithConfiguration(model.projectFile, model.activeConfiguration);
         XdiSettingsBlock block{};
-        FillXdiSettingsBlock(block, operation, stored != nullptr ? stored : "", projectPath);
+        FillXdiSettingsBlock(block, operation, AttributeText(&debugSection, key::kServerOptions),
+                             projectPath);
         configure(operation.kind, operation.mode, &block);
         // The configurator may fill the whole field without a terminating zero.
         debugSection.SetAttribute(key::kServerOptions,

@@ -6,14 +6,17 @@
 #include <string>
 #include <string_view>
 
-#include "debug/xdi_settings_block.h"
+#include "config/build_config.h"
 #include "document/project_element.h"
+#include "interface/xdi_settings_block.h"
 
 struct DriverOperation {
     int kind = -1;             // the driver's kind code
     int mode = kXdiConfigure;  // kXdiConfigure or kXdiProgram
     std::string driverPath;
     const ProjectElement* configuration = nullptr;  // for the byte order; null: flag 0
+    void* hostWindow = nullptr;                     // the host's main window
+    const DeviceRecord* device = nullptr;           // the host's current device, or null
 };
 
 // The project file's path with the configuration's name inserted before the extension of its
@@ -26,13 +29,14 @@ std::string ProjectPathWithConfiguration(std::string_view projectFile,
 // big-endian targets and when there is no configuration.
 int LittleEndianFlag(const ProjectElement* configuration);
 
-// Fills the block for an operation: the driver's path, the server options, the host's window
+// Fills the block for an operation: the driver's path, the server options, the operation's window
 // and device, the project path (which must outlive the block) and the byte order.
 void FillXdiSettingsBlock(XdiSettingsBlock& block, const DriverOperation& operation,
                           std::string_view serverOptions, const std::string& projectPath);
 
-// Loads SVexa.dll from the host folder and hands it the operation with "SrvOpt" of debugSection
-// (the panel's working copy of "VEXA_Debug"); the server options that ConfigXDI gives back become
-// the new "SrvOpt" there. False, with nothing changed, when SVexa.dll does not load or has no
-// ConfigXDI.
-bool RunDriverOperation(const DriverOperation& operation, ProjectElement& debugSection);
+// Loads SVexa.dll from the model's host folder and hands it the operation with "SrvOpt" of
+// debugSection (the panel's working copy of "VEXA_Debug") and the project path of the active
+// configuration; the server options that ConfigXDI gives back become the new "SrvOpt" there.
+// False, with nothing changed, when SVexa.dll does not load or has no ConfigXDI.
+bool RunDriverOperation(const BuildConfig& model, const DriverOperation& operation,
+                        ProjectElement& debugSection);

@@ -3,7 +3,7 @@
 #include <climits>
 #include <set>
 
-#include "config/build_config.h"
+#include "config/host_services.h"
 #include "debug/driver_kinds.h"
 #include "platform/platform.h"
 

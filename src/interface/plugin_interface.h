@@ -3,9 +3,13 @@
 // layout (pointers 8 bytes, every other field its own type).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 struct ProjectElement;
+
+// The size of the host's option block that HostInfo points to.
+inline constexpr std::size_t kOptionBlockSize = 2336;
 
 // The device record of the device catalogue, also the current device of HostInfo field 6.
 struct DeviceRecord {
@@ -24,7 +28,7 @@ struct HostInfo {
     const char* hostFolder;   // ends in "\"
     const char* projectFile;  // full path of the project file
     std::uint32_t unused;
-    void* optionBlock;           // 2336 bytes, or null
+    void* optionBlock;           // kOptionBlockSize bytes, or null
     const double* clock;         // MHz, or null
     const DeviceRecord* device;  // or null
     void* toolchainBlock;        // null: no toolchain set-up
@@ -76,7 +80,6 @@ enum ElementNotifyOp : int {
 };
 
 #if defined(_WIN32) && defined(__i386__)
-#include <cstddef>
 static_assert(sizeof(PluginInterface) == 100);
 static_assert(offsetof(PluginInterface, Init) == 0x00);
 static_assert(offsetof(PluginInterface, ShowSettings) == 0x0c);

@@ -1,36 +1,19 @@
-// The plug-in's application object and the few process-wide values beside it. Nothing else of
-// the plug-in outlives an entry call.
+// The plug-in's application object: everything the plug-in keeps from one entry call to the next,
+// alive from library load to unload. The entries take it and pass its parts on.
 #pragma once
 
 #include <atomic>
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "config/header_map.h"
+#include "builder/build_context.h"
 #include "config/build_config.h"
+#include "debug/debug_state.h"
+#include "debug/target_driver_registry.h"
 #include "interface/plugin_interface.h"
-
-class CVexaGccSettingApp {
-public:
-    CVexaGccSettingApp();
-    CVexaGccSettingApp(const CVexaGccSettingApp&) = delete;
-    CVexaGccSettingApp& operator=(const CVexaGccSettingApp&) = delete;
-
-    HeaderMap headerMap;
-    PluginInterface table{};
-    BuildConfig config;
-};
-
-// The one application object, alive from library load to unload.
-CVexaGccSettingApp& TheApp();
-
-// The copy of the host's record that Init received.
-extern HostInfo g_hostInfo;
-// 1 until OpenProject has scanned the project after an Init.
-extern std::int32_t g_firstOpen;
-// Set by StopBuild, possibly from another thread; the build reads it between files.
-extern std::atomic<unsigned char> g_bStopBuild;
+#include "platform/file_system.h"
+#include "plugin/table_host_services.h"
 
 // Where NextDependency stands: the source of the last restart and the index of the next path.
 struct DependencyCursor {
@@ -38,11 +21,40 @@ struct DependencyCursor {
     std::size_t index = 0;
     bool active = false;
 };
-extern DependencyCursor g_dependencyCursor;
 
 // The include folders that the last restart of NextIncludeFolder collected, and the next one.
 struct IncludeFolderCursor {
     std::vector<std::string> folders;
     std::size_t index = 0;
 };
-extern IncludeFolderCursor g_includeFolderCursor;
+
+class CVexaGccSettingApp {
+public:
+    CVexaGccSettingApp() = default;
+    CVexaGccSettingApp(const CVexaGccSettingApp&) = delete;
+    CVexaGccSettingApp& operator=(const CVexaGccSettingApp&) = delete;
+
+    // The context of the build's entries.
+    BuildContext Build() { return {config, host, disk, build}; }
+
+    PluginInterface table{};
+    // The copy of the host's record that Init received.
+    HostInfo hostInfo{};
+    // 1 until OpenProject has scanned the project after an Init.
+    int firstOpen = 1;
+    BuildConfig config;
+    BuildState build;
+    DebugState debug;
+    // The registered target drivers, opened when the host first takes the table.
+    std::optional<TargetDriverRegistry> drivers;
+    DependencyCursor dependencyCursor;
+    IncludeFolderCursor includeFolderCursor;
+    TableHostServices host{table, config};
+    platform::RealFileSystem disk;
+};
+
+// The one application object.
+CVexaGccSettingApp& TheApp();
+
+// Set by StopBuild, possibly from another thread; the build reads it between files.
+extern std::atomic<unsigned char> g_bStopBuild;

@@ -19,5 +19,10 @@ int CompileFile(ProjectElement* file);
 void RemoveOutputs();
 int GetDebugParameters(void* record);
 
+// The entries of the debugger's interface block.
+void SetDriverPath(const char* path);
+void SetAppPath(const char* path);
+void SetServerOptions(const char* options);
+
 // Fills the plug-in's slots of the table (the host's stay as they are) and returns it.
 PluginInterface* FillInterface();

@@ -1,5 +1,3 @@
-#include "debug/debug_state.h"
-#include "debug/debug_write_back.h"
 #include "plugin/application.h"
 #include "plugin/entries.h"
 
@@ -13,7 +11,8 @@ void DoNothing() {}
 }  // namespace
 
 PluginInterface* FillInterface() {
-    PluginInterface& table = TheApp().table;
+    CVexaGccSettingApp& app = TheApp();
+    PluginInterface& table = app.table;
     table.Init = Init;
     table.ElementCreated = ElementCreated;
     table.OpenProject = OpenProject;
@@ -30,7 +29,7 @@ PluginInterface* FillInterface() {
     table.NextIncludeFolder = NextIncludeFolder;
     table.Reserved22 = ReturnZero;
 
-    DebugInterfaceBlock& block = g_debugInterfaceBlock;
+    DebugInterfaceBlock& block = app.debug.block;
     block.setDriverPath = SetDriverPath;
     block.setAppPath = SetAppPath;
     block.setServerOptions = SetServerOptions;

@@ -1,15 +1,15 @@
-#include "config/build_config.h"
+#include "toolchain/assembler_options.h"
+
 #include "config/settings_keys.h"
 #include "toolchain/source_options.h"
 #include "toolchain/target_settings.h"
 
-std::string BuildConfig::BuildAssemblerOptions(const ProjectElement* section,
-                                               const ProjectElement* owner,
-                                               const ProjectElement* context,
-                                               const char* objectName) const {
+std::string BuildAssemblerOptions(const BuildConfig& model, const ProjectElement* section,
+                                  const ProjectElement* owner, const ProjectElement* context,
+                                  const char* objectName) {
     SourceOptionFrame frame;
     if (owner == nullptr ||
-        !FindSourceOptionFrame(section, owner, context, GetCurrentConfiguration(), frame)) {
+        !FindSourceOptionFrame(section, owner, context, model.GetCurrentConfiguration(), frame)) {
         return {};
     }
     const ProjectElement& target = *frame.target;

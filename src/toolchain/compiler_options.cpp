@@ -1,9 +1,11 @@
+#include "toolchain/compiler_options.h"
+
 #include <cmath>
 #include <cstdint>
 
-#include "config/build_config.h"
 #include "config/settings_keys.h"
 #include "config/text_scan.h"
+#include "platform/path_parts.h"
 #include "toolchain/source_options.h"
 #include "toolchain/target_settings.h"
 #include "toolchain/tool_names.h"
@@ -21,12 +23,7 @@ std::string_view ToolchainRoot(std::string_view compilerPath) {
         }
         ++at;
     }
-    std::size_t file = compilerPath.rfind('\\');
-    if (file == std::string_view::npos || file == 0) {
-        return {};
-    }
-    std::size_t folder = compilerPath.rfind('\\', file - 1);
-    return folder == std::string_view::npos ? std::string_view() : compilerPath.substr(0, folder);
+    return platform::FolderOf(platform::FolderOf(compilerPath));
 }
 
 // The clock in Hz for F_CPU: the whole MHz of "CLK" times 1000000, held within 64 bits.
@@ -70,12 +67,11 @@ const char* StandardOption(int standard) {
 
 }  // namespace
 
-std::string BuildConfig::BuildCompilerOptions(const ProjectElement* section,
-                                              const ProjectElement* owner,
-                                              const ProjectElement* context,
-                                              const char* objectName) const {
+std::string BuildCompilerOptions(const BuildConfig& model, const ProjectElement* section,
+                                 const ProjectElement* owner, const ProjectElement* context,
+                                 const char* objectName) {
     SourceOptionFrame frame;
-    if (!FindSourceOptionFrame(section, owner, context, GetCurrentConfiguration(), frame)) {
+    if (!FindSourceOptionFrame(section, owner, context, model.GetCurrentConfiguration(), frame)) {
         return {};
     }
     const ProjectElement& target = *frame.target;
@@ -101,7 +97,7 @@ std::string BuildConfig::BuildCompilerOptions(const ProjectElement* section,
     }
     AppendIncludeOptions(texts, options);
     options += " -I\"";
-    options += ToolchainRoot(compilerPath);
+    options += ToolchainRoot(model.compilerPath);
     options += "\\mcore-elf\\include\"";
     AppendMiscOptions(texts, options);
 

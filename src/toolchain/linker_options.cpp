@@ -1,29 +1,23 @@
+#include "toolchain/linker_options.h"
+
 #include <cstdio>
 
-#include "config/build_config.h"
+#include "config/attribute_values.h"
 #include "config/memory_regions.h"
+#include "config/output_names.h"
 #include "config/settings_keys.h"
 #include "config/text_scan.h"
+#include "platform/path_parts.h"
 #include "toolchain/option_lists.h"
 #include "toolchain/target_settings.h"
 
 namespace {
 
-std::string_view ValueOrEmpty(const ProjectElement& element, const char* key) {
-    const char* value = element.GetAttribute(key);
-    return value != nullptr ? value : "";
-}
-
-int NumberOrZero(const ProjectElement& element, const char* key) {
-    const char* value = element.GetAttribute(key);
-    return value != nullptr ? TextToInt(value) : 0;
-}
-
 // Data or heap in the first enabled external RAM region that has a length: "--section-start" and
 // "--defsym" with the region's addresses as the linker sees RAM (offset by 0x800000).
 void AppendExternalRam(const ProjectElement& configuration, int use, std::string& options) {
     MemoryRegion xram[3];
-    ReadRegionList(ValueOrEmpty(configuration, key::kExternalRam), xram, 3);
+    ReadRegionList(AttributeText(&configuration, key::kExternalRam), xram, 3);
     const MemoryRegion* region = nullptr;
     for (const MemoryRegion& candidate : xram) {
         if (candidate.enabled != 0 && candidate.length != 0) {
@@ -75,9 +69,7 @@ constexpr LibraryFolder kToolchainLibraryFolders[] = {
 // folder without its last component: the folder that holds "bin".
 void AppendToolchainFolders(std::string_view toolchainFolder, bool bigEndian, bool z1,
                             std::string& options) {
-    std::size_t slash = toolchainFolder.rfind('\\');
-    std::string_view root =
-        slash != std::string_view::npos ? toolchainFolder.substr(0, slash) : std::string_view();
+    std::string_view root = platform::FolderOf(toolchainFolder);
     for (std::size_t i = 0; i < (z1 ? 3u : 2u); ++i) {
         const LibraryFolder& folder = kToolchainLibraryFolders[i];
         options += " -L \"";
@@ -88,7 +80,7 @@ void AppendToolchainFolders(std::string_view toolchainFolder, bool bigEndian, bo
 }
 
 // The map file, and the cross reference with it, when "List" holds two numbers.
-void AppendMapFile(std::string_view list, bool makefileMode, std::string_view outputBase,
+void AppendMapFile(std::string_view list, bool makefile, std::string_view outputBase,
                    std::string& options) {
     int map = 0;
     int crossReference = 0;
@@ -96,7 +88,7 @@ void AppendMapFile(std::string_view list, bool makefileMode, std::string_view ou
         return;
     }
     options += " -Map=";
-    if (makefileMode) {
+    if (makefile) {
         options += "$(PROJECT).map";
     } else {
         options += '"';
@@ -111,7 +103,7 @@ void AppendMapFile(std::string_view list, bool makefileMode, std::string_view ou
 // Without the toolchain's default script: the user's script, or else the section addresses, go
 // in front of the options built so far; the bss address goes after them.
 void AddScriptOrAddresses(const ProjectElement& linker, std::string& options) {
-    std::string_view script = ValueOrEmpty(linker, key::kScript);
+    std::string_view script = AttributeText(&linker, key::kScript);
     if (!script.empty()) {
         options.insert(0, "-T \"" + std::string(script) + "\"");
         return;
@@ -165,31 +157,24 @@ void AppendStandardLibraries(std::string_view stored, std::string& options) {
 
 }  // namespace
 
-std::string BuildConfig::BuildLinkerOptions(const ProjectElement* configuration,
-                                            const ProjectElement* linker,
-                                            const ProjectElement* output) const {
+std::string BuildLinkerOptions(const BuildConfig& model, const ProjectElement* configuration,
+                               const ProjectElement* linker, const ProjectElement* output,
+                               LinkerOptionsForm form) {
     if (configuration == nullptr || linker == nullptr || output == nullptr) {
         return {};
     }
     const bool bigEndian = IsBigEndian(*configuration);
     const bool z1 = HasCore(*configuration, "Z1");
-    const bool defaultScript = NumberOrZero(*linker, key::kUseDefaultScript) != 0;
-
-    // The image's folder and base name: what follows the first comma of "OutName".
-    std::string outputBase;
-    std::string_view outName = ValueOrEmpty(*output, key::kOutName);
-    std::size_t comma = outName.find(',');
-    if (comma != std::string_view::npos) {
-        outputBase = outName.substr(comma + 1);
-    } else {
-        outputBase = ".\\" + activeConfiguration + "\\" + projectName;
-    }
+    const bool defaultScript = AttributeNumber(linker, key::kUseDefaultScript) != 0;
+    const bool makefile = form == LinkerOptionsForm::Makefile;
+    const std::string outputBase = ImagePathOf(AttributeText(output, key::kOutName),
+                                               model.activeConfiguration, model.projectName);
 
     std::string options;
     options.reserve(512);
     options += bigEndian ? " -EB" : " -EL";
-    AppendIfSet(ValueOrEmpty(*linker, key::kMisc), options);
-    std::string_view entry = ValueOrEmpty(*linker, key::kEntry);
+    AppendIfSet(AttributeText(linker, key::kMisc), options);
+    std::string_view entry = AttributeText(linker, key::kEntry);
     if (!entry.empty()) {
         options += " -e ";
         options += entry;
@@ -197,26 +182,26 @@ std::string BuildConfig::BuildLinkerOptions(const ProjectElement* configuration,
 
     int useRam = 0;
     int placement = 0;
-    if (ScanText(ValueOrEmpty(*linker, key::kCode), "%d,%d", &useRam, &placement) == 2 &&
+    if (ScanText(AttributeText(linker, key::kCode), "%d,%d", &useRam, &placement) == 2 &&
         defaultScript && useRam != 0) {
         AppendExternalRam(*configuration, placement, options);
     }
-    AppendMapFile(ValueOrEmpty(*linker, key::kList), makefileMode != 0, outputBase, options);
+    AppendMapFile(AttributeText(linker, key::kList), makefile, outputBase, options);
     if (!defaultScript) {
         AddScriptOrAddresses(*linker, options);
     }
-    if (makefileMode == 0) {
+    if (!makefile) {
         options += " -o \"";
         options += outputBase;
         options += ".elf\"";
     }
     options += " (*.obj)";
 
-    AppendIfSet(ValueOrEmpty(*linker, key::kMiscEnd), options);
-    AppendList(ValueOrEmpty(*linker, key::kLibraries), " ", options);
-    AppendToolchainFolders(toolchainFolder, bigEndian, z1, options);
-    AppendList(ValueOrEmpty(*linker, key::kLibraryFolders), " -L ", options);
-    std::string_view standard = ValueOrEmpty(*linker, key::kStandardLibraries);
+    AppendIfSet(AttributeText(linker, key::kMiscEnd), options);
+    AppendList(AttributeText(linker, key::kLibraries), " ", options);
+    AppendToolchainFolders(model.toolchainFolder, bigEndian, z1, options);
+    AppendList(AttributeText(linker, key::kLibraryFolders), " -L ", options);
+    std::string_view standard = AttributeText(linker, key::kStandardLibraries);
     if (!standard.empty()) {
         AppendStandardLibraries(standard, options);
     }

@@ -1,10 +1,14 @@
+#include "toolchain/makefile_writer.h"
+
 #include <string_view>
 
-#include "config/build_config.h"
+#include "config/attribute_values.h"
 #include "config/file_setup.h"
+#include "config/output_names.h"
 #include "config/settings_keys.h"
-#include "config/text_scan.h"
-#include "platform/platform.h"
+#include "toolchain/assembler_options.h"
+#include "toolchain/compiler_options.h"
+#include "toolchain/linker_options.h"
 
 namespace {
 
@@ -57,24 +61,11 @@ MakefileSources ListSources(const ElementList& files) {
             default:
                 continue;
         }
-        const char* path = file->GetAttribute(key::kRelativePath);
         *list += ' ';
-        *list += path != nullptr ? path : "";
+        *list += AttributeText(file, key::kRelativePath);
     }
     return lists;
 }
-
-// Sets the link step's Makefile flag for as long as it lives.
-class MakefileMode {
-public:
-    explicit MakefileMode(int& flag) : flag_(flag) { flag_ = 1; }
-    ~MakefileMode() { flag_ = 0; }
-    MakefileMode(const MakefileMode&) = delete;
-    MakefileMode& operator=(const MakefileMode&) = delete;
-
-private:
-    int& flag_;
-};
 
 void RemoveAll(std::string& text, std::string_view piece) {
     std::size_t at = 0;
@@ -222,57 +213,41 @@ std::string MakefileText(const MakefileValues& v) {
 
 }  // namespace
 
-void BuildConfig::WriteMakefile(const ProjectElement* configuration) {
+bool WriteMakefile(const BuildConfig& model, platform::FileSystem& disk,
+                   const ProjectElement* configuration) {
     // Without a project folder there is no place for the file.
-    const std::string projectFolder = GetProjectFolder();
+    const std::string projectFolder = model.GetProjectFolder();
     if (projectFolder.empty()) {
-        return;
+        return false;
     }
     const ProjectElement* output = ChildOf(configuration, element::kOutput);
 
     MakefileValues values;
-    values.project = projectName;
-    values.mcu = mcuName;
-    values.compiler = compilerPath;
-    values.assembler = assemblerPath;
-    values.linker = linkerPath;
-    values.toolchainFolder = toolchainFolder;
+    values.project = model.projectName;
+    values.mcu = model.mcuName;
+    values.compiler = model.compilerPath;
+    values.assembler = model.assemblerPath;
+    values.linker = model.linkerPath;
+    values.toolchainFolder = model.toolchainFolder;
     values.hasOutputSection = output != nullptr;
 
-    // The image's name and folder: "OutName" after its flag and comma, split at its last "\".
-    values.outputName = projectName;
-    values.outputFolder = projectFolder + "\\" + activeConfiguration;
-    const char* outName = output != nullptr ? output->GetAttribute(key::kOutName) : nullptr;
-    if (outName != nullptr && std::string_view(outName).size() > 2) {
-        std::string_view path = std::string_view(outName).substr(2);
-        std::size_t slash = path.rfind('\\');
-        if (slash != std::string_view::npos) {
-            values.outputFolder = path.substr(0, slash);
-            values.outputName = path.substr(slash + 1);
-        } else {
-            // A bare name: the image lies in the project folder, where make runs.
-            values.outputFolder = ".";
-            values.outputName = path;
-        }
-    }
+    MakefileOutput image = MakefileOutputOf(AttributeText(output, key::kOutName), projectFolder,
+                                            model.activeConfiguration, model.projectName);
+    values.outputFolder = std::move(image.folder);
+    values.outputName = std::move(image.name);
 
-    int kind = 0;
-    if (output != nullptr) {
-        output->GetAttributeInt(key::kOutHex, &kind);
-    }
+    int kind = AttributeNumber(output, key::kOutHex);
     values.image = kind == 1 ? ImageKind::Hex : kind == 2 ? ImageKind::Binary : ImageKind::None;
 
-    values.sources = ListSources(files);
+    values.sources = ListSources(model.files);
     values.cflags =
-        BuildCompilerOptions(ChildOf(configuration, element::kC), configuration, output, "");
-    values.asflags = BuildAssemblerOptions(ChildOf(configuration, element::kAssembler),
+        BuildCompilerOptions(model, ChildOf(configuration, element::kC), configuration, output, "");
+    values.asflags = BuildAssemblerOptions(model, ChildOf(configuration, element::kAssembler),
                                            configuration, output, "");
-    {
-        MakefileMode mode(makefileMode);
-        values.ldflags =
-            BuildLinkerOptions(configuration, ChildOf(configuration, element::kLinker), output);
-    }
+    values.ldflags =
+        BuildLinkerOptions(model, configuration, ChildOf(configuration, element::kLinker), output,
+                           LinkerOptionsForm::Makefile);
     RemoveAll(values.ldflags, " (*.obj)");
 
-    platform::WriteWholeFile(projectFolder + "\\Makefile", WithLineEnds(MakefileText(values)));
+    return disk.WriteFile(projectFolder + "\\Makefile", WithLineEnds(MakefileText(values)));
 }

@@ -1,5 +1,7 @@
 #include "toolchain/source_options.h"
 
+#include "config/attribute_values.h"
+#include "config/output_names.h"
 #include "config/settings_keys.h"
 #include "config/text_scan.h"
 #include "toolchain/option_lists.h"
@@ -78,10 +80,7 @@ void AppendListingOption(const ProjectElement& configuration, std::string_view o
         options += makeForm;
         return;
     }
-    // "OutList" is a flag, a comma and the folder; a shorter value names no folder.
-    const char* stored = output->GetAttribute(key::kOutList);
-    std::string_view outList = stored != nullptr ? stored : "";
-    std::string_view folder = outList.size() > 2 ? outList.substr(2) : std::string_view();
+    std::string_view folder = TextAfterPrefix(AttributeText(output, key::kOutList));
     objectName.remove_suffix(1);
     options += '"';
     options += folder;

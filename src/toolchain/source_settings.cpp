@@ -1,5 +1,6 @@
 #include "toolchain/source_settings.h"
 
+#include "config/attribute_values.h"
 #include "config/settings_keys.h"
 #include "config/text_scan.h"
 
@@ -11,15 +12,6 @@ void AppendIfSet(const ProjectElement& section, const char* key, char end, std::
         text += value;
         text += end;
     }
-}
-
-int NumberOrZero(const ProjectElement& section, const char* key) {
-    const char* value = section.GetAttribute(key);
-    return value != nullptr ? TextToInt(value) : 0;
-}
-
-const char* TextOrEmpty(const char* value) {
-    return value != nullptr ? value : "";
 }
 
 }  // namespace
@@ -54,7 +46,7 @@ void AppendLevelTexts(const ProjectElement& section, GatheredTexts& texts) {
 
 void MergeLevelChoices(const ProjectElement& section, CompilerChoices& choices) {
     std::array<int, 6> language = choices.language;
-    ScanText(TextOrEmpty(section.GetAttribute(key::kLanguage)), "%d,%d,%d,%d,%d,%d", &language[0],
+    ScanText(AttributeText(&section, key::kLanguage), "%d,%d,%d,%d,%d,%d", &language[0],
              &language[1], &language[2], &language[3], &language[4], &language[5]);
     for (std::size_t i = 0; i < language.size(); ++i) {
         if (choices.language[i] == kInheritFlag) {
@@ -62,17 +54,17 @@ void MergeLevelChoices(const ProjectElement& section, CompilerChoices& choices) 
         }
     }
     if (choices.optimize == kInheritIndex) {
-        choices.optimize = NumberOrZero(section, key::kOptimize);
+        choices.optimize = AttributeNumber(&section, key::kOptimize);
     }
     if (choices.standard == kInheritIndex) {
-        choices.standard = NumberOrZero(section, key::kCode);
+        choices.standard = AttributeNumber(&section, key::kCode);
     }
 }
 
 void MergeLevelChoices(const ProjectElement& section, AssemblerChoices& choices) {
     std::array<int, 4> code{};
-    int read = ScanText(TextOrEmpty(section.GetAttribute(key::kCode)), "%d,%d,%d,%d", &code[0],
-                        &code[1], &code[2], &code[3]);
+    int read = ScanText(AttributeText(&section, key::kCode), "%d,%d,%d,%d", &code[0], &code[1],
+                        &code[2], &code[3]);
     if (read != 4) {
         return;
     }

@@ -1,7 +1,11 @@
+#include "toolchain/toolchain_setup.h"
+
 #include <cstring>
 
-#include "config/build_config.h"
+#include "config/attribute_values.h"
+#include "config/device_values.h"
 #include "config/text_case.h"
+#include "platform/path_parts.h"
 #include "platform/platform.h"
 #include "toolchain/tool_environment.h"
 #include "toolchain/tool_names.h"
@@ -9,33 +13,14 @@
 
 namespace {
 
-std::string TextOf(const char* text) {
-    return text != nullptr ? text : "";
-}
-
 // The file name of the project without its extension; "unknown" when it has none.
-std::string ProjectNameOf(const std::string& projectFile) {
-    std::size_t slash = projectFile.rfind('\\');
-    std::string name = slash == std::string::npos ? projectFile : projectFile.substr(slash + 1);
+std::string ProjectNameOf(std::string_view projectFile) {
+    std::string_view name = platform::FileNameOf(projectFile);
     std::size_t dot = name.rfind('.');
-    if (dot == std::string::npos) {
+    if (dot == std::string_view::npos) {
         return "unknown";
     }
-    return name.substr(0, dot);
-}
-
-DeviceCopy CopyDevice(const DeviceRecord& record) {
-    DeviceCopy copy;
-    copy.vendor = TextOf(record.vendor);
-    copy.name = TextOf(record.name);
-    copy.value = record.value;
-    if (record.properties != nullptr) {
-        for (const char* const* entry = record.properties; *entry != nullptr; ++entry) {
-            copy.properties.emplace_back(*entry);
-        }
-    }
-    copy.value16 = record.value16;
-    return copy;
+    return std::string(name.substr(0, dot));
 }
 
 // The first candidate folder that holds the compiler, resolved against the host folder.
@@ -58,60 +43,60 @@ std::string FindToolFolder(const std::string& candidates, const std::string& hos
 
 }  // namespace
 
-int BuildConfig::SetupToolchain(const HostInfo* info) {
+int SetupToolchain(BuildConfig& model, const HostInfo* info) {
     if (info == nullptr) {
         return 0;
     }
-    hostWindow = info->window;
-    projectFile = TextOf(info->projectFile);
-    projectName = ProjectNameOf(projectFile);
-    hostFolder = TextOf(info->hostFolder);
-    platform::SetCurrentFolder(hostFolder);
+    model.hostWindow = info->window;
+    model.projectFile = TextOrEmpty(info->projectFile);
+    model.projectName = ProjectNameOf(model.projectFile);
+    model.hostFolder = TextOrEmpty(info->hostFolder);
+    platform::SetCurrentFolder(model.hostFolder);
     if (info->device != nullptr) {
-        device = CopyDevice(*info->device);
+        model.device = CopyDevice(*info->device);
     }
     if (info->optionBlock != nullptr) {
-        std::memcpy(optionBlock.data(), info->optionBlock, optionBlock.size());
+        std::memcpy(model.optionBlock.data(), info->optionBlock, model.optionBlock.size());
     }
     if (info->clock != nullptr) {
-        clock = *info->clock;
+        model.clock = *info->clock;
     }
     if (info->toolchainBlock == nullptr) {
         return 0;
     }
 
-    ToolchainRecord record =
-        ReadToolchainRecord(TextOf(info->toolchainName), hostFolder + kToolchainStore, "Vexagcc");
-    toolchainFolder = FindToolFolder(record.binFolders, hostFolder);
-    if (toolchainFolder.empty()) {
-        toolchainFolder = hostFolder + kBundledToolchainFolder;
+    ToolchainRecord record = ReadToolchainRecord(std::string(TextOrEmpty(info->toolchainName)),
+                                                 model.hostFolder + kToolchainStore, "Vexagcc");
+    model.toolchainFolder = FindToolFolder(record.binFolders, model.hostFolder);
+    if (model.toolchainFolder.empty()) {
+        model.toolchainFolder = model.hostFolder + kBundledToolchainFolder;
     }
 
-    configurations.clear();
-    files.clear();
+    model.configurations.clear();
+    model.files.clear();
 
-    compilerPath = toolchainFolder + "\\" + kCompilerName;
-    assemblerPath = toolchainFolder + "\\" + kAssemblerName;
-    linkerPath = toolchainFolder + "\\" + kLinkerName;
-    archiverPath = toolchainFolder + "\\" + kArchiverName;
-    if (!platform::IsFile(compilerPath) || !platform::IsFile(assemblerPath) ||
-        !platform::IsFile(linkerPath)) {
-        toolchainPresent = 0;
+    model.compilerPath = model.toolchainFolder + "\\" + kCompilerName;
+    model.assemblerPath = model.toolchainFolder + "\\" + kAssemblerName;
+    model.linkerPath = model.toolchainFolder + "\\" + kLinkerName;
+    model.archiverPath = model.toolchainFolder + "\\" + kArchiverName;
+    if (!platform::IsFile(model.compilerPath) || !platform::IsFile(model.assemblerPath) ||
+        !platform::IsFile(model.linkerPath)) {
+        model.toolchainPresent = 0;
         return 0;
     }
-    toolchainPresent = 1;
-    PrepareToolEnvironment(toolchainFolder);
+    model.toolchainPresent = 1;
+    PrepareToolEnvironment(model.toolchainFolder);
     if (info->device != nullptr && info->device->name != nullptr) {
-        mcuName = ToLowerCase(info->device->name);
+        model.mcuName = ToLowerCase(info->device->name);
     }
     return 1;
 }
 
-std::string BuildConfig::GetSystemIncludeFolders(const std::string& toolchainName) const {
-    std::string folders = toolchainFolder + "\\..\\mcore-elf\\include|";
-    folders += toolchainFolder + "\\..\\include|";
+std::string GetSystemIncludeFolders(const BuildConfig& model, const std::string& toolchainName) {
+    std::string folders = model.toolchainFolder + "\\..\\mcore-elf\\include|";
+    folders += model.toolchainFolder + "\\..\\include|";
     ToolchainRecord record =
-        ReadToolchainRecord(toolchainName, hostFolder + kToolchainStore, "Avrgcc");
+        ReadToolchainRecord(toolchainName, model.hostFolder + kToolchainStore, "Avrgcc");
     for (const std::string& folder : SplitText(record.includeFolders, "?")) {
         folders += folder + "|";
     }

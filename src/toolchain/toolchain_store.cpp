@@ -1,9 +1,9 @@
 #include <string>
 
+#include "interface/toolset_interface.h"
 #include "platform/platform.h"
 #include "toolchain/tool_names.h"
 #include "toolchain/toolchain_record.h"
-#include "toolchain/toolset_interface.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "device_table.h"
 #include "interface/device_catalogue.h"
+#include "platform/library_export.h"
 
 namespace {
 
@@ -40,13 +41,7 @@ void* Unused() {
 
 }  // namespace
 
-#if defined(_WIN32)
-#define DEVCAT_EXPORT __declspec(dllexport)
-#else
-#define DEVCAT_EXPORT __attribute__((visibility("default")))
-#endif
-
-extern "C" DEVCAT_EXPORT void GetInterface(void** table) {
+extern "C" VEXA_EXPORT void GetInterface(void** table) {
     if (table == nullptr) {
         return;
     }
@@ -57,11 +52,11 @@ extern "C" DEVCAT_EXPORT void GetInterface(void** table) {
     table[kDevCatEntrySelection] = reinterpret_cast<void*>(&CurrentSelection);
 }
 
-extern "C" DEVCAT_EXPORT const DeviceRecord* DevCatFindDevice(const char* name) {
+extern "C" VEXA_EXPORT const DeviceRecord* DevCatFindDevice(const char* name) {
     return Find(name);
 }
 
-extern "C" DEVCAT_EXPORT int DevCatSelectDevice(const char* name) {
+extern "C" VEXA_EXPORT int DevCatSelectDevice(const char* name) {
     const DeviceRecord* record = Find(name);
     if (record == nullptr) {
         return 0;

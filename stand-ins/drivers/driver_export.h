@@ -2,8 +2,6 @@
 // debugger would call them, and gets nothing from these.
 #pragma once
 
-#if defined(_WIN32)
-#define DRIVER_EXPORT extern "C" __declspec(dllexport)
-#else
-#define DRIVER_EXPORT extern "C" __attribute__((visibility("default")))
-#endif
+#include "platform/library_export.h"
+
+#define DRIVER_EXPORT extern "C" VEXA_EXPORT

@@ -10,16 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "debug/xdi_settings_block.h"
+#include "interface/xdi_settings_block.h"
+#include "platform/library_export.h"
 #include "platform/platform.h"
 
-#if defined(_WIN32)
-#define SVEXA_EXPORT __declspec(dllexport)
-#else
-#define SVEXA_EXPORT __attribute__((visibility("default")))
-#endif
-
-extern "C" SVEXA_EXPORT int ConfigXDI(int kind, int mode, XdiSettingsBlock* block);
+extern "C" VEXA_EXPORT int ConfigXDI(int kind, int mode, XdiSettingsBlock* block);
 
 namespace {
 
@@ -53,7 +48,7 @@ void Record(int kind, int mode, const XdiSettingsBlock& block) {
 
 }  // namespace
 
-extern "C" SVEXA_EXPORT int ConfigXDI(int kind, int mode, XdiSettingsBlock* block) {
+extern "C" VEXA_EXPORT int ConfigXDI(int kind, int mode, XdiSettingsBlock* block) {
     if (block == nullptr) {
         return 0;
     }

@@ -7,8 +7,9 @@
 #include <map>
 #include <string>
 
+#include "interface/toolset_interface.h"
+#include "platform/library_export.h"
 #include "platform/platform.h"
-#include "toolchain/toolset_interface.h"
 
 extern "C" void* const* GetOPTI();
 
@@ -117,12 +118,6 @@ void* const kTable[kToolsetEntryCount] = {
 
 }  // namespace
 
-#if defined(_WIN32)
-#define TOOLSET_EXPORT __declspec(dllexport)
-#else
-#define TOOLSET_EXPORT __attribute__((visibility("default")))
-#endif
-
-extern "C" TOOLSET_EXPORT void* const* GetOPTI() {
+extern "C" VEXA_EXPORT void* const* GetOPTI() {
     return kTable;
 }

@@ -33,7 +33,7 @@ protected:
         FakeBuildTest::TearDown();
     }
 
-    const HeaderSet& HeadersOfMain() { return TheApp().headerMap[InProject("src\\main.c")]; }
+    const HeaderSet& HeadersOfMain() { return TheApp().build.headers[InProject("src\\main.c")]; }
 
     ProjectElement* main;
     ProjectElement* util;
@@ -71,7 +71,7 @@ TEST_F(BuildFaultTest, BadDependencyFilesNeitherBreakTheBuildNorKeepItCompiling)
     ASSERT_EQ(Build(), 1);
     ASSERT_THAT(HeadersOfMain(), ElementsAre("inc\\a.h"));
     for (const Case& c : cases) {
-        TheApp().headerMap[InProject("src\\main.c")] = {"inc\\a.h"};
+        TheApp().build.headers[InProject("src\\main.c")] = {"inc\\a.h"};
         tools.compiles["src\\main.c"].dependencyText = c.text;
         main->SetAttributeInt("cModify", 1);
         auto start = std::chrono::steady_clock::now();
@@ -85,7 +85,7 @@ TEST_F(BuildFaultTest, BadDependencyFilesNeitherBreakTheBuildNorKeepItCompiling)
         EXPECT_EQ(Build(), 1) << c.name;
         EXPECT_THAT(tools.Compiled(), IsEmpty()) << c.name;
     }
-    EXPECT_EQ(TheApp().headerMap[InProject("src\\main.c")].size(), 1u);
+    EXPECT_EQ(TheApp().build.headers[InProject("src\\main.c")].size(), 1u);
 }
 
 // Names within a line are taken as written; only the last one of a line is looked up.
@@ -187,7 +187,7 @@ TEST_F(BuildFaultTest, NamesWithBlanksAndNonAsciiBytesAreQuotedAndTracked) {
                 HasSubstr(" \"" + source + "\" -o \"" + InProject("Debug\\main 源 file.o") + "\""));
     EXPECT_THAT(tools.CallsOf("ld")[0].commandLine,
                 HasSubstr("\"" + InProject("Debug\\main 源 file.o") + "\""));
-    EXPECT_THAT(TheApp().headerMap[InProject(source)], ElementsAre(header));
+    EXPECT_THAT(TheApp().build.headers[InProject(source)], ElementsAre(header));
     EXPECT_EQ(Build(), 1);
     EXPECT_THAT(tools.calls, IsEmpty());
     Touch(header);

@@ -2,7 +2,13 @@
 // files, user commands, the filter and output removal.
 #include <gmock/gmock.h>
 
+#include "builder/dependency_file.h"
+#include "builder/make_build.h"
+#include "builder/needs_compile.h"
+#include "builder/output_paths.h"
+#include "builder/tool_runner.h"
 #include "platform/platform.h"
+#include "support/fake_file_system.h"
 #include "support/plugin_fixture.h"
 
 namespace {
@@ -34,53 +40,54 @@ protected:
 };
 
 TEST_F(BuildStepsTest, OutputPathFollowsOutName) {
-    EXPECT_EQ(config().OutputPath(), ".\\Debug\\demo");
-    EXPECT_EQ(config().ObjectFolder(), host.folder + "\\Debug\\");
-    EXPECT_EQ(config().ObjectPathOf(main), ".\\Debug\\main.o");
+    EXPECT_EQ(OutputPath(config()), ".\\Debug\\demo");
+    EXPECT_EQ(ObjectFolder(config()), host.folder + "\\Debug\\");
+    EXPECT_EQ(ObjectPathOf(config(), main), ".\\Debug\\main.o");
     ProjectElement* output = debug->FindChild("VEXA_Output");
     output->SetAttribute("OutName", "1,..\\out\\fw");
-    EXPECT_EQ(config().ObjectFolder(), host.folder + "\\..\\out\\");
+    EXPECT_EQ(ObjectFolder(config()), host.folder + "\\..\\out\\");
     output->SetAttribute("OutName", "nocomma");
-    EXPECT_EQ(config().OutputPath(), ".\\Debug\\demo");
+    EXPECT_EQ(OutputPath(config()), ".\\Debug\\demo");
 }
 
 TEST_F(BuildStepsTest, ObjectsAreStaleWhenOlderThanSourceOrAHeader) {
     std::string object = InProject("Debug\\main.o");
-    EXPECT_EQ(config().NeedsCompile(main), 1);  // no object yet
+    BuildContext context = Build();
+    EXPECT_EQ(NeedsCompile(context, main), 1);  // no object yet
     ASSERT_TRUE(platform::WriteWholeFile(object, "o"));
     SetTime(InProject("src\\main.c"), kOld);
     SetTime(InProject("src\\a.h"), kOld);
     SetTime(object, kOld);
-    EXPECT_EQ(config().NeedsCompile(main), 0);  // equal times are up to date
+    EXPECT_EQ(NeedsCompile(context, main), 0);  // equal times are up to date
 
-    TheApp().headerMap[InProject("src\\main.c")] = {InProject("src\\a.h"), InProject("gone.h")};
-    EXPECT_EQ(config().NeedsCompile(main), 0);
+    TheApp().build.headers[InProject("src\\main.c")] = {InProject("src\\a.h"), InProject("gone.h")};
+    EXPECT_EQ(NeedsCompile(context, main), 0);
     SetTime(InProject("src\\a.h"), kNew);
-    EXPECT_EQ(config().NeedsCompile(main), 1);
+    EXPECT_EQ(NeedsCompile(context, main), 1);
     SetTime(object, kNew);
-    EXPECT_EQ(config().NeedsCompile(main), 0);
+    EXPECT_EQ(NeedsCompile(context, main), 0);
     SetTime(InProject("src\\main.c"), platform::FileTime{kNew.ticks + 1});
-    EXPECT_EQ(config().NeedsCompile(main), 1);
-    EXPECT_EQ(config().NeedsCompile(nullptr), 1);
+    EXPECT_EQ(NeedsCompile(context, main), 1);
+    EXPECT_EQ(NeedsCompile(context, nullptr), 1);
 }
 
 TEST_F(BuildStepsTest, FilterRewritesLocationsAndRefreshesTheLastSourcesHeaders) {
     ASSERT_TRUE(
         platform::WriteWholeFile(InProject("Debug\\main.d"), "Debug/main.o: src/main.c src/a.h\n"));
-    config().currentSource = "src\\main.c";
+    TheApp().build.currentSource = "src\\main.c";
     std::string text = "src\\main.c:12: error: x undeclared\nsrc\\main.c:3: warning: unused\n";
-    BuildConfig::ToolOutput output =
-        config().FilterToolOutput(text.c_str(), static_cast<int>(text.size()));
+    BuildContext context = Build();
+    ToolOutput output = FilterToolOutput(context, text.c_str(), static_cast<int>(text.size()));
     EXPECT_EQ(output.errors, 1);
     EXPECT_EQ(output.warnings, 1);
     EXPECT_NE(output.text.find("main.c(12): error: x undeclared"), std::string::npos)
         << output.text;
-    EXPECT_THAT(TheApp().headerMap[InProject("src\\main.c")], ElementsAre("src\\a.h"));
+    EXPECT_THAT(TheApp().build.headers[InProject("src\\main.c")], ElementsAre("src\\a.h"));
 
-    BuildConfig::ToolOutput empty = config().FilterToolOutput("", 0);
+    ToolOutput empty = FilterToolOutput(context, "", 0);
     EXPECT_EQ(empty.text, "");
     EXPECT_EQ(empty.errors + empty.warnings, 0);
-    config().currentSource.clear();
+    TheApp().build.currentSource.clear();
 }
 
 // The host's RunCommand as the tests see it: every command line, a canned result.
@@ -102,21 +109,22 @@ TEST_F(BuildStepsTest, UserCommandsRunWhenEnabledAndReportFailures) {
     RecordedCommands::output = "one\r\n";
     ProjectElement* user = debug->FindChild("VEXA_User");
     user->SetAttribute("BfB", "1,<echo one>#0,<echo two>");
-    config().RunUserCommands(debug, "BfB");
+    BuildContext context = Build();
+    RunUserCommands(context, debug, "BfB");
     EXPECT_THAT(RecordedCommands::lines, ElementsAre("\"echo one\""));
     EXPECT_THAT(host.output, ElementsAre("User Command #1:echo one\r\n", "one\r\n"));
 
     host.output.clear();
     RecordedCommands::succeed = false;
     user->SetAttribute("AfB", "0,<a>#1,<b>");
-    config().RunUserCommands(debug, "AfB");
+    RunUserCommands(context, debug, "AfB");
     EXPECT_THAT(host.output, ElementsAre("User Command #2:b\r\n",
                                          "--- Error: User command terminated,Exit code = 3\n"));
 
     host.output.clear();
     user->SetAttribute("BfC", "1,<a>#1");
-    config().RunUserCommands(debug, "BfC");
-    config().RunUserCommands(debug, "Missing");
+    RunUserCommands(context, debug, "BfC");
+    RunUserCommands(context, debug, "Missing");
     EXPECT_TRUE(host.output.empty());
     RecordedCommands::succeed = true;
     table->RunCommand = nullptr;
@@ -136,8 +144,35 @@ TEST_F(BuildStepsTest, CleanRemovesObjectsImageAndMapOnly) {
 }
 
 TEST_F(BuildStepsTest, MakeBuildNeedsAMakefile) {
-    EXPECT_EQ(config().MakeBuild(0, debug), 0);
+    BuildContext context = Build();
+    EXPECT_EQ(MakeBuild(context, 0, debug), 0);
     EXPECT_THAT(host.output, ElementsAre("No Makefile exist, Please check you config!!!\r\n"));
+}
+
+// The steps read the disk only through the context's file system.
+TEST_F(BuildStepsTest, TimesAndDependencyFilesComeThroughTheFileSystem) {
+    FakeFileSystem disk;
+    BuildContext context{config(), TheApp().host, disk, TheApp().build};
+    const std::string object = InProject("Debug\\main.o");
+    const std::string header = InProject("src\\a.h");
+    disk.Create("src\\main.c");
+    disk.Create(header);
+    disk.Tick();
+    disk.Create(object);
+    disk.Create(InProject("Debug\\main.d"), "Debug/main.o: src/main.c src/a.h\n");
+    disk.Create("src\\a.h");  // the parser asks whether the last name of a line exists
+
+    context.state.currentSource = "src\\main.c";
+    FilterToolOutput(context, "", 0);
+    EXPECT_THAT(context.state.headers[InProject("src\\main.c")], ElementsAre("src\\a.h"));
+
+    context.state.headers[InProject("src\\main.c")] = {header};
+    EXPECT_EQ(NeedsCompile(context, main), 0);
+    EXPECT_THAT(disk.timesAsked, ElementsAre("src\\main.c", object, header));
+    disk.Tick();
+    disk.Create(header);
+    EXPECT_EQ(NeedsCompile(context, main), 1);
+    context.state.currentSource.clear();
 }
 
 }  // namespace

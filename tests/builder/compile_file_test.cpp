@@ -136,7 +136,7 @@ TEST_F(CompileFileTest, PrerequisitesAreRecordedAfterTheCompile) {
     WriteFile("inc\\a.h", "\n");
     tools.compiles["src\\main.c"].headers = {"inc\\a.h"};
     EXPECT_EQ(Compile(main), 1);
-    EXPECT_THAT(TheApp().headerMap[InProject("src\\main.c")], ElementsAre("inc\\a.h"));
+    EXPECT_THAT(TheApp().build.headers[InProject("src\\main.c")], ElementsAre("inc\\a.h"));
 }
 
 }  // namespace

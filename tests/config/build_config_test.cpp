@@ -26,7 +26,7 @@ struct Tree {
 
 TEST(BuildConfigWalks, CurrentConfigurationFallsBackToTheLastOne) {
     Tree tree;
-    BuildConfig config(nullptr);
+    BuildConfig config;
     EXPECT_EQ(config.GetCurrentConfiguration(), nullptr);
     ProjectElement* debug = tree.Add(tree.root, "Configuration", "Debug");
     ProjectElement* release = tree.Add(tree.root, "Configuration", "Release");
@@ -41,7 +41,7 @@ TEST(BuildConfigWalks, CurrentConfigurationFallsBackToTheLastOne) {
 
 TEST(BuildConfigWalks, AnEntryWithoutNameEndsTheSearch) {
     Tree tree;
-    BuildConfig config(nullptr);
+    BuildConfig config;
     ProjectElement* nameless = tree.Add(tree.root, "Configuration", nullptr);
     ProjectElement* release = tree.Add(tree.root, "Configuration", "Release");
     config.configurations = {nameless, release};
@@ -52,7 +52,7 @@ TEST(BuildConfigWalks, AnEntryWithoutNameEndsTheSearch) {
 }
 
 TEST(BuildConfigWalks, ProjectFolderIsThePathUpToTheLastBackslash) {
-    BuildConfig config(nullptr);
+    BuildConfig config;
     config.projectFile = "c:\\w\\prj\\demo.prj";
     EXPECT_EQ(config.GetProjectFolder(), "c:\\w\\prj");
     config.projectFile = "demo.prj";
@@ -61,7 +61,7 @@ TEST(BuildConfigWalks, ProjectFolderIsThePathUpToTheLastBackslash) {
 
 TEST(BuildConfigWalks, ScansKeepOrderSkipDuplicatesAndRemoveGroups) {
     Tree tree;
-    BuildConfig config(nullptr);
+    BuildConfig config;
     ProjectElement* files = tree.Add(tree.root, "Files", nullptr);
     auto addFile = [&](ProjectElement* parent, const char* type) {
         ProjectElement* file = tree.Add(parent, "File", nullptr);
@@ -98,7 +98,7 @@ TEST(BuildConfigWalks, FindChildByNameComparesTheNameAttributeExactly) {
 
 TEST(BuildConfigWalks, SeedingKeepsAnExistingEntryAndSkipsNonSources) {
     Tree tree;
-    BuildConfig config(nullptr);
+    BuildConfig config;
     config.projectFile = "c:\\p\\demo.prj";
     ProjectElement* files = tree.Add(tree.root, "Files", nullptr);
     auto addSource = [&](const char* path, const char* type, std::vector<const char*> deps) {

@@ -33,9 +33,4 @@ TEST(ProjectPaths, AbsolutePathsResolveBelowTheProjectFolder) {
     EXPECT_EQ(AbsoluteProjectPath("c:\\w\\demo.prj", std::string(300, 'a')), "");
 }
 
-TEST(ProjectPaths, ProjectFolderOfAPathWithoutBackslashIsEmpty) {
-    EXPECT_EQ(ProjectFolderOf("c:\\w\\prj\\demo.prj"), "c:\\w\\prj");
-    EXPECT_EQ(ProjectFolderOf("demo.prj"), "");
-}
-
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "config/region_operations.h"
 #include "config/section_compare.h"
+#include "config/section_writers.h"
 #include "config/settings_keys.h"
 #include "support/plugin_fixture.h"
 
@@ -93,7 +95,7 @@ TEST_F(SectionWritersTest, RenameMovesOnlyAutomaticOutputNames) {
 
 TEST_F(SectionWritersTest, OutputSectionWithoutConfigurationStaysEmpty) {
     ProjectElement* loose = ProjectElement::Create("VEXA_Output");
-    config().WriteSectionDefaults("VEXA_Output", loose);
+    WriteSectionDefaults(TheApp().host, config(), "VEXA_Output", loose);
     EXPECT_TRUE(Attributes(loose).empty());
     ProjectElement::Delete(loose);
 }
@@ -101,12 +103,12 @@ TEST_F(SectionWritersTest, OutputSectionWithoutConfigurationStaysEmpty) {
 TEST_F(SectionWritersTest, RegionsAreDerivedAgainOnlyForAnotherDevice) {
     ProjectElement* debug = NewConfiguration("Debug");
     debug->SetAttribute("IROM", "edited");
-    config().RefreshInternalRegions(debug);
+    RefreshInternalRegions(TheApp().host, config(), debug);
     EXPECT_STREQ(debug->GetAttribute("IROM"), "edited");
 
     config().device.name = "VX500";
     config().clock = 48;
-    config().RefreshInternalRegions(debug);
+    RefreshInternalRegions(TheApp().host, config(), debug);
     EXPECT_STREQ(debug->GetAttribute("IROM"), "1,0x00000000,0x00010000,1#0,0,0,0");
     EXPECT_STREQ(debug->GetAttribute("OldCPU"), "VX500");
     EXPECT_STREQ(debug->GetAttribute("CLK"), "48.000000");
@@ -114,13 +116,13 @@ TEST_F(SectionWritersTest, RegionsAreDerivedAgainOnlyForAnotherDevice) {
 
 TEST_F(SectionWritersTest, DevicePageFormOfTheInternalRegions) {
     ProjectElement* copy = ProjectElement::Create("Configuration");
-    config().SetIromFromDevice(copy);
-    config().SetIramFromDevice(copy);
+    SetIromFromDevice(config().device, copy);
+    SetIramFromDevice(config().device, copy);
     EXPECT_STREQ(copy->GetAttribute("IROM"), "1,0x00000000,0x00010000,1#0,-1,0,0");
     EXPECT_STREQ(copy->GetAttribute("IRAM"), "1,0x20000000,0x00004000,1#0,-1,0,0");
     config().device.properties = {"CPU=CLOCK(1)"};
     ProjectElement* untouched = ProjectElement::Create("Configuration");
-    config().SetIromFromDevice(untouched);
+    SetIromFromDevice(config().device, untouched);
     EXPECT_EQ(untouched->GetAttribute("IROM"), nullptr);
     ProjectElement::Delete(copy);
     ProjectElement::Delete(untouched);
@@ -131,7 +133,7 @@ TEST_F(SectionWritersTest, ReadRegionsFillsTheTenRecords) {
     debug->SetAttribute("XRAM", "1,0x100,0x200,1#1,0x300,0x10,0");
     MemoryRegion xrom[3], xram[3], irom[2], iram[2];
     xram[2].start = 5;
-    config().ReadRegions(debug, xrom, xram, irom, iram);
+    ReadRegions(debug, xrom, xram, irom, iram);
     EXPECT_EQ(irom[0].length, 0x10000u);
     EXPECT_EQ(iram[0].start, 0x20000000u);
     EXPECT_EQ(xram[1].start, 0x300u);
@@ -141,7 +143,7 @@ TEST_F(SectionWritersTest, ReadRegionsFillsTheTenRecords) {
 TEST_F(SectionWritersTest, FileSettingsDefaultToTheLevelAbove) {
     ProjectElement* file = NewFile("main.c");
     ProjectElement* section = table->GetChildElement(file, "VEXA_FileCfg", 0);
-    config().WriteFileCfgDefaults(section);
+    WriteFileCfgDefaults(TheApp().host, section);
     EXPECT_THAT(Attributes(section), ElementsAre(Pair("IncBld", "2"), Pair("UseLocl", "2")));
 }
 

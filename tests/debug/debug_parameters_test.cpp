@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 
-#include "debug/debug_launch_record.h"
 #include "debug/debug_parameters.h"
 #include "debug/debug_state.h"
 #include "debug/fixed_text.h"
+#include "interface/debug_launch_record.h"
 #include "platform/platform.h"
 #include "support/plugin_fixture.h"
 
@@ -21,10 +21,10 @@ class DebugParametersTest : public PluginTest {
 protected:
     void SetUp() override {
         PluginTest::SetUp();
-        g_debugInterfaceBlock = {};
+        TheApp().debug.block = {};
         FillInterface();
         // Most cases are not the process's first call; the ones about the first call say so.
-        g_debugParameterCalls = 1;
+        TheApp().debug.parameterCalls = 1;
         platform::SetDialogHook([this](const platform::DialogRequest& request) {
             messages.push_back(request);
             return platform::DialogAnswer{};
@@ -69,7 +69,7 @@ protected:
     }
 
     int Call() { return table->GetDebugParameters(record.get()); }
-    const DebugInterfaceBlock& Block() const { return g_debugInterfaceBlock; }
+    const DebugInterfaceBlock& Block() const { return TheApp().debug.block; }
 
     static bool Untouched(const char* field, std::size_t size) {
         for (std::size_t i = 0; i < size; ++i) {
@@ -85,7 +85,7 @@ protected:
 };
 
 TEST_F(DebugParametersTest, TheInterfaceTableCarriesTheBlocksEntries) {
-    g_debugInterfaceBlock = {};
+    TheApp().debug.block = {};
     FillInterface();
     EXPECT_EQ(Block().setDriverPath, &SetDriverPath);
     EXPECT_EQ(Block().setAppPath, &SetAppPath);
@@ -102,7 +102,7 @@ TEST_F(DebugParametersTest, HardwareDebuggingFillsEveryField) {
     EXPECT_EQ(record->hwRunToMain, 1);
     EXPECT_STREQ(record->driverPath, "c:\\d.dll");
     EXPECT_STREQ(record->programFile, ".\\Debug\\demo.elf");
-    EXPECT_EQ(record->interfaceBlock, &g_debugInterfaceBlock);
+    EXPECT_EQ(record->interfaceBlock, &TheApp().debug.block);
     EXPECT_EQ(Block().download, 1);
     EXPECT_STREQ(Block().script, "c:\\s.ini");
     EXPECT_STREQ(Block().driverKind, "RDI");
@@ -218,7 +218,7 @@ TEST_F(DebugParametersTest, RefusesAtTheFirstValueItCannotUse) {
         SetDebug("hwSIM", "0,0,0,<c:\\s.ini>");
         c.arrange();
         EXPECT_EQ(Call(), 0) << c.what;
-        EXPECT_EQ(record->interfaceBlock == &g_debugInterfaceBlock, c.filled.mode) << c.what;
+        EXPECT_EQ(record->interfaceBlock == &TheApp().debug.block, c.filled.mode) << c.what;
         EXPECT_EQ(record->simulator != kHostValue, c.filled.mode) << c.what;
         EXPECT_EQ(record->simRunToMain != kHostValue, c.filled.simulator) << c.what;
         EXPECT_EQ(record->simAlwaysLoad != kHostValue, c.filled.simulator) << c.what;
@@ -242,7 +242,7 @@ TEST_F(DebugParametersTest, TheDefaultDriverFailsAfterOffsetsZeroToTwenty) {
     EXPECT_EQ(record->simAlwaysLoad, kHostValue);
     EXPECT_EQ(record->simRunToMain, kHostValue);
     EXPECT_EQ(record->reserved, kHostValue);
-    EXPECT_EQ(record->interfaceBlock, &g_debugInterfaceBlock);
+    EXPECT_EQ(record->interfaceBlock, &TheApp().debug.block);
     EXPECT_TRUE(Untouched(record->driverPath, sizeof record->driverPath));
     EXPECT_TRUE(Untouched(record->programFile, sizeof record->programFile));
 }
@@ -265,7 +265,7 @@ TEST_F(DebugParametersTest, LongTextsAreCutToTheirFields) {
     EXPECT_EQ(std::string(FieldText(record->driverPath)), path.substr(0, 259));
     EXPECT_EQ(std::string(FieldText(record->programFile)), outName.substr(0, 259));
     EXPECT_TRUE(Untouched(record->driverArea, sizeof record->driverArea));
-    EXPECT_EQ(record->interfaceBlock, &g_debugInterfaceBlock);
+    EXPECT_EQ(record->interfaceBlock, &TheApp().debug.block);
     EXPECT_EQ(Block().download, 1);
 }
 
@@ -311,7 +311,6 @@ TEST_F(DebugParametersTest, ProgramFileComesFromOutName) {
         EXPECT_EQ(Call(), 1);
         EXPECT_STREQ(record->programFile, c.programFile) << (c.outName ? c.outName : "(absent)");
     }
-    EXPECT_EQ(ProgramFileFor("", "Release", "app"), ".\\Release\\app.elf");
 }
 
 TEST_F(DebugParametersTest, WarnsOfMissingDebugInformationFromTheSecondCallOn) {
@@ -329,7 +328,7 @@ TEST_F(DebugParametersTest, WarnsOfMissingDebugInformationFromTheSecondCallOn) {
     UseHardwareDriver();
     for (const Case& c : cases) {
         messages.clear();
-        g_debugParameterCalls = c.callsBefore;
+        TheApp().debug.parameterCalls = c.callsBefore;
         ProjectElement* output = Section("VEXA_Output");
         if (c.debugInfo != nullptr) {
             output->SetAttribute("Debug", c.debugInfo);
@@ -348,7 +347,7 @@ TEST_F(DebugParametersTest, WarnsOfMissingDebugInformationFromTheSecondCallOn) {
         }
     }
     // A refused call counts as a call too.
-    g_debugParameterCalls = 0;
+    TheApp().debug.parameterCalls = 0;
     Section("VEXA_Output")->SetAttribute("Debug", "0");
     SetDebug("hwSIM", "1,1,1,<>");
     EXPECT_EQ(table->GetDebugParameters(nullptr), 0);

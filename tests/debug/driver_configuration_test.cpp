@@ -18,11 +18,7 @@ protected:
         section = ProjectElement::Create("VEXA_Debug");
         section->SetAttribute("SrvOpt", "-old");
     }
-    void TearDown() override {
-        ProjectElement::Delete(section);
-        g_hostInfo.window = nullptr;
-        g_hostInfo.device = nullptr;
-    }
+    void TearDown() override { ProjectElement::Delete(section); }
 
     // Puts a library into the host folder under the configurator's name.
     void InstallConfigurator(const std::string& library = StagedPath("SVexa.dll")) {
@@ -95,11 +91,12 @@ TEST_F(DriverOperationTest, ConfiguratorGetsTheBlockAndGivesTheOptionsBack) {
     int window = 0;
     const char* const properties[] = {nullptr};
     const DeviceRecord device{"Vexa", "VX300", 0, properties, 0, nullptr, "vexa"};
-    g_hostInfo.window = &window;
-    g_hostInfo.device = &device;
     config().GetCurrentConfiguration()->SetAttribute("Big_endian", "1");
 
-    ASSERT_TRUE(RunDriverOperation(Operation(2, kXdiProgram), *section));
+    DriverOperation operation = Operation(2, kXdiProgram);
+    operation.hostWindow = &window;
+    operation.device = &device;
+    ASSERT_TRUE(RunDriverOperation(config(), operation, *section));
     EXPECT_STREQ(section->GetAttribute("SrvOpt"), "SVexa kind=2 mode=1");
     std::map<std::string, std::string> recorded = Recorded();
     EXPECT_EQ(recorded["kind"], "2");
@@ -113,7 +110,7 @@ TEST_F(DriverOperationTest, ConfiguratorGetsTheBlockAndGivesTheOptionsBack) {
 
     DriverOperation configure = Operation(0, kXdiConfigure);
     configure.configuration = nullptr;
-    ASSERT_TRUE(RunDriverOperation(configure, *section));
+    ASSERT_TRUE(RunDriverOperation(config(), configure, *section));
     EXPECT_STREQ(section->GetAttribute("SrvOpt"), "SVexa kind=0 mode=0");
     recorded = Recorded();
     EXPECT_EQ(recorded["options"], "SVexa kind=2 mode=1");
@@ -125,7 +122,7 @@ TEST_F(DriverOperationTest, LongTextsAreCutBothWays) {
     section->SetAttribute("SrvOpt", std::string(5000, 'o').c_str());
     DriverOperation operation = Operation(1, kXdiConfigure);
     operation.driverPath = std::string(300, 'd');
-    ASSERT_TRUE(RunDriverOperation(operation, *section));
+    ASSERT_TRUE(RunDriverOperation(config(), operation, *section));
     std::map<std::string, std::string> recorded = Recorded();
     EXPECT_EQ(recorded["options"], std::string(4095, 'o'));
     EXPECT_EQ(recorded["driver"], std::string(259, 'd'));
@@ -133,22 +130,22 @@ TEST_F(DriverOperationTest, LongTextsAreCutBothWays) {
 
     // A configurator that fills the whole field leaves it without a terminating zero.
     section->SetAttribute("SrvOpt", "fill");
-    ASSERT_TRUE(RunDriverOperation(operation, *section));
+    ASSERT_TRUE(RunDriverOperation(config(), operation, *section));
     EXPECT_EQ(std::string(section->GetAttribute("SrvOpt")), std::string(4096, '#'));
 }
 
 TEST_F(DriverOperationTest, NothingChangesWithoutAConfigurator) {
-    EXPECT_FALSE(RunDriverOperation(Operation(0, kXdiConfigure), *section));
+    EXPECT_FALSE(RunDriverOperation(config(), Operation(0, kXdiConfigure), *section));
     EXPECT_STREQ(section->GetAttribute("SrvOpt"), "-old");
     // A library of that name without the export.
     InstallConfigurator(StagedPath("DevCat.dll"));
-    EXPECT_FALSE(RunDriverOperation(Operation(0, kXdiConfigure), *section));
+    EXPECT_FALSE(RunDriverOperation(config(), Operation(0, kXdiConfigure), *section));
     EXPECT_STREQ(section->GetAttribute("SrvOpt"), "-old");
     // Only the host folder's copy counts, never one that a search for the bare name finds.
     InstallConfigurator();
     ASSERT_TRUE(platform::SetCurrentFolder(host.folder));
     config().hostFolder.clear();
-    EXPECT_FALSE(RunDriverOperation(Operation(0, kXdiConfigure), *section));
+    EXPECT_FALSE(RunDriverOperation(config(), Operation(0, kXdiConfigure), *section));
     EXPECT_STREQ(section->GetAttribute("SrvOpt"), "-old");
 }
 

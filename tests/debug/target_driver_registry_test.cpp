@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "debug/debug_state.h"
 #include "debug/driver_kinds.h"
 #include "debug/driver_validation.h"
+#include "interface/plugin_interface.h"
 #include "platform/platform.h"
 #include "platform/scoped_env.h"
-#include "interface/plugin_interface.h"
 #include "support/fake_host.h"
 
 namespace {
@@ -169,13 +168,12 @@ TEST_F(DriverRegistryTest, KeysThatCannotBeMadeAreReported) {
 }
 #endif
 
-TEST_F(DriverRegistryTest, TheProcesssRegistryIsBuiltAgainOnRequest) {
+TEST_F(DriverRegistryTest, ARegistryOpenedAgainSeesWhatWasAdded) {
     CaptureMessages();
-    TargetDriverRegistry& registry = OpenDriverRegistry();
+    TargetDriverRegistry registry;
     EXPECT_TRUE(registry.Available());
-    EXPECT_EQ(&DriverRegistry(), &registry);
     EXPECT_EQ(registry.AddDriver("c:\\r.dll", kRdiDriver), 0);
-    EXPECT_EQ(OpenDriverRegistry().EnumerateDrivers(), (Entries{{"c:\\r.dll", kRdiDriver, 0}}));
+    EXPECT_EQ(TargetDriverRegistry().EnumerateDrivers(), (Entries{{"c:\\r.dll", kRdiDriver, 0}}));
     EXPECT_TRUE(messages_.empty());
 }
 

@@ -30,7 +30,7 @@ TEST_F(EnumerationTest, DependenciesOfARecordedSourceComeOneByOne) {
     for (const std::string& path : {a, b, c}) {
         ASSERT_TRUE(platform::WriteWholeFile(path, ""));
     }
-    TheApp().headerMap["c:\\p\\main.c"] = {a, b, c};
+    TheApp().build.headers["c:\\p\\main.c"] = {a, b, c};
     EXPECT_EQ(AllDependencies(table, "c:\\p\\main.c"), (std::vector<std::string>{a, b, c}));
     EXPECT_TRUE(AllDependencies(table, "c:\\p\\other.c").empty());
 }
@@ -38,7 +38,7 @@ TEST_F(EnumerationTest, DependenciesOfARecordedSourceComeOneByOne) {
 TEST_F(EnumerationTest, DependencyEnumerationStopsAtAMissingFileAndNeverOverrunsTheBuffer) {
     std::string a = host.folder + "\\a.h", gone = host.folder + "\\b.h";
     ASSERT_TRUE(platform::WriteWholeFile(a, ""));
-    TheApp().headerMap["k"] = {a, gone};
+    TheApp().build.headers["k"] = {a, gone};
     EXPECT_EQ(AllDependencies(table, "k"), (std::vector<std::string>{a}));
 
     char small[4] = {'x', 'x', 'x', 'x'};
@@ -50,14 +50,14 @@ TEST_F(EnumerationTest, DependencyEnumerationStopsAtAMissingFileAndNeverOverruns
 TEST_F(EnumerationTest, ContinuationBelongsToTheFileOfTheLastRestart) {
     std::string a = host.folder + "\\a.h";
     ASSERT_TRUE(platform::WriteWholeFile(a, ""));
-    TheApp().headerMap["one"] = {a, a + "x"};
-    TheApp().headerMap["two"] = {a};
+    TheApp().build.headers["one"] = {a, a + "x"};
+    TheApp().build.headers["two"] = {a};
     char buffer[300];
     EXPECT_EQ(table->NextDependency("one", buffer, sizeof buffer, 0), 0);  // no restart yet
     EXPECT_EQ(table->NextDependency("one", buffer, sizeof buffer, 1), 1);
     EXPECT_EQ(table->NextDependency("two", buffer, sizeof buffer, 0), 0);
     // The set shrinks between calls: the cursor is checked against what is there now.
-    TheApp().headerMap["one"] = {};
+    TheApp().build.headers["one"] = {};
     EXPECT_EQ(table->NextDependency("one", buffer, sizeof buffer, 0), 0);
 }
 

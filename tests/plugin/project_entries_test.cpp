@@ -82,8 +82,8 @@ TEST_F(ProjectEntriesTest, OpenProjectSeedsTheHeaderMapFromTheFiles) {
     main->AppendChild(dep);
     table->OpenProject(host.root, "Debug");
     std::string key = platform::FullPath(host.folder + "\\main.c");
-    ASSERT_EQ(TheApp().headerMap.count(key), 1u);
-    EXPECT_THAT(TheApp().headerMap[key], ElementsAre("c:\\inc\\a.h"));
+    ASSERT_EQ(TheApp().build.headers.count(key), 1u);
+    EXPECT_THAT(TheApp().build.headers[key], ElementsAre("c:\\inc\\a.h"));
 }
 
 class NotifyTest : public PluginTest {

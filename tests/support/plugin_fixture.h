@@ -17,9 +17,9 @@ protected:
             messages.push_back(request.text);
             return platform::DialogAnswer{};
         });
-        TheApp().headerMap.clear();
-        g_dependencyCursor = {};
-        g_includeFolderCursor = {};
+        TheApp().build = {};
+        TheApp().dependencyCursor = {};
+        TheApp().includeFolderCursor = {};
         table->Init(&info);
     }
 
@@ -38,6 +38,8 @@ protected:
     }
 
     BuildConfig& config() { return TheApp().config; }
+    // What the build steps work with, as the build's entries hand it to them.
+    BuildContext Build() { return TheApp().Build(); }
 
     PluginInterface* table = FillInterface();
     FakeHost host{table};

@@ -80,7 +80,7 @@ TEST(AssemblerOptions, ConfigurationLevel) {
         p.Set(p.assembler(), c.assembler);
         p.Set(p.output(), c.output);
         EXPECT_EQ(
-            p.config.BuildAssemblerOptions(p.assembler(), p.configuration, p.output(), "start.o"),
+            BuildAssemblerOptions(p.config, p.assembler(), p.configuration, p.output(), "start.o"),
             c.expected)
             << c.name;
     }
@@ -88,17 +88,17 @@ TEST(AssemblerOptions, ConfigurationLevel) {
 
 TEST(AssemblerOptions, MakefileFormOfTheListing) {
     SampleProject p;
-    EXPECT_EQ(p.config.BuildAssemblerOptions(p.assembler(), p.configuration, p.output(), ""),
+    EXPECT_EQ(BuildAssemblerOptions(p.config, p.assembler(), p.configuration, p.output(), ""),
               " -EB -g -gstabs --noexecstack -adhlns=$(<:.S=.lst)");
 }
 
 TEST(AssemblerOptions, NeedsAnOwnerASectionAndACurrentConfiguration) {
     SampleProject p;
-    EXPECT_EQ(p.config.BuildAssemblerOptions(p.assembler(), nullptr, p.output(), "start.o"), "");
-    EXPECT_EQ(p.config.BuildAssemblerOptions(nullptr, p.configuration, p.output(), "start.o"), "");
+    EXPECT_EQ(BuildAssemblerOptions(p.config, p.assembler(), nullptr, p.output(), "start.o"), "");
+    EXPECT_EQ(BuildAssemblerOptions(p.config, nullptr, p.configuration, p.output(), "start.o"), "");
     p.config.configurations.clear();
-    EXPECT_EQ(p.config.BuildAssemblerOptions(p.assembler(), p.configuration, p.output(), "start.o"),
-              "");
+    EXPECT_EQ(
+        BuildAssemblerOptions(p.config, p.assembler(), p.configuration, p.output(), "start.o"), "");
 }
 
 // A file-level section under the configuration's, each "Code" field inheriting on its own.
@@ -125,7 +125,7 @@ TEST(AssemblerOptions, FileLevelCodeInheritsFieldByField) {
         ProjectElement* section = p.Section(file, "VEXA_AsmParam");
         p.Set(section, {{"Def", ""}, {"Code", c.fileCode}, {"Language", "2"}});
         p.Set(p.assembler(), {{"Code", c.configurationCode}, {"List", "0"}});
-        EXPECT_EQ(p.config.BuildAssemblerOptions(section, section, file, "start.o"), c.expected)
+        EXPECT_EQ(BuildAssemblerOptions(p.config, section, section, file, "start.o"), c.expected)
             << c.name;
     }
 }
@@ -139,7 +139,7 @@ TEST(AssemblerOptions, FileLevelTextsAndListing) {
     p.Set(p.Section(group, "VEXA_AsmParam"), {{"Def", "Y"}, {"Inc", "b"}, {"Code", "2,2,2,2"}});
     p.Set(p.assembler(), {{"Def", "Z"}, {"Misc", "-mcpu"}});
     p.Set(p.configuration, {{"DEV_NAME", "Z5"}});
-    EXPECT_EQ(p.config.BuildAssemblerOptions(section, section, file, "start.o"),
+    EXPECT_EQ(BuildAssemblerOptions(p.config, section, section, file, "start.o"),
               " -EB -mz5  -DX -DY -DZ  -I\"a\" -I\"b\" -mcpu  -g -gstabs --noexecstack" + kListing);
 }
 

@@ -206,7 +206,7 @@ TEST(CompilerOptions, ConfigurationLevel) {
         p.Set(p.configuration, c.target);
         p.Set(p.c(), c.c);
         p.Set(p.output(), c.output);
-        EXPECT_EQ(p.config.BuildCompilerOptions(p.c(), p.configuration, p.output(), "main.o"),
+        EXPECT_EQ(BuildCompilerOptions(p.config, p.c(), p.configuration, p.output(), "main.o"),
                   c.expected)
             << c.name;
     }
@@ -241,7 +241,7 @@ struct NestedFile {
 
     // The options as the compile step asks for them.
     std::string CompileOptions() {
-        return p.config.BuildCompilerOptions(fileSection, fileSection, file, "main.o");
+        return BuildCompilerOptions(p.config, fileSection, fileSection, file, "main.o");
     }
 
     SampleProject p;
@@ -384,10 +384,10 @@ TEST_F(FileLevelCompilerOptions, PreviewOfADetachedCopyMergesWhatTheCompileStepM
     // working copy as section.
     ProjectElement* context = file->Clone();
     ProjectElement* working = fileSection->Clone();
-    EXPECT_EQ(p.config.BuildCompilerOptions(working, fileSection, context, "main.o"), compiled);
+    EXPECT_EQ(BuildCompilerOptions(p.config, working, fileSection, context, "main.o"), compiled);
     // An edit on the working copy shows at once.
     working->SetAttribute("Opt", "3");
-    EXPECT_NE(p.config.BuildCompilerOptions(working, fileSection, context, "main.o").find(" -O3"),
+    EXPECT_NE(BuildCompilerOptions(p.config, working, fileSection, context, "main.o").find(" -O3"),
               std::string::npos);
     ProjectElement::Delete(working);
     ProjectElement::Delete(context);
@@ -395,7 +395,7 @@ TEST_F(FileLevelCompilerOptions, PreviewOfADetachedCopyMergesWhatTheCompileStepM
     // A group's page walks from above the group.
     ProjectElement* groupCopy = inner->Clone();
     p.Set(outerSection, {{"Def", "W"}});
-    EXPECT_NE(p.config.BuildCompilerOptions(innerSection, innerSection, groupCopy, "*.o")
+    EXPECT_NE(BuildCompilerOptions(p.config, innerSection, innerSection, groupCopy, "*.o")
                   .find("  -DY -DW -DZ"),
               std::string::npos);
     ProjectElement::Delete(groupCopy);
@@ -404,13 +404,13 @@ TEST_F(FileLevelCompilerOptions, PreviewOfADetachedCopyMergesWhatTheCompileStepM
 TEST_F(FileLevelCompilerOptions, AbsentOwnerIsFileLevel) {
     p.Set(fileSection, {{"Def", "X"}});
     p.Set(innerSection, {{"Def", "Y"}});
-    EXPECT_EQ(p.config.BuildCompilerOptions(fileSection, nullptr, file, "main.o"),
+    EXPECT_EQ(BuildCompilerOptions(p.config, fileSection, nullptr, file, "main.o"),
               CompileOptions());
     // A loose copy with a detached context reaches only the configuration.
     ProjectElement* loose = fileSection->Clone();
     ProjectElement* context = file->Clone();
     p.Set(p.c(), {{"Def", "Z"}});
-    EXPECT_EQ(p.config.BuildCompilerOptions(loose, nullptr, context, "main.o").substr(0, 10),
+    EXPECT_EQ(BuildCompilerOptions(p.config, loose, nullptr, context, "main.o").substr(0, 10),
               "  -DX -DZ ");
     ProjectElement::Delete(loose);
     ProjectElement::Delete(context);
@@ -418,24 +418,24 @@ TEST_F(FileLevelCompilerOptions, AbsentOwnerIsFileLevel) {
 
 TEST(CompilerOptions, NothingWithoutSectionOrCurrentConfiguration) {
     SampleProject p;
-    EXPECT_EQ(p.config.BuildCompilerOptions(nullptr, p.configuration, p.output(), "main.o"), "");
+    EXPECT_EQ(BuildCompilerOptions(p.config, nullptr, p.configuration, p.output(), "main.o"), "");
 
     // The current configuration must be a "Configuration" element.
     ProjectElement* other = ProjectElement::Create("Other");
     other->SetAttribute("Name", "Debug");
     p.config.configurations = {other};
-    EXPECT_EQ(p.config.BuildCompilerOptions(p.c(), p.configuration, p.output(), "main.o"), "");
+    EXPECT_EQ(BuildCompilerOptions(p.config, p.c(), p.configuration, p.output(), "main.o"), "");
     ProjectElement::Delete(other);
 
     p.config.configurations.clear();
-    EXPECT_EQ(p.config.BuildCompilerOptions(p.c(), p.configuration, p.output(), "main.o"), "");
+    EXPECT_EQ(BuildCompilerOptions(p.config, p.c(), p.configuration, p.output(), "main.o"), "");
 }
 
 TEST(CompilerOptions, MakefileFormOfTheListing) {
     SampleProject p;
     p.Set(p.c(), {{"List", "1"}});
     for (const char* empty : {"", static_cast<const char*>(nullptr)}) {
-        EXPECT_EQ(p.config.BuildCompilerOptions(p.c(), p.configuration, p.output(), empty),
+        EXPECT_EQ(BuildCompilerOptions(p.config, p.c(), p.configuration, p.output(), empty),
                   kToolchainInclude + kTail + " -Wa,-adhlns=$(<:.c=.lst)");
     }
 }
@@ -446,7 +446,7 @@ TEST(CompilerOptions, NoOutputSectionMeansNoListingAndNoDebugInformation) {
     ProjectElement* output = p.output();
     p.configuration->DetachChild(output);
     ProjectElement::Delete(output);
-    EXPECT_EQ(p.config.BuildCompilerOptions(p.c(), p.configuration, nullptr, "main.o"),
+    EXPECT_EQ(BuildCompilerOptions(p.config, p.c(), p.configuration, nullptr, "main.o"),
               kToolchainInclude + std::string(" -O0 -mbig-endian  -Wall -c -MD"));
 }
 
@@ -465,7 +465,7 @@ TEST(CompilerOptions, ToolchainRootIsTheFolderAboveBin) {
     for (const Case& c : cases) {
         SampleProject p;
         p.config.compilerPath = c.compiler;
-        EXPECT_EQ(p.config.BuildCompilerOptions(p.c(), p.configuration, p.output(), "main.o"),
+        EXPECT_EQ(BuildCompilerOptions(p.config, p.c(), p.configuration, p.output(), "main.o"),
                   c.include + kTail)
             << c.compiler;
     }

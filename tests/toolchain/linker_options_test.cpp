@@ -164,7 +164,7 @@ TEST(LinkerOptions, EveryRuleInItsPlace) {
         p.Set(p.configuration, c.target);
         p.Set(p.linker(), c.linker);
         p.Set(p.output(), c.output);
-        EXPECT_EQ(p.config.BuildLinkerOptions(p.configuration, p.linker(), p.output()), c.expected)
+        EXPECT_EQ(BuildLinkerOptions(p.config, p.configuration, p.linker(), p.output()), c.expected)
             << c.name;
     }
 }
@@ -206,7 +206,7 @@ TEST(LinkerOptions, ExternalRamPlacement) {
         SampleProject p;
         p.Set(p.configuration, {{"XRAM", c.xram}});
         p.Set(p.linker(), {{"UseDef", c.useDefault}, {"Code", c.code}});
-        EXPECT_EQ(p.config.BuildLinkerOptions(p.configuration, p.linker(), p.output()),
+        EXPECT_EQ(BuildLinkerOptions(p.config, p.configuration, p.linker(), p.output()),
                   " -EB" + c.placement + kMap + kImage + kBigFolders + " -lgcc")
             << c.name;
     }
@@ -215,22 +215,22 @@ TEST(LinkerOptions, ExternalRamPlacement) {
 TEST(LinkerOptions, MakefileModeNamesTheMapAfterTheProjectAndLeavesOutTheImage) {
     SampleProject p;
     p.Set(p.linker(), {{"Sct", "x.ld"}, {"Misc_end", "-q"}});
-    p.config.makefileMode = 1;
-    EXPECT_EQ(p.config.BuildLinkerOptions(p.configuration, p.linker(), p.output()),
+    EXPECT_EQ(BuildLinkerOptions(p.config, p.configuration, p.linker(), p.output(),
+                                 LinkerOptionsForm::Makefile),
               "-T \"x.ld\" -EB -Map=$(PROJECT).map --cref  (*.obj) -q" + kBigFolders + " -lgcc");
 }
 
 TEST(LinkerOptions, NothingWithoutAnyOfTheThreeElements) {
     SampleProject p;
-    EXPECT_EQ(p.config.BuildLinkerOptions(nullptr, p.linker(), p.output()), "");
-    EXPECT_EQ(p.config.BuildLinkerOptions(p.configuration, nullptr, p.output()), "");
-    EXPECT_EQ(p.config.BuildLinkerOptions(p.configuration, p.linker(), nullptr), "");
+    EXPECT_EQ(BuildLinkerOptions(p.config, nullptr, p.linker(), p.output()), "");
+    EXPECT_EQ(BuildLinkerOptions(p.config, p.configuration, nullptr, p.output()), "");
+    EXPECT_EQ(BuildLinkerOptions(p.config, p.configuration, p.linker(), nullptr), "");
 }
 
 TEST(LinkerOptions, LibraryFoldersLieBesideTheToolchainsBin) {
     SampleProject p;
     p.config.toolchainFolder = "bin";
-    EXPECT_EQ(p.config.BuildLinkerOptions(p.configuration, p.linker(), p.output()),
+    EXPECT_EQ(BuildLinkerOptions(p.config, p.configuration, p.linker(), p.output()),
               " -EB" + kMap + kImage +
                   " -L \"\\lib\\gcc\\mcore-elf\\4.6.0\\big\" -L \"\\mcore-elf\\lib\\big\" -lgcc");
 }

@@ -40,7 +40,7 @@ protected:
     void TearDown() override { RemoveTree(folder); }
 
     std::string Written() {
-        p.config.WriteMakefile(p.configuration);
+        WriteMakefile(p.config, disk, p.configuration);
         std::string text;
         platform::ReadWholeFile(folder + "\\Makefile", text);
         return text;
@@ -58,6 +58,7 @@ protected:
 
     std::string folder = MakeTempFolder("vexa-makefile-");
     SampleProject p;
+    platform::RealFileSystem disk;
 };
 
 TEST_F(MakefileWriter, IntelHexImage) {
@@ -73,7 +74,6 @@ TEST_F(MakefileWriter, IntelHexImage) {
     p.Set(p.linker(), {{"Sct", ".\\demo.ld"}, {"Lib_cm", "1,1,0,0,0,0"}});
     p.Set(p.output(), {{"OutHex", "1"}});
     EXPECT_EQ(Written(), Golden("makefile_hex.mk"));
-    EXPECT_EQ(p.config.makefileMode, 0);
 }
 
 TEST_F(MakefileWriter, BinaryImage) {
@@ -115,19 +115,18 @@ TEST_F(MakefileWriter, ReplacesAnExistingFile) {
 TEST_F(MakefileWriter, WritesNothingWhereNoFileCanBeOpened) {
     // The project folder does not exist.
     p.config.projectFile = folder + "\\gone\\demo.prj";
-    p.config.WriteMakefile(p.configuration);
+    EXPECT_FALSE(WriteMakefile(p.config, disk, p.configuration));
     EXPECT_FALSE(platform::PathExists(folder + "\\gone"));
     // "Makefile" is a folder.
     p.config.projectFile = folder + "\\demo.prj";
     ASSERT_TRUE(platform::MakeFolder(folder + "\\Makefile"));
-    p.config.WriteMakefile(p.configuration);
+    EXPECT_FALSE(WriteMakefile(p.config, disk, p.configuration));
     EXPECT_TRUE(platform::IsFolder(folder + "\\Makefile"));
     // No project folder at all: nothing lands in the root of the drive.
     const bool rootHadOne = platform::PathExists("\\Makefile");
     p.config.projectFile = "demo.prj";
-    p.config.WriteMakefile(p.configuration);
+    EXPECT_FALSE(WriteMakefile(p.config, disk, p.configuration));
     EXPECT_EQ(platform::PathExists("\\Makefile"), rootHadOne);
-    EXPECT_EQ(p.config.makefileMode, 0);
 }
 
 TEST_F(MakefileWriter, OutputNameAndFolder) {

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "config/build_config.h"
+#include "toolchain/assembler_options.h"
+#include "toolchain/compiler_options.h"
+#include "toolchain/linker_options.h"
+#include "toolchain/makefile_writer.h"
 
 class SampleProject {
 public:
@@ -34,7 +38,7 @@ public:
     ProjectElement* root;
     ProjectElement* configuration;
     ProjectElement* filesElement;
-    BuildConfig config{nullptr};
+    BuildConfig config;
 };
 
 // The quoted built-in include folder of the compiler at C:\Vexa\bin.

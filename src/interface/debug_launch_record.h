@@ -9,9 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "debug/debug_write_back.h"
-
 struct DebugInterfaceBlock;
+
+// An entry of the interface block through which the debugger writes a setting back.
+using DebugWriteBack = void (*)(const char* text);
 
 struct DebugLaunchRecord {
     std::int32_t simulator;       // 1 software simulation, 0 hardware debugging

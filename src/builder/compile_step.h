@@ -1,0 +1,15 @@
+// Compiling one source: the step the project build runs for each file that needs it, and the
+// compile of the one file the user picked (slot 6).
+#pragma once
+
+#include "builder/build_context.h"
+
+// Compiles or assembles one source into its object with the section named sectionName
+// ("VEXA_CParam" or "VEXA_AsmParam"); the tool's output stays in buffer (size bytes). Returns
+// false when the tool ran and failed, or could not be run.
+bool CompileSourceFile(BuildContext& context, const char* sectionName, const ProjectElement* file,
+                       char* buffer, int size);
+
+// Compiles the file alone and prints its filtered output; 0 when it is refused (no toolchain, no
+// source file), else 1.
+int CompileSingleFile(BuildContext& context, const ProjectElement* file);

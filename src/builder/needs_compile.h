@@ -1,0 +1,8 @@
+// The up-to-date check of one source.
+#pragma once
+
+#include "builder/build_context.h"
+
+// 1 when the file's object is missing or older than the source or a recorded prerequisite; equal
+// times count as up to date. Makes the project folder the current folder.
+int NeedsCompile(BuildContext& context, const ProjectElement* file);

@@ -1,0 +1,17 @@
+// Where the current configuration's outputs go: the image's path, and the folder of objects,
+// dependency files and the image.
+#pragma once
+
+#include <string>
+
+#include "config/build_config.h"
+
+// The folder and base name of the current configuration's image, as stored after the first comma
+// of "OutName" (".\Debug\app"); ".\" + configuration + "\" + project without one.
+std::string OutputPath(const BuildConfig& model);
+// The output path joined to the project folder, cut after its last "\": where objects,
+// dependency files and the image go.
+std::string ObjectFolder(const BuildConfig& model);
+// Where a source's object lies, relative to the project folder: the output path's folder and the
+// file's "Output" (".\Debug\main.o").
+std::string ObjectPathOf(const BuildConfig& model, const ProjectElement* file);

@@ -1,0 +1,25 @@
+// Running tools and user commands: every tool's output reaches the output window through
+// FilterToolOutput, and user commands and make run from here.
+#pragma once
+
+#include <string>
+
+#include "builder/build_context.h"
+
+struct ToolOutput {
+    std::string text;  // what the output window shows
+    int errors = 0;
+    int warnings = 0;
+};
+
+// Rewrites a tool's diagnostics for the output window and counts them; refreshes the
+// prerequisites of the source compiled last first.
+ToolOutput FilterToolOutput(BuildContext& context, const char* text, int length);
+
+// Runs the two user commands stored under key ("BfB", "BfC", "AfB") of a configuration.
+void RunUserCommands(BuildContext& context, const ProjectElement* configuration, const char* key);
+
+// Runs program with one argument in folder and returns all it wrote; empty, after a message box,
+// when it cannot be started.
+std::string RunPipedProcess(BuildContext& context, const std::string& program,
+                            const std::string& argument, const std::string& folder);

@@ -1,0 +1,64 @@
+#include "config/output_names.h"
+
+#include "config/text_scan.h"
+#include "platform/path_parts.h"
+
+namespace {
+
+std::string DefaultImagePath(std::string_view configurationName, std::string_view projectName) {
+    std::string path = ".\\";
+    path += configurationName;
+    path += '\\';
+    path += projectName;
+    return path;
+}
+
+}  // namespace
+
+std::string AutomaticOutName(std::string_view configurationName, std::string_view projectName) {
+    return "0," + DefaultImagePath(configurationName, projectName);
+}
+
+std::string AutomaticOutList(std::string_view configurationName) {
+    return "0,.\\" + std::string(configurationName);
+}
+
+bool FollowsConfiguration(std::string_view stored) {
+    return !stored.empty() && stored[0] == '0';
+}
+
+std::string ImagePathOf(std::string_view outName, std::string_view configurationName,
+                        std::string_view projectName) {
+    std::size_t comma = outName.find(',');
+    if (comma == std::string_view::npos) {
+        return DefaultImagePath(configurationName, projectName);
+    }
+    return std::string(outName.substr(comma + 1));
+}
+
+std::string ProgramFileOf(std::string_view outName, std::string_view configurationName,
+                          std::string_view projectName) {
+    int flag = 0;
+    char first = 0;
+    if (ScanText(outName, "%d,%c", &flag, &first) == 2) {
+        return std::string(outName.substr(outName.find(',') + 1)) + ".elf";
+    }
+    return DefaultImagePath(configurationName, projectName) + ".elf";
+}
+
+std::string_view TextAfterPrefix(std::string_view stored) {
+    return stored.size() > 2 ? stored.substr(2) : std::string_view();
+}
+
+MakefileOutput MakefileOutputOf(std::string_view outName, std::string_view projectFolder,
+                                std::string_view configurationName, std::string_view projectName) {
+    std::string_view path = TextAfterPrefix(outName);
+    if (path.empty()) {
+        return {std::string(projectFolder) + "\\" + std::string(configurationName),
+                std::string(projectName)};
+    }
+    if (path.find('\\') == std::string_view::npos) {
+        return {".", std::string(path)};
+    }
+    return {std::string(platform::FolderOf(path)), std::string(platform::FileNameOf(path))};
+}

@@ -1,0 +1,48 @@
+// The stored forms of the configuration's output names in "VEXA_Output", and every way the
+// plug-in reads them.
+//
+// "OutName" is a flag, a comma, and the image's folder and base name without extension
+// ("0,.\Debug\app"); "OutList" is a flag, a comma and the listing folder ("0,.\Debug"). Flag 0
+// means that the name is automatic and follows the configuration's name.
+//
+// The readers differ where a value lacks its comma or is short, and each user keeps its own rule:
+// the build and the linker read up to the first comma, the debugger wants a number before it, the
+// Makefile and the listing folder skip two characters. They stand side by side here, so that the
+// differences are seen and tested together.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The automatic values of a configuration: "0,.\" + configuration + "\" + project and
+// "0,.\" + configuration.
+std::string AutomaticOutName(std::string_view configurationName, std::string_view projectName);
+std::string AutomaticOutList(std::string_view configurationName);
+
+// True when the value's flag marks an automatic name: its first character is "0".
+bool FollowsConfiguration(std::string_view stored);
+
+// The image's folder and base name, as the build and the linker use it: the text after the first
+// comma of "OutName"; without a comma ".\" + configurationName + "\" + projectName.
+std::string ImagePathOf(std::string_view outName, std::string_view configurationName,
+                        std::string_view projectName);
+
+// The program file of the debugger: when "OutName" reads as a number, a comma and a text, that
+// text; otherwise ".\" + configurationName + "\" + projectName. With ".elf" in both cases.
+std::string ProgramFileOf(std::string_view outName, std::string_view configurationName,
+                          std::string_view projectName);
+
+// The text after the first two characters (the flag and its comma); empty for a value of two
+// characters or less. The listing folder of "OutList", and the Makefile's reading of "OutName".
+std::string_view TextAfterPrefix(std::string_view stored);
+
+// The Makefile's OUTPUT folder and TARGET name.
+struct MakefileOutput {
+    std::string folder;
+    std::string name;
+};
+// From an "OutName" longer than two characters: TextAfterPrefix split at its last "\" (a bare name
+// lies in ".", where make runs); otherwise projectFolder + "\" + configurationName and
+// projectName.
+MakefileOutput MakefileOutputOf(std::string_view outName, std::string_view projectFolder,
+                                std::string_view configurationName, std::string_view projectName);

@@ -1,0 +1,33 @@
+#include "platform/file_system.h"
+
+namespace platform {
+
+std::optional<FileTime> RealFileSystem::LastWriteTime(const std::string& path) {
+    return platform::LastWriteTime(path);
+}
+
+bool RealFileSystem::Exists(const std::string& path) {
+    return PathExists(path);
+}
+
+bool RealFileSystem::IsFile(const std::string& path) {
+    return platform::IsFile(path);
+}
+
+bool RealFileSystem::ReadFile(const std::string& path, std::string& contents) {
+    return ReadWholeFile(path, contents);
+}
+
+bool RealFileSystem::WriteFile(const std::string& path, std::string_view data) {
+    return WriteWholeFile(path, data);
+}
+
+bool RealFileSystem::RemoveFile(const std::string& path) {
+    return platform::RemoveFile(path);
+}
+
+bool RealFileSystem::MakeFolder(const std::string& path) {
+    return platform::MakeFolder(path);
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+// The files the plug-in's operations read and write, behind an interface so that tests can put a
+// file system of their own in its place. RealFileSystem is the machine's, through the functions of
+// platform.h; paths are in the host's form.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // The last-write time; none when the file does not exist.
+    virtual std::optional<FileTime> LastWriteTime(const std::string& path) = 0;
+    // A file or a folder.
+    virtual bool Exists(const std::string& path) = 0;
+    virtual bool IsFile(const std::string& path) = 0;
+    // The whole file; false (contents empty) when it cannot be read.
+    virtual bool ReadFile(const std::string& path, std::string& contents) = 0;
+    // Creates or truncates the file and writes data.
+    virtual bool WriteFile(const std::string& path, std::string_view data) = 0;
+    virtual bool RemoveFile(const std::string& path) = 0;
+    // Creates one folder level; true when the folder exists afterwards.
+    virtual bool MakeFolder(const std::string& path) = 0;
+};
+
+class RealFileSystem final : public FileSystem {
+public:
+    std::optional<FileTime> LastWriteTime(const std::string& path) override;
+    bool Exists(const std::string& path) override;
+    bool IsFile(const std::string& path) override;
+    bool ReadFile(const std::string& path, std::string& contents) override;
+    bool WriteFile(const std::string& path, std::string_view data) override;
+    bool RemoveFile(const std::string& path) override;
+    bool MakeFolder(const std::string& path) override;
+};
+
+}  // namespace platform
