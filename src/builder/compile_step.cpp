@@ -6,7 +6,7 @@
 #include "builder/output_paths.h"
 #include "builder/tool_runner.h"
 #include "config/attribute_values.h"
-#include "config/file_setup.h"
+#include "config/file_types.h"
 #include "config/settings_keys.h"
 #include "platform/path_parts.h"
 #include "platform/platform.h"

@@ -1,7 +1,7 @@
 #include "builder/output_removal.h"
 
 #include "builder/output_paths.h"
-#include "config/file_setup.h"
+#include "config/file_types.h"
 #include "config/settings_keys.h"
 #include "platform/platform.h"
 

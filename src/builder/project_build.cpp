@@ -11,7 +11,8 @@
 #include "builder/output_paths.h"
 #include "builder/output_removal.h"
 #include "builder/tool_runner.h"
-#include "config/file_setup.h"
+#include "config/attribute_values.h"
+#include "config/file_types.h"
 #include "config/settings_keys.h"
 #include "platform/platform.h"
 #include "toolchain/makefile_writer.h"
@@ -112,8 +113,7 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
         }
         int type = IntAttribute(file, key::kFileType);
         if (type == kFileLibrary || type == kFileObject) {
-            const char* path = file->GetAttribute(key::kRelativePath);
-            linkList += " \"" + std::string(path != nullptr ? path : "") + "\"";
+            linkList += " \"" + std::string(AttributeText(file, key::kRelativePath)) + "\"";
             continue;
         }
         if (!IsSourceType(type)) {

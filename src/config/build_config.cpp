@@ -1,9 +1,10 @@
 #include "config/build_config.h"
+#include "config/attribute_values.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "config/file_setup.h"
+#include "config/file_types.h"
 #include "config/file_walk.h"
 #include "config/project_paths.h"
 #include "config/settings_keys.h"
@@ -104,8 +105,8 @@ void BuildConfig::SeedHeaderMap(const ProjectElement* group, HeaderMap& headers)
         if (!IsSourceType(FileTypeOfElement(file))) {
             return;
         }
-        const char* relative = file->GetAttribute(key::kRelativePath);
-        std::string source = AbsoluteProjectPath(projectFile, relative != nullptr ? relative : "");
+        std::string source =
+            AbsoluteProjectPath(projectFile, AttributeText(file, key::kRelativePath));
         HeaderSet prerequisites;
         for (ProjectElement* dep = file->firstChild; dep != nullptr; dep = dep->nextSibling) {
             const char* path = dep->GetAttribute(key::kRelativePath);

@@ -1,33 +1,9 @@
-// Classification of a project file by its extension, and its object file name.
+// A new file of the project: its type and object name.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "config/build_config.h"
+#include "config/file_types.h"
 #include "config/host_services.h"
-
-// File types as the project document stores them in "FileType".
-enum FileType : int {
-    kFileC = 1,
-    kFileAssembler = 2,
-    kFileCpp = 3,
-    kFileHeader = 4,
-    kFileOther = 5,
-    kFileLibrary = 10,
-    kFileObject = 11,
-    kFileText = 12,
-};
-
-// The type for the text after the last "." of path, compared without regard to case.
-int FileTypeOf(std::string_view path);
-
-// The name after the last "\" and before the last ".", followed by ".o"; empty when the path has
-// no "." after its last "\".
-std::string ObjectNameOf(std::string_view path);
-
-bool IsSourceType(int type);      // C, assembler or C++
-bool IsBuildInputType(int type);  // a source, a library or an object
 
 // Classifies a new "File" element ("FileType", and "Output" for a source) and lists it in the
 // model when the build uses it.

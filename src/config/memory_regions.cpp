@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "config/settings_keys.h"
 #include "config/text_scan.h"
 
 void ReadRegionList(std::string_view text, MemoryRegion* regions, int count) {
@@ -58,7 +59,7 @@ std::string InternalRegionFromDevice(std::string_view cpu, std::string_view key)
         }
     }
     if (value.empty()) {
-        return "0,0,0,0#0,0,0,0";
+        return defaults::kNoInternalRegions;
     }
     std::uint32_t length = 0;
     std::uint32_t start = ParseAddressRange(value, length);
@@ -68,7 +69,7 @@ std::string InternalRegionFromDevice(std::string_view cpu, std::string_view key)
                       0u);
     } else {
         std::snprintf(text, sizeof text, "1,0x%08x,0x%08x,%d#0,0,0,0", static_cast<unsigned>(start),
-                      static_cast<unsigned>(length), key == "IROM" ? 1 : 0);
+                      static_cast<unsigned>(length), key == device_property::kInternalRom ? 1 : 0);
     }
     return text;
 }

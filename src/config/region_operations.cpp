@@ -23,7 +23,7 @@ void SetInternalFromDevice(const DeviceCopy& device, ProjectElement* configurati
     if (configuration == nullptr) {
         return;
     }
-    std::string cpu = DeviceValue(device, "CPU").value_or("");
+    std::string cpu = DeviceValue(device, device_property::kCpu).value_or("");
     std::size_t found = cpu.find(key);
     if (found == std::string::npos) {
         return;
@@ -67,21 +67,23 @@ void RefreshInternalRegions(HostServices& host, const BuildConfig& model,
     if (old == nullptr || device.name.empty() || device.name == old) {
         return;
     }
-    std::string cpu = DeviceValue(device, "CPU").value_or("");
+    std::string cpu = DeviceValue(device, device_property::kCpu).value_or("");
     char clockText[64];
     std::snprintf(clockText, sizeof clockText, "%f", model.clock);
     ChangeThroughCopy(host, configuration, [&](ProjectElement& copy) {
-        copy.SetAttribute(key::kInternalRom, InternalRegionFromDevice(cpu, "IROM").c_str());
-        copy.SetAttribute(key::kInternalRam, InternalRegionFromDevice(cpu, "IRAM").c_str());
+        copy.SetAttribute(key::kInternalRom,
+                          InternalRegionFromDevice(cpu, device_property::kInternalRom).c_str());
+        copy.SetAttribute(key::kInternalRam,
+                          InternalRegionFromDevice(cpu, device_property::kInternalRam).c_str());
         copy.SetAttribute(key::kOldDevice, device.name.c_str());
         copy.SetAttribute(key::kClock, clockText);
     });
 }
 
 void SetIromFromDevice(const DeviceCopy& device, ProjectElement* configuration) {
-    SetInternalFromDevice(device, configuration, "IROM");
+    SetInternalFromDevice(device, configuration, device_property::kInternalRom);
 }
 
 void SetIramFromDevice(const DeviceCopy& device, ProjectElement* configuration) {
-    SetInternalFromDevice(device, configuration, "IRAM");
+    SetInternalFromDevice(device, configuration, device_property::kInternalRam);
 }

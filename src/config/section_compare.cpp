@@ -1,16 +1,17 @@
 // Whether a file-level compiler or assembler section holds anything of its own.
 #include <cstring>
 
+#include "config/attribute_values.h"
 #include "config/build_config.h"
 #include "config/section_compare.h"
 #include "config/settings_keys.h"
 
 namespace {
 
-const char* ValueOf(std::span<const KeyDefault> values, const char* name) {
+std::string_view ValueOf(std::span<const KeyDefault> values, const char* name) {
     for (const KeyDefault& entry : values) {
         if (std::strcmp(entry.key, name) == 0) {
-            return entry.value != nullptr ? entry.value : "";
+            return TextOrEmpty(entry.value);
         }
     }
     return "";
@@ -24,8 +25,7 @@ int Differs(const ProjectElement* section, std::span<const KeyDefault> order,
     }
     for (const KeyDefault& entry : order) {
         const char* stored = section->GetAttribute(entry.key);
-        if (std::strcmp(stored != nullptr ? stored : entry.value, ValueOf(values, entry.key)) !=
-            0) {
+        if (TextOrEmpty(stored != nullptr ? stored : entry.value) != ValueOf(values, entry.key)) {
             return 1;
         }
     }

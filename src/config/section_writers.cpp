@@ -17,15 +17,17 @@ void WriteTargetDefaults(HostServices& host, const BuildConfig& model,
     std::string name(AttributeText(configuration, key::kName));
     char clockText[64];
     std::snprintf(clockText, sizeof clockText, "%lf", model.clock);
-    std::string cpu = DeviceValue(model.device, "CPU").value_or("");
+    std::string cpu = DeviceValue(model.device, device_property::kCpu).value_or("");
     ChangeThroughCopy(host, configuration, [&](ProjectElement& copy) {
         for (const KeyDefault& entry : defaults::kTarget) {
             copy.SetAttribute(entry.key, entry.value);
         }
         copy.SetAttribute(key::kOldName, name.c_str());
         copy.SetAttribute(key::kClock, clockText);
-        copy.SetAttribute(key::kInternalRom, InternalRegionFromDevice(cpu, "IROM").c_str());
-        copy.SetAttribute(key::kInternalRam, InternalRegionFromDevice(cpu, "IRAM").c_str());
+        copy.SetAttribute(key::kInternalRom,
+                          InternalRegionFromDevice(cpu, device_property::kInternalRom).c_str());
+        copy.SetAttribute(key::kInternalRam,
+                          InternalRegionFromDevice(cpu, device_property::kInternalRam).c_str());
         copy.SetAttribute(key::kOldDevice, model.device.name.c_str());
     });
 }

@@ -98,6 +98,14 @@ inline constexpr const char* kIncludeInBuild = "IncBld";
 inline constexpr const char* kUseLocal = "UseLocl";
 }  // namespace key
 
+// The properties of a device record that the plug-in reads ("CPU=CLOCK(20000000) IROM(...)"), and
+// the items of its "CPU" property, which carry the names of the keys they fill.
+namespace device_property {
+inline constexpr const char* kCpu = "CPU";
+inline constexpr const char* kInternalRom = key::kInternalRom;
+inline constexpr const char* kInternalRam = key::kInternalRam;
+}  // namespace device_property
+
 // One key with the text a new element gets. A null value marks a key whose value the writer
 // computes (the output names follow the configuration's name).
 struct KeyDefault {

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "config/attribute_values.h"
 #include "platform/platform.h"
 #include "plugin/application.h"
 #include "plugin/entries.h"
@@ -61,9 +62,8 @@ int NextIncludeFolder(char* buffer, int size, int restart) {
     CVexaGccSettingApp& app = TheApp();
     IncludeFolderCursor& cursor = app.includeFolderCursor;
     if (restart != 0) {
-        const char* toolchainName = app.hostInfo.toolchainName;
-        cursor.folders =
-            ExistingIncludeFolders(app.config, toolchainName != nullptr ? toolchainName : "");
+        cursor.folders = ExistingIncludeFolders(
+            app.config, std::string(TextOrEmpty(app.hostInfo.toolchainName)));
         cursor.index = 0;
     }
     if (cursor.index >= cursor.folders.size()) {

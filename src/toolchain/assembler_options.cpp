@@ -1,5 +1,6 @@
 #include "toolchain/assembler_options.h"
 
+#include "config/attribute_values.h"
 #include "config/settings_keys.h"
 #include "toolchain/source_options.h"
 #include "toolchain/target_settings.h"
@@ -43,7 +44,7 @@ std::string BuildAssemblerOptions(const BuildConfig& model, const ProjectElement
     }
 
     if (ListingFlag(*section, *frame.configuration, element::kAssembler) == 1) {
-        AppendListingOption(*frame.configuration, objectName != nullptr ? objectName : "",
+        AppendListingOption(*frame.configuration, TextOrEmpty(objectName),
                             " -adhlns=", "$(<:.S=.lst)", options);
     }
     return options;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "config/attribute_values.h"
 #include "config/settings_keys.h"
 #include "config/text_scan.h"
 #include "platform/path_parts.h"
@@ -29,8 +30,7 @@ std::string_view ToolchainRoot(std::string_view compilerPath) {
 // The clock in Hz for F_CPU: the whole MHz of "CLK" times 1000000, held within 64 bits.
 long long ClockInHertz(const ProjectElement& target) {
     double megahertz = 0.0;
-    const char* clock = target.GetAttribute(key::kClock);
-    ScanText(clock != nullptr ? clock : "", "%lf", &megahertz);
+    ScanText(AttributeText(&target, key::kClock), "%lf", &megahertz);
     constexpr double kLimit = 9.2e12;  // INT64_MAX / 1000000, rounded down
     if (!(std::fabs(megahertz) < kLimit)) {
         megahertz = std::isnan(megahertz) ? 0.0 : std::copysign(kLimit, megahertz);
@@ -121,7 +121,7 @@ std::string BuildCompilerOptions(const BuildConfig& model, const ProjectElement*
     options += " -c -MD";
 
     if (ListingFlag(*section, *frame.configuration, element::kC) == 1) {
-        AppendListingOption(*frame.configuration, objectName != nullptr ? objectName : "",
+        AppendListingOption(*frame.configuration, TextOrEmpty(objectName),
                             " -Wa,-adhlns=", "$(<:.c=.lst)", options);
     }
     return options;

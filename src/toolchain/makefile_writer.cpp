@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "config/attribute_values.h"
-#include "config/file_setup.h"
+#include "config/file_types.h"
 #include "config/output_names.h"
 #include "config/settings_keys.h"
 #include "toolchain/assembler_options.h"

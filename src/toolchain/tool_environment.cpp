@@ -1,5 +1,6 @@
 #include "toolchain/tool_environment.h"
 
+#include "platform/path_parts.h"
 #include "platform/platform.h"
 
 namespace {
@@ -13,9 +14,7 @@ void AppendMissing(std::string& path, const std::string& entry) {
 }  // namespace
 
 std::string ExtendedToolPath(std::string path, const std::string& toolchainFolder) {
-    std::size_t slash = toolchainFolder.rfind('\\');
-    std::string base =
-        slash == std::string::npos ? std::string() : toolchainFolder.substr(0, slash);
+    std::string base(platform::FolderOf(toolchainFolder));
     if (path.empty() || path.back() != ';') {
         path += ';';
     }

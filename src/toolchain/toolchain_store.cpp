@@ -1,6 +1,8 @@
 #include <string>
 
+#include "config/attribute_values.h"
 #include "interface/toolset_interface.h"
+#include "platform/path_parts.h"
 #include "platform/platform.h"
 #include "toolchain/tool_names.h"
 #include "toolchain/toolchain_record.h"
@@ -45,8 +47,7 @@ ToolchainRecord RecordOf(const std::string& text) {
 
 // The folder of the host's executable with its trailing "\".
 std::string ExecutableFolder() {
-    std::string path = platform::ExecutablePath();
-    return path.substr(0, path.rfind('\\') + 1);
+    return std::string(platform::FolderWithSeparatorOf(platform::ExecutablePath()));
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ ToolchainRecord ReadToolchainRecord(const std::string& name, const std::string& 
     if (result == nullptr) {
         return {};
     }
-    std::string text = result->text != nullptr ? result->text : "";
+    std::string text(TextOrEmpty(result->text));
     if (result->release != nullptr) {
         result->release(result);
     }

@@ -1,4 +1,4 @@
-#include "config/file_setup.h"
+#include "config/file_types.h"
 
 #include <gtest/gtest.h>
 
