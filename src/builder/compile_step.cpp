@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "toolchain/assembler_options.h"
 #include "toolchain/compiler_options.h"
+#include "toolchain/option_lists.h"
 
 namespace {
 
@@ -27,15 +28,15 @@ std::string ObjectFileFor(std::string_view relativePath) {
 
 }  // namespace
 
-bool CompileSourceFile(BuildContext& context, const char* sectionName, const ProjectElement* file,
-                       char* buffer, int size) {
+int CompileSourceFile(BuildContext& context, const char* sectionName, const ProjectElement* file,
+                      char* buffer, int size) {
     if (sectionName == nullptr || file == nullptr || buffer == nullptr) {
-        return true;
+        return 0;
     }
     const BuildConfig& model = context.model;
     const ProjectElement* configuration = model.GetCurrentConfiguration();
     if (configuration == nullptr) {
-        return true;
+        return 0;
     }
     const ProjectElement* own = file->FindChild(sectionName);
     const ProjectElement* section = own != nullptr ? own : configuration->FindChild(sectionName);
@@ -59,13 +60,16 @@ bool CompileSourceFile(BuildContext& context, const char* sectionName, const Pro
                                       : "Compiling \"" + relativePath + "\" ...\r\n");
     RunUserCommands(context, configuration, key::kBeforeCompile);
 
-    options +=
-        " \"" + relativePath + "\" -o \"" + objectFolder + ObjectFileFor(relativePath) + "\"";
+    options += " " + QuotedFile(relativePath) + " -o " +
+               platform::QuotedText(objectFolder + ObjectFileFor(relativePath));
     context.state.currentSource = relativePath;
     std::string commandLine =
         "\"" + (assembler ? model.assemblerPath : model.compilerPath) + "\" " + options;
     int exitCode = 0;
-    return context.host.RunCommand(commandLine, projectFolder.c_str(), buffer, size, exitCode);
+    if (context.host.RunCommand(commandLine, projectFolder.c_str(), buffer, size, exitCode)) {
+        return 0;
+    }
+    return exitCode != 0 ? exitCode : -1;
 }
 
 int CompileSingleFile(BuildContext& context, const ProjectElement* file) {
@@ -86,11 +90,14 @@ int CompileSingleFile(BuildContext& context, const ProjectElement* file) {
     }
     std::string buffer(kToolBufferSize, '\0');
     context.host.BeginOutput();
-    CompileSourceFile(context, type == kFileAssembler ? element::kAssembler : element::kC, file,
-                      buffer.data(), kToolBufferSize);
+    int exitCode =
+        CompileSourceFile(context, type == kFileAssembler ? element::kAssembler : element::kC, file,
+                          buffer.data(), kToolBufferSize);
     int length = static_cast<int>(std::strlen(buffer.c_str()));
     ToolOutput output = FilterToolOutput(context, buffer.c_str(), length);
     context.host.OutputText(output.text);
+    output.errors +=
+        CountSilentFailure(context, output, exitCode, AttributeText(file, key::kRelativePath));
     if (output.errors != 0 || output.warnings != 0 || length == 0) {
         char line[96];
         std::snprintf(line, sizeof line, "Result: %d Error(s),%d Warning(s).\r\n", output.errors,

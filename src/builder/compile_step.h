@@ -5,10 +5,10 @@
 #include "builder/build_context.h"
 
 // Compiles or assembles one source into its object with the section named sectionName
-// ("VEXA_CParam" or "VEXA_AsmParam"); the tool's output stays in buffer (size bytes). Returns
-// false when the tool ran and failed, or could not be run.
-bool CompileSourceFile(BuildContext& context, const char* sectionName, const ProjectElement* file,
-                       char* buffer, int size);
+// ("VEXA_CParam" or "VEXA_AsmParam"); the tool's output stays in buffer (size bytes). Returns the
+// tool's exit code: 0 when it succeeded (or there was nothing to run), -1 when it could not run.
+int CompileSourceFile(BuildContext& context, const char* sectionName, const ProjectElement* file,
+                      char* buffer, int size);
 
 // Compiles the file alone and prints its filtered output; 0 when it is refused (no toolchain, no
 // source file), else 1.

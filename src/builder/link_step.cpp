@@ -10,11 +10,13 @@
 #include "config/settings_keys.h"
 #include "platform/platform.h"
 #include "toolchain/linker_options.h"
+#include "toolchain/option_lists.h"
 
 namespace {
 
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
+// A tool's path as the program of a command line, where quotes only group.
+std::string QuotedProgram(const std::string& path) {
+    return "\"" + path + "\"";
 }
 
 void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
@@ -36,14 +38,32 @@ std::string Format(const char* format, const std::string& path) {
     return line.data();
 }
 
-// The link list with its project-relative objects made absolute.
-std::string AbsoluteLinkList(std::string list, const std::string& projectFolder) {
-    if (list.find("..\\") != std::string::npos) {
-        ReplaceAll(list, "..\\", projectFolder + "\\..\\");
-    } else {
-        ReplaceAll(list, ".\\", projectFolder + "\\");
+// Each input as an argument of its own, after a blank.
+std::string InputArguments(const std::vector<std::string>& inputs) {
+    std::string arguments;
+    for (const std::string& input : inputs) {
+        arguments += ' ';
+        arguments += QuotedFile(input);
     }
-    return list;
+    return arguments;
+}
+
+// The inputs with their project-relative paths made absolute: when any of them goes up with
+// "..\", every "..\" starts from the project folder; otherwise every ".\" stands for it.
+std::vector<std::string> AbsoluteInputs(std::vector<std::string> inputs,
+                                        const std::string& projectFolder) {
+    bool up = false;
+    for (const std::string& input : inputs) {
+        up = up || input.find("..\\") != std::string::npos;
+    }
+    for (std::string& input : inputs) {
+        if (up) {
+            ReplaceAll(input, "..\\", projectFolder + "\\..\\");
+        } else {
+            ReplaceAll(input, ".\\", projectFolder + "\\");
+        }
+    }
+    return inputs;
 }
 
 constexpr const char* kEepromHex =
@@ -57,8 +77,8 @@ constexpr const char* kNoConverterMessage =
 
 }  // namespace
 
-int LinkProject(BuildContext& context, int errors, int warnings, const std::string& linkList,
-                char* buffer, int size) {
+int LinkProject(BuildContext& context, int errors, int warnings,
+                const std::vector<std::string>& inputs, char* buffer, int size) {
     const BuildConfig& model = context.model;
     HostServices& host = context.host;
     if (errors != 0) {
@@ -89,22 +109,26 @@ int LinkProject(BuildContext& context, int errors, int warnings, const std::stri
         std::string options = BuildLinkerOptions(
             model, configuration, configuration->FindChild(element::kLinker), output);
         host.OutputText("\nLinking...\n");
-        command = Quoted(model.linkerPath) + " " + options;
-        ReplaceAll(command, "(*.obj)", AbsoluteLinkList(linkList, projectFolder));
+        command = QuotedProgram(model.linkerPath) + " " + options;
+        ReplaceAll(command, "(*.obj)", InputArguments(AbsoluteInputs(inputs, projectFolder)));
     } else if (type == 2) {
-        command = Quoted(model.archiverPath) + " -r " + Quoted(outputPath + ".a") + " " + linkList;
+        command = QuotedProgram(model.archiverPath) + " -r " + QuotedFile(outputPath + ".a") + " " +
+                  InputArguments(inputs);
         host.OutputText("Creating Library...\n");
     }
 
     std::memset(buffer, 0, static_cast<std::size_t>(size));
+    int exitCode = 0;
     if (!command.empty()) {
         platform::DebugOutput(command);
-        int exitCode = 0;
-        host.RunCommand(command, projectFolder.c_str(), buffer, size, exitCode);
+        if (!host.RunCommand(command, projectFolder.c_str(), buffer, size, exitCode) &&
+            exitCode == 0) {
+            exitCode = -1;
+        }
     }
     ToolOutput linked = FilterToolOutput(context, buffer, static_cast<int>(std::strlen(buffer)));
     host.OutputText(linked.text);
-    errors = linked.errors;
+    errors = linked.errors + CountSilentFailure(context, linked, exitCode, outputPath);
     warnings += linked.warnings;
 
     const char* extension = type == 1 ? ".elf" : type == 2 ? ".a" : "";
@@ -135,8 +159,8 @@ int LinkProject(BuildContext& context, int errors, int warnings, const std::stri
         }
         buffer[0] = '\0';
         int exitCode = 0;
-        host.RunCommand(Quoted(model.toolchainFolder + "\\mcore-elf-size.exe") +
-                            " --target=elf32-mcore-big " + Quoted(elf),
+        host.RunCommand(QuotedProgram(model.toolchainFolder + "\\mcore-elf-size.exe") +
+                            " --target=elf32-mcore-big " + QuotedFile(elf),
                         projectFolder.c_str(), buffer, size, exitCode);
         host.OutputText("\r\n");
         host.OutputText(buffer);
@@ -159,7 +183,7 @@ int ConvertImage(BuildContext& context, int kind, const std::string& outputPath,
         host.ShowMessage(kNoConverterMessage);
         return 1;
     }
-    std::string elf = Quoted(outputPath + ".elf");
+    std::string elf = QuotedFile(outputPath + ".elf");
     if (kind == 3) {
         std::string dumper = model.toolchainFolder + "\\mcore-elf-objdump.exe";
         if (!context.disk.IsFile(dumper)) {
@@ -170,7 +194,7 @@ int ConvertImage(BuildContext& context, int kind, const std::string& outputPath,
             Format("mcore-elf-objdump:Creating objdump file %s ...\r\n", outputPath + ".obj"));
         std::string listing = JoinProjectPath(projectFolder, outputPath) + ".obj";
         platform::ProcessResult run =
-            platform::RunToFile(Quoted(dumper) + " -x -d  " + elf, projectFolder, listing);
+            platform::RunToFile(QuotedProgram(dumper) + " -x -d  " + elf, projectFolder, listing);
         if (!run.started) {
             host.ShowMessage("Objdump error!");
         }
@@ -180,22 +204,25 @@ int ConvertImage(BuildContext& context, int kind, const std::string& outputPath,
         return 0;  // no conversion of that kind exists
     }
     std::string target = outputPath + (kind == 1 ? ".hex" : ".bin");
-    std::string command = Quoted(converter) +
+    std::string command = QuotedProgram(converter) +
                           (kind == 1 ? " -O ihex -R .eeprom " : " -O binary -R .eeprom ") + " " +
-                          elf + " " + Quoted(target);
+                          elf + " " + QuotedFile(target);
     host.OutputText(Format(kind == 1 ? "mcore-elf-objcopy: Creating HEX file %s...\r\n"
                                      : "mcore-elf-objcopy: Creating BIN file %s...\r\n",
                            target));
     int exitCode = 0;
-    host.RunCommand(command, projectFolder.c_str(), buffer, size, exitCode);
+    if (!host.RunCommand(command, projectFolder.c_str(), buffer, size, exitCode) && exitCode == 0) {
+        exitCode = -1;
+    }
     ToolOutput converted = FilterToolOutput(context, buffer, static_cast<int>(std::strlen(buffer)));
     host.OutputText(converted.text);
+    converted.errors += CountSilentFailure(context, converted, exitCode, target);
     warnings = converted.warnings;
 
     std::memset(buffer, 0, static_cast<std::size_t>(size));
     std::string eeprom = outputPath + ".eep";
-    host.RunCommand(Quoted(converter) + (kind == 1 ? kEepromHex : kEepromBinary) + " " + elf + " " +
-                        Quoted(eeprom) + " ",
+    host.RunCommand(QuotedProgram(converter) + (kind == 1 ? kEepromHex : kEepromBinary) + " " +
+                        elf + " " + QuotedFile(eeprom) + " ",
                     projectFolder.c_str(), buffer, size, exitCode);
     if (buffer[0] == '\0') {
         host.OutputText(Format("mcore-elf-objcopy: Creating EEPROM file %s...\r\n", eeprom));

@@ -2,13 +2,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "builder/build_context.h"
 
-// Links or archives the objects of linkList (each a blank and a quoted path) after a build that
-// counted errors and warnings, converts the image and prints the result line; 1 on success.
-int LinkProject(BuildContext& context, int errors, int warnings, const std::string& linkList,
-                char* buffer, int size);
+// Links or archives the inputs (objects and libraries, relative to the project folder as stored)
+// after a build that counted errors and warnings, converts the image and prints the result line;
+// 1 on success. Nothing is linked after errors.
+int LinkProject(BuildContext& context, int errors, int warnings,
+                const std::vector<std::string>& inputs, char* buffer, int size);
 
 // Converts the linked image (1 HEX, 2 BIN, 3 listing) and returns the conversion's error count;
 // warnings receives its warnings.

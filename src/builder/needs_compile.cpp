@@ -31,9 +31,11 @@ int NeedsCompile(BuildContext& context, const ProjectElement* file) {
     if (entry == headers.end()) {
         return 0;
     }
+    // A prerequisite that is gone makes the source out of date, as its compile may now fail; the
+    // compile records the prerequisites anew.
     for (const std::string& prerequisite : entry->second) {
         std::optional<platform::FileTime> time = disk.LastWriteTime(prerequisite);
-        if (time && *object < *time) {
+        if (!time || *object < *time) {
             return 1;
         }
     }

@@ -3,6 +3,7 @@
 
 #include "builder/build_context.h"
 
-// 1 when the file's object is missing or older than the source or a recorded prerequisite; equal
-// times count as up to date. Makes the project folder the current folder.
+// 1 when the file's object is missing or older than the source or a recorded prerequisite, or a
+// recorded prerequisite is missing; equal times count as up to date. Makes the project folder the
+// current folder.
 int NeedsCompile(BuildContext& context, const ProjectElement* file);

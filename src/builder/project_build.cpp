@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 
 #include "builder/compile_step.h"
@@ -14,6 +15,7 @@
 #include "config/attribute_values.h"
 #include "config/file_types.h"
 #include "config/settings_keys.h"
+#include "config/text_case.h"
 #include "platform/platform.h"
 #include "toolchain/makefile_writer.h"
 
@@ -54,6 +56,29 @@ int OwnFlag(const ProjectElement* file, const char* flag) {
     return own;
 }
 
+// One error line for each source whose object another source of the build writes too: the second
+// compile would overwrite the first one's object, and the link would miss it. Names are compared
+// without regard to case, as the file system does. The count of such lines.
+int ReportObjectCollisions(BuildContext& context, const ElementList& files) {
+    std::map<std::string, const ProjectElement*> owners;
+    int collisions = 0;
+    for (const ProjectElement* file : files) {
+        if (!IncludedInBuild(file) || !IsSourceType(IntAttribute(file, key::kFileType))) {
+            continue;
+        }
+        std::string object = ObjectPathOf(context.model, file);
+        auto [owner, added] = owners.emplace(ToLowerCase(object), file);
+        if (!added) {
+            context.host.OutputText(
+                "error: " + std::string(AttributeText(owner->second, key::kRelativePath)) +
+                " and " + std::string(AttributeText(file, key::kRelativePath)) +
+                " are both compiled into " + object + "; give one of them another name\r\n");
+            ++collisions;
+        }
+    }
+    return collisions;
+}
+
 }  // namespace
 
 int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned char>& stop) {
@@ -84,8 +109,10 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
         host.ShowMessage("工程中没有可编译的文件或者不存在可用的配置");
         return 0;
     }
+    // A Makefile that cannot be written is said after the banner.
+    std::string makefileRefusal;
     if (IntAttribute(output, key::kOutMakefile) != 0) {
-        WriteMakefile(model, context.disk, configuration);
+        makefileRefusal = WriteMakefile(model, context.disk, configuration).refusal;
     }
 
     std::string buffer(kToolBufferSize, '\0');
@@ -93,17 +120,21 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
     int warnings = 0;
     bool linkNeeded = false;
     bool anyOwnFlag = false;
-    std::string linkList;
+    std::vector<std::string> linkInputs;
     const char* name = configuration->GetAttribute(key::kName);
     std::vector<char> banner(model.projectName.size() + 256 + (name ? std::strlen(name) : 0));
     std::snprintf(banner.data(), banner.size(),
                   "---------- Build Project: %s, Target: %s ----------\r\n",
                   model.projectName.c_str(), name != nullptr ? name : "");
     host.OutputText(banner.data());
+    if (!makefileRefusal.empty()) {
+        host.OutputText(makefileRefusal + "\r\n");
+    }
     RunUserCommands(context, configuration, key::kBeforeBuild);
 
     // The list may not change while the build runs; the entries it calls do not touch it.
     const ElementList files = model.files;
+    errors += ReportObjectCollisions(context, files);
     for (ProjectElement* file : files) {
         if (stop != 0) {
             return 0;
@@ -113,7 +144,7 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
         }
         int type = IntAttribute(file, key::kFileType);
         if (type == kFileLibrary || type == kFileObject) {
-            linkList += " \"" + std::string(AttributeText(file, key::kRelativePath)) + "\"";
+            linkInputs.emplace_back(AttributeText(file, key::kRelativePath));
             continue;
         }
         if (!IsSourceType(type)) {
@@ -127,15 +158,17 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
         if (needs != 0 || rebuild != 0 || own != 0 || configurationC != 0 ||
             configurationAsm != 0) {
             linkNeeded = true;
+            int exitCode = 0;
             if (needs != 0 || rebuild != 0 || own != 0 || sameKind != 0) {
-                CompileSourceFile(context,
-                                  type == kFileAssembler ? element::kAssembler : element::kC, file,
-                                  buffer.data(), kToolBufferSize);
+                exitCode = CompileSourceFile(
+                    context, type == kFileAssembler ? element::kAssembler : element::kC, file,
+                    buffer.data(), kToolBufferSize);
             }
             ToolOutput compiled = FilterToolOutput(context, buffer.c_str(),
                                                    static_cast<int>(std::strlen(buffer.c_str())));
             host.OutputText(compiled.text);
-            errors += compiled.errors;
+            errors += compiled.errors + CountSilentFailure(context, compiled, exitCode,
+                                                           AttributeText(file, key::kRelativePath));
             warnings += compiled.warnings;
         }
         // A flag that reads "0" already is left as it is: the copy would change nothing.
@@ -143,7 +176,7 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
             ChangeThroughCopy(host, file,
                               [&](ProjectElement& copy) { copy.SetAttributeInt(flag, 0); });
         }
-        linkList += " \"" + ObjectPathOf(model, file) + "\"";
+        linkInputs.push_back(ObjectPathOf(model, file));
         // Every reader of the buffer stops at its first zero, so clearing what the last tool
         // wrote empties it.
         std::fill_n(buffer.begin(), std::strlen(buffer.c_str()), '\0');
@@ -168,7 +201,7 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
 
     int result = 1;
     if (linkNeeded || IntAttribute(configuration, key::kLinkModified) != 0) {
-        result = LinkProject(context, errors, warnings, linkList, buffer.data(), kToolBufferSize);
+        result = LinkProject(context, errors, warnings, linkInputs, buffer.data(), kToolBufferSize);
     }
     ChangeThroughCopy(host, configuration, [&](ProjectElement& copy) {
         copy.SetAttributeInt(key::kAsmModified, 0);

@@ -29,6 +29,16 @@ ToolOutput FilterToolOutput(BuildContext& context, const char* text, int length)
     return {filter.Result(), filter.Errors(), filter.Warnings()};
 }
 
+int CountSilentFailure(BuildContext& context, const ToolOutput& output, int exitCode,
+                       std::string_view subject) {
+    if (exitCode == 0 || output.errors != 0) {
+        return 0;
+    }
+    context.host.OutputText(std::string(subject) + ": error: the tool ended with exit code " +
+                            std::to_string(exitCode) + " but its output names no error\r\n");
+    return 1;
+}
+
 void RunUserCommands(BuildContext& context, const ProjectElement* configuration, const char* key) {
     const ProjectElement* user =
         configuration != nullptr ? configuration->FindChild(element::kUser) : nullptr;

@@ -16,6 +16,12 @@ struct ToolOutput {
 // prerequisites of the source compiled last first.
 ToolOutput FilterToolOutput(BuildContext& context, const char* text, int length);
 
+// 1 when a tool ended with a failure (exitCode not 0) but its output holds no error line, as when
+// it crashed or its errors were cut off with its output; a line saying so goes to the output
+// window first. 0 otherwise. subject names what the tool worked on.
+int CountSilentFailure(BuildContext& context, const ToolOutput& output, int exitCode,
+                       std::string_view subject);
+
 // Runs the two user commands stored under key ("BfB", "BfC", "AfB") of a configuration.
 void RunUserCommands(BuildContext& context, const ProjectElement* configuration, const char* key);
 

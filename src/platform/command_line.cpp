@@ -104,9 +104,13 @@ std::string QuoteArgument(std::string_view argument) {
     if (!argument.empty() && argument.find_first_of(" \t\"") == std::string_view::npos) {
         return std::string(argument);
     }
+    return QuotedText(argument);
+}
+
+std::string QuotedText(std::string_view text) {
     std::string quoted = "\"";
     std::size_t backslashes = 0;
-    for (const char c : argument) {
+    for (const char c : text) {
         if (c == '\\') {
             ++backslashes;
             continue;

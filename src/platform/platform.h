@@ -133,6 +133,11 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 // Quotes one element so that SplitCommandLine gives it back unchanged.
 std::string QuoteArgument(std::string_view argument);
 
+// Text in double quotes in every case, with a quote inside written as \" and the backslashes
+// before a quote (or before the closing one) doubled: SplitCommandLine reads it back as the text
+// itself, also after an option's prefix ("-I" + QuotedText(folder) is one element, -Ifolder).
+std::string QuotedText(std::string_view text);
+
 // ---------------------------------------------------------------------------------------------
 // Dynamic libraries.
 

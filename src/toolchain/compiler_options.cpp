@@ -7,6 +7,7 @@
 #include "config/settings_keys.h"
 #include "config/text_scan.h"
 #include "platform/path_parts.h"
+#include "platform/platform.h"
 #include "toolchain/source_options.h"
 #include "toolchain/target_settings.h"
 #include "toolchain/tool_names.h"
@@ -96,9 +97,9 @@ std::string BuildCompilerOptions(const BuildConfig& model, const ProjectElement*
         options += "UL";
     }
     AppendIncludeOptions(texts, options);
-    options += " -I\"";
-    options += ToolchainRoot(model.compilerPath);
-    options += "\\mcore-elf\\include\"";
+    options += " -I";
+    options += platform::QuotedText(std::string(ToolchainRoot(model.compilerPath)) +
+                                    "\\mcore-elf\\include");
     AppendMiscOptions(texts, options);
 
     if (WantsDebugInfo(context, *frame.configuration)) {

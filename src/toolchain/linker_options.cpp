@@ -8,6 +8,7 @@
 #include "config/settings_keys.h"
 #include "config/text_scan.h"
 #include "platform/path_parts.h"
+#include "platform/platform.h"
 #include "toolchain/option_lists.h"
 #include "toolchain/target_settings.h"
 
@@ -72,10 +73,9 @@ void AppendToolchainFolders(std::string_view toolchainFolder, bool bigEndian, bo
     std::string_view root = platform::FolderOf(toolchainFolder);
     for (std::size_t i = 0; i < (z1 ? 3u : 2u); ++i) {
         const LibraryFolder& folder = kToolchainLibraryFolders[i];
-        options += " -L \"";
-        options += root;
-        options += bigEndian ? folder.bigEndian : folder.littleEndian;
-        options += '"';
+        options += " -L ";
+        options += platform::QuotedText(std::string(root) +
+                                        (bigEndian ? folder.bigEndian : folder.littleEndian));
     }
 }
 
@@ -91,9 +91,7 @@ void AppendMapFile(std::string_view list, bool makefile, std::string_view output
     if (makefile) {
         options += "$(PROJECT).map";
     } else {
-        options += '"';
-        options += outputBase;
-        options += ".map\"";
+        options += platform::QuotedText(std::string(outputBase) + ".map");
     }
     if (crossReference != 0) {
         options += " --cref ";
@@ -105,7 +103,7 @@ void AppendMapFile(std::string_view list, bool makefile, std::string_view output
 void AddScriptOrAddresses(const ProjectElement& linker, std::string& options) {
     std::string_view script = AttributeText(&linker, key::kScript);
     if (!script.empty()) {
-        options.insert(0, "-T \"" + std::string(script) + "\"");
+        options.insert(0, "-T " + platform::QuotedText(script));
         return;
     }
     const char* rom = linker.GetAttribute(key::kRomAddress);
@@ -129,9 +127,9 @@ void AppendIfSet(std::string_view text, std::string& options) {
 }
 
 // Each file or folder of a stored list, after prefix and in double quotes.
-void AppendList(std::string_view list, std::string_view prefix, std::string& options) {
+void AppendList(std::string_view list, std::string_view prefix, bool files, std::string& options) {
     if (!list.empty()) {
-        options += JoinQuotedList(list, prefix, ListSeparator(list));
+        options += JoinQuotedList(list, prefix, ListSeparator(list), files);
     }
 }
 
@@ -191,16 +189,15 @@ std::string BuildLinkerOptions(const BuildConfig& model, const ProjectElement* c
         AddScriptOrAddresses(*linker, options);
     }
     if (!makefile) {
-        options += " -o \"";
-        options += outputBase;
-        options += ".elf\"";
+        options += " -o ";
+        options += platform::QuotedText(outputBase + ".elf");
     }
     options += " (*.obj)";
 
     AppendIfSet(AttributeText(linker, key::kMiscEnd), options);
-    AppendList(AttributeText(linker, key::kLibraries), " ", options);
+    AppendList(AttributeText(linker, key::kLibraries), " ", true, options);
     AppendToolchainFolders(model.toolchainFolder, bigEndian, z1, options);
-    AppendList(AttributeText(linker, key::kLibraryFolders), " -L ", options);
+    AppendList(AttributeText(linker, key::kLibraryFolders), " -L ", false, options);
     std::string_view standard = AttributeText(linker, key::kStandardLibraries);
     if (!standard.empty()) {
         AppendStandardLibraries(standard, options);

@@ -9,6 +9,7 @@
 #include "toolchain/assembler_options.h"
 #include "toolchain/compiler_options.h"
 #include "toolchain/linker_options.h"
+#include "toolchain/makefile_names.h"
 
 namespace {
 
@@ -213,12 +214,12 @@ std::string MakefileText(const MakefileValues& v) {
 
 }  // namespace
 
-bool WriteMakefile(const BuildConfig& model, platform::FileSystem& disk,
-                   const ProjectElement* configuration) {
+MakefileResult WriteMakefile(const BuildConfig& model, platform::FileSystem& disk,
+                             const ProjectElement* configuration) {
     // Without a project folder there is no place for the file.
     const std::string projectFolder = model.GetProjectFolder();
     if (projectFolder.empty()) {
-        return false;
+        return {};
     }
     const ProjectElement* output = ChildOf(configuration, element::kOutput);
 
@@ -235,6 +236,12 @@ bool WriteMakefile(const BuildConfig& model, platform::FileSystem& disk,
                                             model.activeConfiguration, model.projectName);
     values.outputFolder = std::move(image.folder);
     values.outputName = std::move(image.name);
+    if (std::optional<UnsafeMakefileName> unsafe =
+            FindUnsafeMakefileName(model, configuration, values.outputName)) {
+        return {false, "Makefile not written: \"" + unsafe->name + "\" holds '" +
+                           std::string(1, unsafe->character) +
+                           "', which make or its shell would read as part of a command."};
+    }
 
     int kind = AttributeNumber(output, key::kOutHex);
     values.image = kind == 1 ? ImageKind::Hex : kind == 2 ? ImageKind::Binary : ImageKind::None;
@@ -249,5 +256,5 @@ bool WriteMakefile(const BuildConfig& model, platform::FileSystem& disk,
                            LinkerOptionsForm::Makefile);
     RemoveAll(values.ldflags, " (*.obj)");
 
-    return disk.WriteFile(projectFolder + "\\Makefile", WithLineEnds(MakefileText(values)));
+    return {disk.WriteFile(projectFolder + "\\Makefile", WithLineEnds(MakefileText(values))), {}};
 }

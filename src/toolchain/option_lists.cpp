@@ -1,8 +1,10 @@
 #include "toolchain/option_lists.h"
 
+#include "platform/platform.h"
+
 namespace {
 
-// Appends " -I", a double quote, piece and a double quote for every piece that separator ends.
+// Appends " -I" and the quoted piece for every piece that separator ends.
 // An empty piece names no folder and gives nothing: as -I"" it would reach the compiler as a bare
 // -I that takes the next option for its folder.
 void AppendTerminatedPieces(std::string_view text, char separator, std::string& options) {
@@ -10,9 +12,8 @@ void AppendTerminatedPieces(std::string_view text, char separator, std::string& 
     for (std::size_t end = text.find(separator); end != std::string_view::npos;
          end = text.find(separator, start)) {
         if (end > start) {
-            options += " -I\"";
-            options += text.substr(start, end - start);
-            options += '"';
+            options += " -I";
+            options += platform::QuotedText(text.substr(start, end - start));
         }
         start = end + 1;
     }
@@ -54,7 +55,15 @@ std::string FormatIncludeList(std::string_view folders) {
     return options;
 }
 
-std::string JoinQuotedList(std::string_view list, std::string_view prefix, char separator) {
+std::string QuotedFile(std::string_view path) {
+    if (!path.empty() && path.front() == '-') {
+        return platform::QuotedText(".\\" + std::string(path));
+    }
+    return platform::QuotedText(path);
+}
+
+std::string JoinQuotedList(std::string_view list, std::string_view prefix, char separator,
+                           bool files) {
     std::string options;
     if (list.empty()) {
         return options;
@@ -68,9 +77,7 @@ std::string JoinQuotedList(std::string_view list, std::string_view prefix, char 
         // "" it would reach the linker as an empty file name.
         if (!piece.empty()) {
             options += prefix;
-            options += '"';
-            options += piece;
-            options += '"';
+            options += files ? QuotedFile(piece) : platform::QuotedText(piece);
         }
         if (end == std::string_view::npos) {
             return options;

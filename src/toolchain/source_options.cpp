@@ -4,6 +4,7 @@
 #include "config/output_names.h"
 #include "config/settings_keys.h"
 #include "config/text_scan.h"
+#include "platform/platform.h"
 #include "toolchain/option_lists.h"
 
 bool FindSourceOptionFrame(const ProjectElement* section, const ProjectElement* owner,
@@ -75,16 +76,25 @@ void AppendListingOption(const ProjectElement& configuration, std::string_view o
     if (output == nullptr) {
         return;
     }
-    options += option;
     if (objectName.empty()) {
+        options += option;
         options += makeForm;
         return;
     }
-    std::string_view folder = TextAfterPrefix(AttributeText(output, key::kOutList));
     objectName.remove_suffix(1);
-    options += '"';
-    options += folder;
-    options += '\\';
-    options += objectName;
-    options += "lst\"";
+    std::string listing(TextAfterPrefix(AttributeText(output, key::kOutList)));
+    listing += '\\';
+    listing += objectName;
+    listing += "lst";
+    // The compiler cuts the text after -Wa, at every comma into options of the assembler: a path
+    // with a comma reaches the assembler whole only through -Xassembler.
+    constexpr std::string_view kPassToAssembler = " -Wa,";
+    if (option.starts_with(kPassToAssembler) && listing.find(',') != std::string::npos) {
+        options += " -Xassembler ";
+        options +=
+            platform::QuotedText(std::string(option.substr(kPassToAssembler.size())) + listing);
+        return;
+    }
+    options += option;
+    options += platform::QuotedText(listing);
 }

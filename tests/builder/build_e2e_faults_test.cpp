@@ -97,8 +97,56 @@ TEST_F(BuildE2eFaultTest, ObjectThatVanishesDuringTheBuildFailsTheLink) {
     LodestarResult result = project.Build();
     ExpectNoWrongSuccess(result);
     EXPECT_THAT(result.output, HasSubstr("main.o: No such file or directory"));
+    // The linker's failure, which its message does not name an error, and the missing image.
     EXPECT_EQ(LinesOf(result.output).back(),
-              ".\\Debug\\demo.elf not create - 1 Error(s),0 Warning(s).");
+              ".\\Debug\\demo.elf not create - 2 Error(s),0 Warning(s).");
+}
+
+// A double quote in a file or configuration name closes no quote of the command line: the name
+// stays one argument, and the rest of it runs nothing.
+TEST(BuildE2eNames, QuotesInFileAndConfigurationNamesRunNothing) {
+    const std::string injected = "z\" -wrapper sh,-c,touch${IFS}INJECTED,x \"z.c";
+    E2eProject project;
+    project.AddGroup("S");
+    project.Write(injected, "int z;\n");
+    project.Write("-rf.c", "int rf;\n");
+    project.Write("d\"q.c", "int main(void) { return 0; }\nvoid _start(void) {}\n");
+    project.Add(injected, "S");
+    project.Add("-rf.c");
+    project.Add("d\"q.c");
+    LodestarResult result = project.Build();
+    EXPECT_EQ(result.status, 0) << result;
+    EXPECT_TRUE(platform::IsFile(project.InProject("Debug\\-rf.o")));
+    EXPECT_TRUE(platform::IsFile(project.InProject("Debug\\d\"q.o")));
+
+    const std::string configuration = "C\" -wrapper sh,-c,touch${IFS}INJECTED2,x \"C";
+    ASSERT_EQ(project.Run({"config", "add", configuration}).status, 0);
+    ASSERT_EQ(project.Run({"config", "activate", configuration}).status, 0);
+    result = project.Build();
+    EXPECT_EQ(result.status, 0) << result;
+    EXPECT_TRUE(platform::IsFile(project.InProject(configuration + "\\demo.elf"))) << result;
+
+    for (const char* planted : {"INJECTED", "INJECTED2"}) {
+        EXPECT_FALSE(platform::PathExists(project.InProject(planted))) << planted;
+        EXPECT_FALSE(platform::PathExists(project.Scratch().Inside(planted))) << planted;
+    }
+}
+
+// A recorded header that is gone makes its sources out of date: the build compiles them again and
+// fails, instead of calling the project up to date.
+TEST(BuildE2eDependencies, ADeletedHeaderMakesItsSourcesCompileAgain) {
+    E2eProject project;
+    WriteDemoSources(project);
+    ASSERT_EQ(project.Build().status, 0);
+    ASSERT_TRUE(platform::RemoveFile(project.InProject("inc\\a.h")));
+    LodestarResult result = project.Build();
+    ExpectNoWrongSuccess(result);
+    EXPECT_THAT(CompiledIn(result.output), ElementsAre(".\\src\\main.c", ".\\src\\other.c"));
+    EXPECT_THAT(result.output, HasSubstr("a.h: No such file or directory")) << result;
+
+    project.Write("inc\\a.h", "#define A 1\n");
+    EXPECT_EQ(project.Build().status, 0);
+    EXPECT_THAT(LinesOf(project.Build().output), ElementsAre(StartsWith("---------- Build")));
 }
 
 // A toolchain of scripts in a host folder of its own: each tool runs the staged shim under its

@@ -39,9 +39,10 @@ protected:
     ProjectElement* util;
 };
 
-// Whatever the dependency file holds, the build goes on, and a following build with nothing
-// changed compiles nothing: prerequisites that do not exist never make a source look stale.
-TEST_F(BuildFaultTest, BadDependencyFilesNeitherBreakTheBuildNorKeepItCompiling) {
+// Whatever the dependency file holds, the build goes on. A following build with nothing changed
+// compiles nothing, unless the file named prerequisites that do not exist: those keep the source
+// out of date, since its compile may fail now, until a compile records only files that exist.
+TEST_F(BuildFaultTest, BadDependencyFilesNeverBreakTheBuild) {
     std::string many = "Debug/main.o: src/main.c";
     for (int i = 0; i < 20000; ++i) {
         many += " \\\n inc/generated_header_" + std::to_string(i) + ".h";
@@ -52,21 +53,22 @@ TEST_F(BuildFaultTest, BadDependencyFilesNeitherBreakTheBuildNorKeepItCompiling)
         const char* name;
         std::string text;
         bool keepsOldEntry;  // the file says nothing about main.c
+        bool namesMissingFiles;
     };
     const Case cases[] = {
-        {"empty", "", true},
-        {"about another source", "Debug/util.o: src/util.c inc/b.h\n", true},
-        {"cut inside the source's name", "Debug/main.o: src/ma", true},
-        {"cut inside a prerequisite", "Debug/main.o: src/main.c inc/a.h \\\n inc/b", false},
-        {"only the source", "Debug/main.o: src/main.c\n", false},
+        {"empty", "", true, false},
+        {"about another source", "Debug/util.o: src/util.c inc/b.h\n", true, false},
+        {"cut inside the source's name", "Debug/main.o: src/ma", true, false},
+        {"cut inside a prerequisite", "Debug/main.o: src/main.c inc/a.h \\\n inc/b", false, true},
+        {"only the source", "Debug/main.o: src/main.c\n", false, false},
         {"the source and its object again", "Debug/main.o: src/main.c src/main.c Debug/main.o\n",
-         false},
-        {"twenty thousand prerequisites", many, false},
+         false, false},
+        {"twenty thousand prerequisites", many, false, true},
         {"one name of a megabyte", "Debug/main.o: src/main.c " + std::string(1 << 20, 'n') + "\n",
-         false},
-        {"bytes of every value", std::string(kOddBytes, sizeof kOddBytes - 1), false},
+         false, true},
+        {"bytes of every value", std::string(kOddBytes, sizeof kOddBytes - 1), false, true},
         {"escaped blanks and backslashes only", "Debug/main.o: src/main.c \\ \\  \\\n \\\n\n",
-         false},
+         false, true},
     };
     ASSERT_EQ(Build(), 1);
     ASSERT_THAT(HeadersOfMain(), ElementsAre("inc\\a.h"));
@@ -83,7 +85,11 @@ TEST_F(BuildFaultTest, BadDependencyFilesNeitherBreakTheBuildNorKeepItCompiling)
             EXPECT_NE(HeadersOfMain(), HeaderSet{"inc\\a.h"}) << c.name;
         }
         EXPECT_EQ(Build(), 1) << c.name;
-        EXPECT_THAT(tools.Compiled(), IsEmpty()) << c.name;
+        if (c.namesMissingFiles) {
+            EXPECT_THAT(tools.Compiled(), ElementsAre("src\\main.c")) << c.name;
+        } else {
+            EXPECT_THAT(tools.Compiled(), IsEmpty()) << c.name;
+        }
     }
     EXPECT_EQ(TheApp().build.headers[InProject("src\\main.c")].size(), 1u);
 }
@@ -95,8 +101,9 @@ TEST_F(BuildFaultTest, TwentyThousandRecordedHeadersAreAllWatched) {
         text += " inc/h" + std::to_string(i) + ".h";
     }
     tools.compiles["src\\main.c"].dependencyText = text + "\n";
-    WriteFile("inc\\h10000.h", "\n");
-    WriteFile("inc\\h19999.h", "\n");
+    for (int i = 0; i < 20000; ++i) {
+        WriteFile("inc\\h" + std::to_string(i) + ".h", "\n");
+    }
     ASSERT_EQ(Build(), 1);
     EXPECT_EQ(HeadersOfMain().size(), 20000u);
     EXPECT_EQ(Build(), 1);
@@ -138,6 +145,50 @@ TEST_F(BuildFaultTest, ToolsThatCrashOrFailSilentlyFailTheBuild) {
     }
 }
 
+// A compiler that fails while its output, cut at the buffer, shows only warnings: the errors it
+// printed after the cut are lost, but its failure is an error all the same, and the object of an
+// earlier build is not linked.
+TEST_F(BuildFaultTest, AFailedCompileWhoseOutputShowsNoErrorFailsTheBuild) {
+    ASSERT_EQ(Build(), 1);
+    CompileReply& loud = tools.compiles["src\\main.c"];
+    loud.output = "src\\main.c:1: warning: #warning loud\n";
+    loud.repeat = 2 * kToolBufferSize / loud.output.size();
+    loud.exitCode = 1;
+    main->SetAttributeInt("cModify", 1);
+    EXPECT_EQ(Build(), 0);
+    EXPECT_THAT(Output(), HasSubstr("src\\main.c: error: the tool ended with exit code 1 but its "
+                                    "output names no error\r\n"));
+    EXPECT_THAT(tools.CallsOf("ld"), IsEmpty());
+    EXPECT_THAT(host.output.back(), testing::StartsWith("Result: 1 Error(s),"));
+    EXPECT_EQ(Flag(debug, "linkModify"), 1);
+
+    // Linker and converter alike.
+    loud.exitCode = 0;
+    loud.repeat = 1;
+    tools.tools["ld"].output = "ld: warning: w\n";
+    tools.tools["ld"].exitCode = 1;
+    EXPECT_EQ(Build(), 0);
+    EXPECT_THAT(Output(), HasSubstr(".\\Debug\\demo: error: the tool ended with exit code 1"));
+    tools.tools["ld"] = {};
+    debug->FindChild("VEXA_Output")->SetAttribute("OutHex", "1");
+    tools.tools["objcopy"].exitCode = 1;
+    EXPECT_EQ(Build(), 0);
+    EXPECT_THAT(Output(), HasSubstr(".\\Debug\\demo.hex: error: the tool ended with exit code 1"));
+}
+
+// Two sources whose objects would be one file: the second compile would overwrite the first
+// one's object. The build says so in one line and links nothing.
+TEST_F(BuildFaultTest, SourcesThatShareAnObjectFailTheBuildByName) {
+    ProjectElement* other = Source("lib\\Util.c");
+    ASSERT_STREQ(other->GetAttribute("Output"), "Util.o");
+    EXPECT_EQ(Build(), 0);
+    EXPECT_THAT(host.output, testing::Contains("error: src\\util.c and lib\\Util.c are both "
+                                               "compiled into .\\Debug\\Util.o; give one of them "
+                                               "another name\r\n"));
+    EXPECT_THAT(tools.CallsOf("ld"), IsEmpty());
+    EXPECT_THAT(host.output.back(), testing::StartsWith("Result: 1 Error(s),"));
+}
+
 TEST_F(BuildFaultTest, SilentToolsGiveACleanBuild) {
     tools.tools["size"].output = "";
     EXPECT_EQ(Build(), 1);
@@ -154,7 +205,8 @@ TEST_F(BuildFaultTest, SourcesAndObjectsThatVanishDuringTheBuildFailIt) {
         platform::RemoveFile(InProject("Debug\\main.o"));
     };
     EXPECT_EQ(Build(), 0);
-    EXPECT_THAT(Output(), HasSubstr("not create - 1 Error(s)"));
+    EXPECT_THAT(Output(), HasSubstr(".\\Debug\\demo: error: the tool ended with exit code 1"));
+    EXPECT_THAT(Output(), HasSubstr("not create - 2 Error(s)"));
     tools.compiles["src\\util.c"].during = nullptr;
 
     tools.compiles["src\\main.c"].during = [this] {

@@ -50,7 +50,7 @@ TEST_F(BuildStepsTest, OutputPathFollowsOutName) {
     EXPECT_EQ(OutputPath(config()), ".\\Debug\\demo");
 }
 
-TEST_F(BuildStepsTest, ObjectsAreStaleWhenOlderThanSourceOrAHeader) {
+TEST_F(BuildStepsTest, ObjectsAreStaleWhenOlderThanSourceOrAHeaderOrAHeaderIsGone) {
     std::string object = InProject("Debug\\main.o");
     BuildContext context = Build();
     EXPECT_EQ(NeedsCompile(context, main), 1);  // no object yet
@@ -60,7 +60,10 @@ TEST_F(BuildStepsTest, ObjectsAreStaleWhenOlderThanSourceOrAHeader) {
     SetTime(object, kOld);
     EXPECT_EQ(NeedsCompile(context, main), 0);  // equal times are up to date
 
-    TheApp().build.headers[InProject("src\\main.c")] = {InProject("src\\a.h"), InProject("gone.h")};
+    HeaderSet& headers = TheApp().build.headers[InProject("src\\main.c")];
+    headers = {InProject("src\\a.h"), InProject("gone.h")};
+    EXPECT_EQ(NeedsCompile(context, main), 1);  // a prerequisite is gone
+    headers = {InProject("src\\a.h")};
     EXPECT_EQ(NeedsCompile(context, main), 0);
     SetTime(InProject("src\\a.h"), kNew);
     EXPECT_EQ(NeedsCompile(context, main), 1);

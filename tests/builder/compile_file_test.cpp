@@ -31,22 +31,29 @@ protected:
 TEST_F(CompileFileTest, ResultLineFollowsCountsOrSilence) {
     struct Case {
         const char* printed;
+        int exitCode;
         const char* resultLine;
     };
     for (const Case& c : {
-             Case{"", "Result: 0 Error(s),0 Warning(s).\r\n"},
-             Case{"note: nothing to say\n", nullptr},
-             Case{"src\\main.c:2: warning: w\n", "Result: 0 Error(s),1 Warning(s).\r\n"},
-             Case{"src\\main.c:2: error: e\nsrc\\main.c:3: warning: w\n",
+             Case{"", 0, "Result: 0 Error(s),0 Warning(s).\r\n"},
+             Case{"note: nothing to say\n", 0, nullptr},
+             Case{"src\\main.c:2: warning: w\n", 0, "Result: 0 Error(s),1 Warning(s).\r\n"},
+             Case{"src\\main.c:2: error: e\nsrc\\main.c:3: warning: w\n", 1,
                   "Result: 1 Error(s),1 Warning(s).\r\n"},
+             // A failure that the output does not show is an error all the same.
+             Case{"src\\main.c:2: warning: w\n", 1, "Result: 1 Error(s),1 Warning(s).\r\n"},
          }) {
         tools.compiles["src\\main.c"].output = c.printed;
+        tools.compiles["src\\main.c"].exitCode = c.exitCode;
         EXPECT_EQ(Compile(main), 1);
         ASSERT_GE(host.output.size(), 2u);
         EXPECT_EQ(host.output[0], "Compiling \"src\\main.c\" ...\r\n");
         if (c.resultLine != nullptr) {
             EXPECT_EQ(host.output.back(), c.resultLine) << c.printed;
-            EXPECT_EQ(host.output.size(), 3u) << "one result line";
+            // One result line, after the line that names a failure the output does not show.
+            const bool unshown =
+                c.exitCode != 0 && std::string(c.printed).find("error") == std::string::npos;
+            EXPECT_EQ(host.output.size(), unshown ? 4u : 3u) << c.printed;
         } else {
             EXPECT_EQ(host.output.size(), 2u) << c.printed;
         }

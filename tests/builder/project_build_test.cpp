@@ -358,6 +358,16 @@ TEST_F(RefusalTest, OutMkWritesTheMakefileOnEveryBuild) {
     ASSERT_TRUE(platform::RemoveFile(InProject("Makefile")));
     ASSERT_EQ(Build(), 1);
     EXPECT_TRUE(platform::IsFile(InProject("Makefile")));
+
+    // A name that the Makefile cannot carry: the build says so after its banner and goes on.
+    ASSERT_TRUE(platform::RemoveFile(InProject("Makefile")));
+    Source("src\\a;b.c");
+    ASSERT_EQ(Build(), 1) << Output();
+    EXPECT_FALSE(platform::PathExists(InProject("Makefile")));
+    ASSERT_GE(host.output.size(), 2u);
+    EXPECT_EQ(host.output[1],
+              "Makefile not written: \"src\\a;b.c\" holds ';', which make or its shell would read "
+              "as part of a command.\r\n");
 }
 
 }  // namespace

@@ -115,17 +115,17 @@ TEST_F(MakefileWriter, ReplacesAnExistingFile) {
 TEST_F(MakefileWriter, WritesNothingWhereNoFileCanBeOpened) {
     // The project folder does not exist.
     p.config.projectFile = folder + "\\gone\\demo.prj";
-    EXPECT_FALSE(WriteMakefile(p.config, disk, p.configuration));
+    EXPECT_FALSE(WriteMakefile(p.config, disk, p.configuration).written);
     EXPECT_FALSE(platform::PathExists(folder + "\\gone"));
     // "Makefile" is a folder.
     p.config.projectFile = folder + "\\demo.prj";
     ASSERT_TRUE(platform::MakeFolder(folder + "\\Makefile"));
-    EXPECT_FALSE(WriteMakefile(p.config, disk, p.configuration));
+    EXPECT_FALSE(WriteMakefile(p.config, disk, p.configuration).written);
     EXPECT_TRUE(platform::IsFolder(folder + "\\Makefile"));
     // No project folder at all: nothing lands in the root of the drive.
     const bool rootHadOne = platform::PathExists("\\Makefile");
     p.config.projectFile = "demo.prj";
-    EXPECT_FALSE(WriteMakefile(p.config, disk, p.configuration));
+    EXPECT_FALSE(WriteMakefile(p.config, disk, p.configuration).written);
     EXPECT_EQ(platform::PathExists("\\Makefile"), rootHadOne);
 }
 
@@ -193,6 +193,64 @@ TEST_F(MakefileWriter, LineFeedsInStoredValuesGetCarriageReturnsToo) {
         }
     }
     EXPECT_EQ(bare, 0u);
+}
+
+// The Makefile's commands name files unquoted, so a name that make or its shell would read as
+// syntax is refused with one line, and no Makefile is written; names of the code page's bytes
+// and the usual punctuation stand as they are.
+TEST_F(MakefileWriter, NamesThatMakeOrItsShellWouldReadAreRefused) {
+    struct Case {
+        const char* where;  // "file", "project", "image", "include", "library", "script"
+        std::string name;
+        char refused;  // 0: the Makefile is written
+    };
+    const Case cases[] = {
+        {"file", ".\\src\\a;touch INJECTED;.c", ';'},
+        {"file", ".\\src\\$(shell id).c", '$'},
+        {"file", ".\\src\\d\"q.c", '"'},
+        {"file", ".\\my src\\a.c", ' '},
+        {"file", ".\\src\\a#b.c", '#'},
+        {"file", ".\\src\\a`id`.c", '`'},
+        {"project", "de(mo", '('},
+        {"image", "1,.\\Debug\\a&b", '&'},
+        {"include", ".\\inc|$(x)|", '$'},
+        {"library", ".\\lib\\a|b>c|", '>'},
+        {"script", ".\\l'd", '\''},
+        {"file", "~\\a.c", '~'},
+        {"file", ".\\src\\主程序.c", 0},
+        {"file", ".\\src\\a+b-c_d~1,e=f@g^h.c", 0},
+        {"include", ".\\inc;C:\\sdk\\inc", 0},
+    };
+    for (const Case& c : cases) {
+        SampleProject p;
+        p.config.projectFile = folder + "\\demo.prj";
+        const std::string where = c.where;
+        if (where == "file") {
+            p.AddFile(c.name.c_str(), "1");
+        } else if (where == "project") {
+            p.config.projectName = c.name;
+        } else if (where == "image") {
+            p.Set(p.output(), {{"OutName", c.name.c_str()}});
+        } else if (where == "include") {
+            p.Set(p.c(), {{"Inc", c.name.c_str()}});
+        } else if (where == "library") {
+            p.Set(p.linker(), {{"Lib", c.name.c_str()}});
+        } else {
+            p.Set(p.linker(), {{"Sct", c.name.c_str()}});
+        }
+        platform::RemoveFile(folder + "\\Makefile");
+        MakefileResult result = WriteMakefile(p.config, disk, p.configuration);
+        if (c.refused == 0) {
+            EXPECT_TRUE(result.written) << c.name;
+            EXPECT_EQ(result.refusal, "") << c.name;
+            continue;
+        }
+        EXPECT_FALSE(result.written) << c.name;
+        EXPECT_FALSE(platform::PathExists(folder + "\\Makefile")) << c.name;
+        EXPECT_NE(result.refusal.find(std::string("holds '") + c.refused + "'"), std::string::npos)
+            << result.refusal;
+        EXPECT_EQ(result.refusal.find('\n'), std::string::npos) << "one line";
+    }
 }
 
 }  // namespace
