@@ -132,6 +132,33 @@ TEST(BuildE2eNames, QuotesInFileAndConfigurationNamesRunNothing) {
     }
 }
 
+// A compile whose errors come after more warnings than the output buffer holds: the failure is an
+// error all the same, nothing is linked, and the image of the build before stays as it was.
+TEST(BuildE2eOutput, ErrorsBeyondTheOutputBufferStillFailTheBuild) {
+    E2eProject project;
+    project.Write("v.c",
+                  "int version = 1;\nint main(void) { return version; }\n"
+                  "void _start(void) {}\n");
+    project.Add("v.c");
+    ASSERT_EQ(project.Build().status, 0);
+    std::string image;
+    ASSERT_TRUE(platform::ReadWholeFile(project.InProject("Debug\\demo.elf"), image));
+
+    std::string text;
+    for (int i = 0; i < 2000; ++i) {
+        text += "#warning this is warning number " + std::to_string(i) + " of many\n";
+    }
+    project.Write("v.c", text + "int version = 2; int broken( {\n");
+    project.Touch("v.c");
+    LodestarResult result = project.Build();
+    ASSERT_GT(result.output.size(), 81920u);
+    ExpectNoWrongSuccess(result);
+    EXPECT_THAT(result.output, Not(HasSubstr("Linking")));
+    std::string after;
+    ASSERT_TRUE(platform::ReadWholeFile(project.InProject("Debug\\demo.elf"), after));
+    EXPECT_EQ(after, image);
+}
+
 // A recorded header that is gone makes its sources out of date: the build compiles them again and
 // fails, instead of calling the project up to date.
 TEST(BuildE2eDependencies, ADeletedHeaderMakesItsSourcesCompileAgain) {
