@@ -11,6 +11,8 @@ inline constexpr const char* kConfiguration = "Configuration";
 inline constexpr const char* kFiles = "Files";
 inline constexpr const char* kFile = "File";
 inline constexpr const char* kGroup = "Filter";
+// A file element of the host's for a header, which may come without "FileType".
+inline constexpr const char* kHeader = "Header";
 inline constexpr const char* kProjectRoot = "LodestarProject";
 
 inline constexpr const char* kOutput = "VEXA_Output";
@@ -96,6 +98,11 @@ inline constexpr const char* kObject = "Output";
 inline constexpr const char* kLocalConfigure = "LocalConfigure";
 inline constexpr const char* kIncludeInBuild = "IncBld";
 inline constexpr const char* kUseLocal = "UseLocl";
+// The memory regions that the file properties page shows for a file's code and constants, its
+// zero-initialised data and its other data.
+inline constexpr const char* kCodeRegion = "ro";
+inline constexpr const char* kZeroDataRegion = "bss";
+inline constexpr const char* kOtherDataRegion = "rw";
 }  // namespace key
 
 // The properties of a device record that the plug-in reads ("CPU=CLOCK(20000000) IROM(...)"), and

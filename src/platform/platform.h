@@ -258,4 +258,9 @@ void UseBinaryStandardStreams();
 std::string SystemToUtf8(std::string_view text);
 std::string Utf8ToSystem(std::string_view text);
 
+// The number of bytes of the character that begins at text[at] in the system code page: 1 for a
+// single-byte character, 2 for a character of a double-byte code page (Windows), up to 4 for
+// UTF-8 (Linux); never more than the bytes left. 0 at or past the end.
+std::size_t CharacterSize(std::string_view text, std::size_t at);
+
 }  // namespace platform

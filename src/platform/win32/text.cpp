@@ -39,6 +39,14 @@ std::string Narrow(const std::wstring& wide, UINT codePage) {
 
 }  // namespace
 
+std::size_t CharacterSize(std::string_view text, std::size_t at) {
+    if (at >= text.size()) {
+        return 0;
+    }
+    const bool lead = IsDBCSLeadByteEx(CP_ACP, static_cast<BYTE>(text[at])) != FALSE;
+    return lead && at + 1 < text.size() ? 2 : 1;
+}
+
 std::string SystemToUtf8(std::string_view text) {
     return Narrow(Widen(text, CP_ACP), CP_UTF8);
 }

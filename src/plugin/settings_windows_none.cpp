@@ -1,0 +1,6 @@
+// A build without the sheet's windows.
+#include "plugin/settings_windows.h"
+
+SheetWindows* SettingsWindows() {
+    return nullptr;
+}

@@ -1,0 +1,51 @@
+#include "settings/dialog_logic.h"
+
+#include "config/host_services.h"
+
+bool DialogLogic::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void DialogLogic::OnCommand(int, ControlEvent) {}
+
+void DialogLogic::DoDataExchange(DataExchange&) {}
+
+void DialogLogic::UpdateData(bool toMembers) {
+    DataExchange exchange(controls(), toMembers ? DataExchange::Direction::ToMembers
+                                                : DataExchange::Direction::ToControls);
+    DoDataExchange(exchange);
+}
+
+void DialogLogic::SetComboSelection(int id, int index) {
+    if (controls().Exists(id)) {
+        controls().SetSelection(id, index);
+    }
+}
+
+int DialogLogic::GetComboSelection(int id) {
+    return controls().Exists(id) ? controls().Selection(id) : -1;
+}
+
+void DialogLogic::SetItemText(int id, const std::string& text) {
+    if (controls().Exists(id)) {
+        controls().SetText(id, text);
+    }
+}
+
+void DialogLogic::EnableItem(int id, bool enabled) {
+    if (controls().Exists(id)) {
+        controls().Enable(id, enabled);
+    }
+}
+
+void DialogLogic::MoveCaretToEnd(int id, int length) {
+    if (controls().Exists(id)) {
+        controls().SetCaret(id, length);
+    }
+}
+
+int DialogLogic::ShowMessage(const std::string& text, unsigned style) {
+    return platform::ShowMessageBox(Attached() ? site().DialogWindow() : nullptr, text,
+                                    kMessageCaption, style);
+}

@@ -1,0 +1,3 @@
+#include "settings/settings_changed.h"
+
+int g_bSettingsChanged = 0;

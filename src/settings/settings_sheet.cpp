@@ -1,0 +1,97 @@
+#include "settings/settings_sheet.h"
+
+#include "config/attribute_values.h"
+#include "config/section_writers.h"
+#include "config/settings_keys.h"
+#include "settings/file_properties_page.h"
+#include "settings/user_page.h"
+
+namespace {
+
+constexpr const char* kPropertiesTab = "属性";
+
+// Provides the element's "VEXA_FileCfg" with the file-level defaults when it has none.
+void ProvideFileConfig(SettingsContext& context, ProjectElement* element) {
+    if (element->FindChild(element::kFileConfig) != nullptr) {
+        return;
+    }
+    WriteFileCfgDefaults(context.host, context.host.GetChildElement(element, element::kFileConfig));
+}
+
+}  // namespace
+
+CVexaGccSettingDlg::CVexaGccSettingDlg(SettingsContext& context, ProjectElement* configuration,
+                                       ProjectElement* configurationCopy, ProjectElement* element,
+                                       int mode, std::string title)
+    : context_(context),
+      configuration_(configuration),
+      configurationCopy_(configurationCopy),
+      element_(element),
+      mode_(mode),
+      title_(std::move(title)) {
+    if (ProjectMode()) {
+        SetUpProjectPages();
+    } else if (element_ != nullptr) {
+        SetUpElementPages();
+    }
+}
+
+CVexaGccSettingDlg::~CVexaGccSettingDlg() {
+    pages_.clear();
+    owned_.clear();  // the pages first: they may refer to the copies
+    for (ProjectElement*& copy : sectionCopies_) {
+        ProjectElement::Delete(copy);
+        copy = nullptr;
+    }
+}
+
+void CVexaGccSettingDlg::AddPage(std::unique_ptr<CVexaPropertyPage> page, const char* tabText) {
+    pages_.push_back(page.get());
+    tabTexts_.emplace_back(tabText);
+    owned_.push_back(std::move(page));
+}
+
+void CVexaGccSettingDlg::SetUpProjectPages() {
+    if (configurationCopy_ == nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i < kSections.size(); ++i) {
+        const ProjectElement* section = configurationCopy_->FindChild(kSections[i]);
+        sectionCopies_[i] = section != nullptr ? section->Clone() : nullptr;
+        if (sectionCopies_[i] == nullptr) {
+            return;  // no pages at all
+        }
+    }
+    title_ = "GCC for Vexa 目标工程配置\"" +
+             std::string(AttributeText(configurationCopy_, key::kName)) + "\"";
+    // In the order of their tabs: the device ("选择CPU"), target ("目标设备"), output ("输出"),
+    // listing ("列表"), user ("用户"), C ("C/C++"), assembler ("ASM"), linker ("连接") and debug
+    // ("调试") pages; the target page is the active one.
+    AddPage(std::make_unique<CUserPage>(context_, sectionCopies_[1]), "用户");
+}
+
+void CVexaGccSettingDlg::SetUpElementPages() {
+    const bool group = mode_ == kGroupMode;
+    title_ = (group ? "GCC for Vexa 目标文件组配置\"" : "GCC for Vexa 目标文件配置\"") +
+             std::string(AttributeText(element_, group ? key::kName : key::kRelativePath)) + "\"";
+    ProvideFileConfig(context_, element_);
+    AddPage(std::make_unique<CPropertiePage>(context_, configuration_, element_, true),
+            kPropertiesTab);
+    // The C page follows for C and C++ files and groups, the assembler page for assembler files
+    // and groups.
+}
+
+void CVexaGccSettingDlg::OnDefaultValues(int activePage) {
+    if (activePage >= 0 && activePage < static_cast<int>(pages_.size())) {
+        pages_[activePage]->RestoreDefaults();
+    }
+}
+
+bool CVexaGccSettingDlg::AnyPageModified() const {
+    for (const CVexaPropertyPage* page : pages_) {
+        if (page->m_bModified != 0) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,111 @@
+// The user commands page: the stored forms it reads and writes, and its browse buttons.
+#include <gmock/gmock.h>
+
+#include "settings/user_page.h"
+#include "support/fake_controls.h"
+#include "support/plugin_fixture.h"
+
+namespace {
+
+TEST(UserCommands, BothStoredFormsAreRead) {
+    struct Case {
+        const char* stored;
+        std::array<int, 2> enabled;
+        std::array<std::string, 2> commands;
+    };
+    const Case cases[] = {
+        {"1,<make.bat>#0,<>", {1, 0}, {"make.bat", ""}},
+        {"1,(tool.exe)#0,()", {1, 0}, {"tool.exe", ""}},
+        {"0,<a b.exe -x>#1,<c:\\t\\b.bat>", {0, 1}, {"a b.exe -x", "c:\\t\\b.bat"}},
+        {"1,<>#1,<>", {1, 1}, {"", ""}},
+        {"junk", {7, 7}, {"", ""}},
+        {"1,<only one>", {1, 7}, {"only one", ""}},
+    };
+    for (const Case& c : cases) {
+        std::array<int, 2> enabled{7, 7};
+        std::array<std::string, 2> commands{"old", "old"};
+        ReadUserCommands(c.stored, enabled, commands);
+        EXPECT_EQ(enabled, c.enabled) << c.stored;
+        EXPECT_EQ(commands, c.commands) << c.stored;
+    }
+    EXPECT_EQ(FormatUserCommands({1, 1}, {"a.exe", ""}), "1,<a.exe>#0,<>");
+}
+
+class UserPageTest : public PluginTest {
+protected:
+    void SetUp() override {
+        PluginTest::SetUp();
+        section = ProjectElement::Create("VEXA_User");
+        page = std::make_unique<CUserPage>(context, section);
+        page->AttachPage(&site);
+        page->OnInitDialog();
+    }
+    void TearDown() override {
+        page.reset();
+        ProjectElement::Delete(section);
+        PluginTest::TearDown();
+    }
+
+    class Site final : public PageSite {
+    public:
+        Controls& DialogControls() override { return controls; }
+        platform::WindowHandle DialogWindow() override { return nullptr; }
+        void EndDialog(int) override {}
+        void SetPageModified() override {}
+        void SendSettingsApplied() override {}
+        FakeControls controls;
+    };
+
+    SettingsContext context{config(), TheApp().host, TheApp().disk};
+    ProjectElement* section = nullptr;
+    Site site;
+    std::unique_ptr<CUserPage> page;
+};
+
+TEST_F(UserPageTest, AnEnabledProgramWithoutACommandIsSwitchedOffOnLeaving) {
+    section->SetAttribute("AfB", "0,<>#0,<>");
+    page->OnSetActive();
+    site.controls.SetCheck(1036, kChecked);
+    page->OnCommand(1036, ControlEvent::Clicked);
+    site.controls.SetText(1017, "prep.bat");
+    page->OnCommand(1017, ControlEvent::TextChanged);
+    page->OnKillActive();
+    EXPECT_STREQ(section->GetAttribute("AfB"), "0,<>#0,<>");
+    EXPECT_STREQ(section->GetAttribute("BfC"), "0,<prep.bat>#0,<>");
+    page->OnSetActive();
+    EXPECT_EQ(site.controls.Check(1036), kUnchecked);
+}
+
+TEST_F(UserPageTest, BrowsingPutsTheProjectRelativeProgramIntoItsRow) {
+    section->SetAttribute("BfB", "1,<old.bat>#0,<>");
+    page->OnSetActive();
+    std::optional<std::string> answer = host.folder + "\\tools\\make.bat";
+    platform::SetDialogHook([&](const platform::DialogRequest& request) {
+        EXPECT_EQ(request.kind, platform::DialogRequest::Kind::OpenFile);
+        EXPECT_EQ(request.filter, "Executables (*.exe; *.bat)|*.exe;*.bat|All Files (*.*)|*.*||");
+        EXPECT_TRUE(request.mustExist);
+        platform::DialogAnswer reply;
+        reply.path = answer;
+        return reply;
+    });
+    page->OnCommand(1032, ControlEvent::Clicked);  // "BfB", program 2
+    EXPECT_EQ(site.controls.Text(1031), ".\\tools\\make.bat");
+    EXPECT_EQ(site.controls.Text(1028), "old.bat");
+    answer.reset();
+    page->OnCommand(1029, ControlEvent::Clicked);  // cancelled
+    EXPECT_EQ(site.controls.Text(1028), "old.bat");
+    EXPECT_EQ(page->m_bModified, 1);
+}
+
+TEST_F(UserPageTest, DefaultsClearEveryGroup) {
+    section->SetAttribute("BfC", "1,<a>#1,<b>");
+    page->OnSetActive();
+    page->RestoreDefaults();
+    for (const char* key : {"BfC", "BfB", "AfB"}) {
+        EXPECT_STREQ(section->GetAttribute(key), "0,<>#0,<>") << key;
+    }
+    EXPECT_EQ(site.controls.Text(1017), "");
+    EXPECT_EQ(site.controls.Check(1009), kUnchecked);
+}
+
+}  // namespace
