@@ -1,22 +1,24 @@
 # Compiler settings shared by every target of the project.
 
-add_compile_options(-Wall -Wextra)
+add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-Wall> $<$<COMPILE_LANGUAGE:C,CXX>:-Wextra>)
 
 if(WIN32)
     # Narrow strings are the system code page 936; the sources are UTF-8. A character that the code
     # page lacks is transliterated (the micro sign of <chrono> becomes the Greek mu) instead of
     # failing the build.
-    add_compile_options(-finput-charset=UTF-8 -fexec-charset=CP936//TRANSLIT)
+    add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:-finput-charset=UTF-8>"
+                        "$<$<COMPILE_LANGUAGE:C,CXX>:-fexec-charset=CP936//TRANSLIT>")
     add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
     # GCC 12 warns wrongly about overlapping copies inside std::string's operator+ when it
     # optimises ("text" + std::string(...), GCC bug 105651).
-    add_compile_options(-Wno-restrict)
+    add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-Wno-restrict>)
     # Everything runs on a bare Windows (and under Wine) without the compiler's own DLLs.
     add_link_options(-static -static-libgcc -static-libstdc++)
 endif()
 
 if(VEXA_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

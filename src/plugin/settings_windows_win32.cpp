@@ -1,6 +1,8 @@
-// The Windows build, until the sheet has its windows.
+// The Windows build: the sheet in real windows.
 #include "plugin/settings_windows.h"
+#include "ui/settings_sheet_window.h"
 
 SheetWindows* SettingsWindows() {
-    return nullptr;
+    static ui::SettingsSheetWindows windows;
+    return &windows;
 }

@@ -35,6 +35,8 @@ public:
     CVexaGccSettingDlg& operator=(const CVexaGccSettingDlg&) = delete;
 
     int Mode() const { return mode_; }
+    // The host's main window, which owns the sheet.
+    void* HostWindow() const { return context_.model.hostWindow; }
     bool ProjectMode() const { return mode_ == kProjectMode; }
     // The title while the sheet is open.
     const std::string& Title() const { return title_; }

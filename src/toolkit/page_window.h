@@ -1,0 +1,48 @@
+// A settings page as a page of a comctl32 property sheet: its dialog from the template the logic
+// names, and the sheet's notifications turned into the page protocol of the logic (activation,
+// leaving, apply), its controls' notifications into the logic's handlers.
+#pragma once
+
+#include <optional>
+
+#include "settings/property_page.h"
+#include "toolkit/win32.h"
+#include "toolkit/window_controls.h"
+
+namespace toolkit {
+
+class PageWindow final : public PageSite {
+public:
+    // tabText replaces the template's caption on the page's tab.
+    PageWindow(CVexaPropertyPage& logic, std::string tabText);
+    PageWindow(const PageWindow&) = delete;
+    PageWindow& operator=(const PageWindow&) = delete;
+
+    // What the sheet is created from; the page must outlive the sheet.
+    PROPSHEETPAGEA Description(HINSTANCE module);
+    // The page's window once the sheet created it, else null.
+    HWND Window() const { return window_; }
+    CVexaPropertyPage& Logic() { return logic_; }
+
+    Controls& DialogControls() override { return *controls_; }
+    platform::WindowHandle DialogWindow() override { return window_; }
+    void EndDialog(int) override {}
+    void SetPageModified() override;
+    void SendSettingsApplied() override;
+
+private:
+    static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR Notify(const NMHDR& header);
+    void Reply(LONG_PTR result);
+
+    CVexaPropertyPage& logic_;
+    std::string tabText_;
+    HWND window_ = nullptr;
+    std::optional<WindowControls> controls_;
+};
+
+// The event of a control's WM_COMMAND notification code; none for codes the logic does not hear.
+std::optional<ControlEvent> CommandEvent(UINT code);
+
+}  // namespace toolkit

@@ -1,0 +1,128 @@
+#include "toolkit/property_sheet_window.h"
+
+#include "toolkit/module.h"
+
+namespace toolkit {
+
+namespace {
+
+constexpr const char* kSheetProperty = "VexaPropertySheetWindow";
+
+}  // namespace
+
+bool PropertySheetWindow::OnMessage(UINT, WPARAM, LPARAM, LRESULT&) {
+    return false;
+}
+
+bool PropertySheetWindow::PreTranslate(const MSG&) {
+    return false;
+}
+
+int PropertySheetWindow::ActivePage() const {
+    if (window_ == nullptr) {
+        return -1;
+    }
+    HWND page = PropSheet_GetCurrentPageHwnd(window_);
+    return page != nullptr ? static_cast<int>(PropSheet_HwndToIndex(window_, page)) : -1;
+}
+
+int PropertySheetWindow::RunModal(HWND owner, const std::string& title,
+                                  const std::vector<PageWindow*>& pages, int startPage) {
+    InitCommonControlsOnce();
+    const HINSTANCE module = ResourceModule();
+    std::vector<PROPSHEETPAGEA> descriptions;
+    for (PageWindow* page : pages) {
+        descriptions.push_back(page->Description(module));
+    }
+    if (descriptions.empty()) {
+        return -1;
+    }
+    PROPSHEETHEADERA header{};
+    header.dwSize = sizeof header;
+    header.dwFlags = PSH_PROPSHEETPAGE | PSH_MODELESS;
+    header.hwndParent = owner;
+    header.hInstance = module;
+    header.pszCaption = title.c_str();
+    header.nPages = static_cast<UINT>(descriptions.size());
+    header.nStartPage = startPage >= 0 && startPage < static_cast<int>(descriptions.size())
+                            ? static_cast<UINT>(startPage)
+                            : 0;
+    header.ppsp = descriptions.data();
+
+    window_ = reinterpret_cast<HWND>(PropertySheetA(&header));
+    if (window_ == nullptr || window_ == reinterpret_cast<HWND>(-1)) {
+        window_ = nullptr;
+        return -1;
+    }
+    SetPropA(window_, kSheetProperty, this);
+    original_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Subclass)));
+    result_ = IDCANCEL;
+    OnCreated();
+
+    const bool ownerEnabled = owner != nullptr && IsWindowEnabled(owner);
+    if (ownerEnabled) {
+        EnableWindow(owner, FALSE);
+    }
+    RunLoop();
+    if (ownerEnabled) {
+        EnableWindow(owner, TRUE);
+        SetActiveWindow(owner);
+    }
+    SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+    RemovePropA(window_, kSheetProperty);
+    DestroyWindow(window_);
+    window_ = nullptr;
+    return result_;
+}
+
+void PropertySheetWindow::RunLoop() {
+    MSG message;
+    // The sheet has no page left once it was confirmed or cancelled.
+    while (PropSheet_GetCurrentPageHwnd(window_) != nullptr) {
+        const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+        if (got == 0) {
+            PostQuitMessage(static_cast<int>(message.wParam));  // the caller's loop ends too
+            return;
+        }
+        if (got == -1) {
+            return;
+        }
+        if (PreTranslate(message)) {
+            continue;
+        }
+        if (!PropSheet_IsDialogMessage(window_, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+}
+
+LRESULT CALLBACK PropertySheetWindow::Subclass(HWND window, UINT message, WPARAM wParam,
+                                               LPARAM lParam) {
+    auto* sheet = static_cast<PropertySheetWindow*>(GetPropA(window, kSheetProperty));
+    if (sheet == nullptr) {
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    LRESULT result = 0;
+    if (sheet->OnMessage(message, wParam, lParam, result)) {
+        return result;
+    }
+    // The button that ends the sheet decides its result; closing the window cancels.
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
+        if (LOWORD(wParam) == IDOK) {
+            sheet->result_ = IDOK;
+        } else if (LOWORD(wParam) == IDCANCEL) {
+            sheet->result_ = IDCANCEL;
+        }
+    } else if (message == WM_CLOSE || (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE)) {
+        sheet->result_ = IDCANCEL;
+    }
+    result = CallWindowProcA(sheet->original_, window, message, wParam, lParam);
+    if (message == WM_PAINT) {
+        sheet->OnPainted();
+    }
+    return result;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,39 @@
+// The controls of a real dialog window, found by their ids. Edits, static texts and buttons
+// take texts; check boxes and radio buttons check states; combo boxes and list boxes entries.
+#pragma once
+
+#include "settings/controls.h"
+#include "toolkit/win32.h"
+
+namespace toolkit {
+
+class WindowControls final : public Controls {
+public:
+    explicit WindowControls(HWND dialog) : dialog_(dialog) {}
+
+    HWND Dialog() const { return dialog_; }
+    // True while the logic is putting values into the controls: the notifications that such a
+    // change sends (an edit's EN_CHANGE) are not the user's and are not passed on.
+    bool Updating() const { return updating_ != 0; }
+
+    bool Exists(int id) const override;
+    std::string Text(int id) const override;
+    void SetText(int id, const std::string& text) override;
+    int Check(int id) const override;
+    void SetCheck(int id, int state) override;
+    void SetItems(int id, const std::vector<std::string>& items) override;
+    int Selection(int id) const override;
+    void SetSelection(int id, int index) override;
+    void Enable(int id, bool enabled) override;
+    bool IsEnabled(int id) const override;
+    void SetCaret(int id, int position) override;
+
+private:
+    HWND Item(int id) const { return GetDlgItem(dialog_, id); }
+    bool IsListBox(HWND item) const;
+
+    HWND dialog_;
+    int updating_ = 0;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,130 @@
+#include "ui/sheet_robot.h"
+
+namespace ui_test {
+
+namespace {
+
+// A visible dialog window of the thread that holds a tab control: a property sheet.
+BOOL CALLBACK FindSheet(HWND window, LPARAM found) {
+    char name[16] = "";
+    if (IsWindowVisible(window) && GetClassNameA(window, name, sizeof name) > 0 &&
+        std::string(name) == "#32770" && PropSheet_GetTabControl(window) != nullptr) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+std::string WindowText(HWND window) {
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+SheetRobot::SheetRobot(std::function<void(SheetRobot&)> script)
+    : thread_(GetCurrentThreadId()), script_(std::move(script)) {
+    robot_ = std::thread([this] {
+        // A minute for the sheet to appear: Wine's first window on a fresh display is slow.
+        for (int attempt = 0; attempt < 1200 && sheet_ == nullptr; ++attempt) {
+            EnumThreadWindows(thread_, FindSheet, reinterpret_cast<LPARAM>(&sheet_));
+            if (sheet_ == nullptr) {
+                Sleep(50);
+            }
+        }
+        if (sheet_ == nullptr) {
+            return;
+        }
+        Settle();
+        script_(*this);
+        acted_ = true;
+    });
+}
+
+SheetRobot::~SheetRobot() {
+    if (robot_.joinable()) {
+        robot_.join();
+    }
+}
+
+bool SheetRobot::Acted() {
+    if (robot_.joinable()) {
+        robot_.join();
+    }
+    return acted_;
+}
+
+HWND SheetRobot::Page() const {
+    return reinterpret_cast<HWND>(SendMessageA(sheet_, PSM_GETCURRENTPAGEHWND, 0, 0));
+}
+
+HWND SheetRobot::Control(int id) const {
+    return GetDlgItem(Page(), id);
+}
+
+std::vector<std::string> SheetRobot::TabTexts() const {
+    std::vector<std::string> texts;
+    HWND tab = reinterpret_cast<HWND>(SendMessageA(sheet_, PSM_GETTABCONTROL, 0, 0));
+    const int count = static_cast<int>(SendMessageA(tab, TCM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        char text[128] = "";
+        TCITEMA item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        SendMessageA(tab, TCM_GETITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        texts.emplace_back(text);
+    }
+    return texts;
+}
+
+std::string SheetRobot::Title() const {
+    return WindowText(sheet_);
+}
+
+void SheetRobot::SelectTab(int index) {
+    SendMessageA(sheet_, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
+    Settle();
+}
+
+void SheetRobot::Click(int id) {
+    SendMessageA(Control(id), BM_CLICK, 0, 0);
+    Settle();
+}
+
+void SheetRobot::Type(int id, const std::string& text) {
+    SendMessageA(Control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    Settle();
+}
+
+void SheetRobot::PressKey(int id, WPARAM key) {
+    HWND control = Control(id);
+    PostMessageA(control, WM_KEYDOWN, key, 1);
+    PostMessageA(control, WM_KEYUP, key, 1 | (3u << 30));
+    Settle();
+}
+
+void SheetRobot::PressSheetButton(int id) {
+    PostMessageA(sheet_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(sheet_, id)));
+    Settle();
+}
+
+void SheetRobot::Settle() const {
+    // The sheet handles what was posted once its loop runs again; a round trip through it shows
+    // that it has.
+    for (int i = 0; i < 3; ++i) {
+        Sleep(100);
+        if (IsWindow(sheet_)) {
+            SendMessageA(sheet_, WM_NULL, 0, 0);
+        }
+    }
+}
+
+bool SheetRobot::SheetOpen() const {
+    return IsWindow(sheet_) != FALSE;
+}
+
+}  // namespace ui_test

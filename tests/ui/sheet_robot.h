@@ -1,0 +1,56 @@
+// Plays the user of a settings sheet that the test's own thread shows modally: a thread of its own
+// waits for the sheet's window and then acts on it through its messages, as clicks and keys
+// would.
+#pragma once
+
+#include "toolkit/win32.h"
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace ui_test {
+
+class SheetRobot {
+public:
+    // Waits until the calling thread shows a property sheet, then runs script with it.
+    explicit SheetRobot(std::function<void(SheetRobot& robot)> script);
+    ~SheetRobot();
+    SheetRobot(const SheetRobot&) = delete;
+    SheetRobot& operator=(const SheetRobot&) = delete;
+
+    // Whether the sheet appeared and the script ran; waits for the robot to finish.
+    bool Acted();
+
+    HWND Sheet() const { return sheet_; }
+    // The page shown, and one of its controls.
+    HWND Page() const;
+    HWND Control(int id) const;
+    std::vector<std::string> TabTexts() const;
+    std::string Title() const;
+
+    void SelectTab(int index);
+    void Click(int id);  // a control of the page shown
+    void Type(int id, const std::string& text);
+    void PressKey(int id, WPARAM key);  // a key pressed in a control of the page shown
+    void PressSheetButton(int id);      // IDOK, IDCANCEL, the Apply button, 1047
+    // Gives the sheet's thread time to handle what was sent or posted.
+    void Settle() const;
+    // Whether the sheet's window is still there.
+    bool SheetOpen() const;
+
+    static constexpr int kApplyButton = 0x3021;
+
+private:
+    DWORD thread_;
+    std::function<void(SheetRobot&)> script_;
+    std::atomic<bool> acted_{false};
+    HWND sheet_ = nullptr;
+    std::thread robot_;
+};
+
+std::string WindowText(HWND window);
+
+}  // namespace ui_test
