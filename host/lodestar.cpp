@@ -93,8 +93,8 @@ int SaveDocument(const CommandContext& context, const std::string& shown,
     // A save replaces the file, so the file's other names (hard links) keep what it held.
     if (names > 1) {
         PrintMessage(shown + " had " + std::to_string(names) +
-                     " hard links; only this name holds the saved project, the other " +
-                     std::to_string(names - 1) + " keep the one before");
+                     " hard links; only this name holds the saved project, the others keep the "
+                     "one before");
     }
     return status;
 }
