@@ -1,7 +1,10 @@
 // build, rebuild, compile and clean: slots 5, 6 and 8 as the IDE calls them. Ctrl-C during a
-// build asks the plug-in to stop (slot 7): the running tool finishes first. After a build or a
-// compile the prerequisites that the plug-in recorded are kept under each source's element, so
-// that the next run starts with them and stays incremental.
+// build asks the plug-in to stop (slot 7): the running tool finishes first, lodestar says that the
+// build was stopped and ends with 130, as a shell reports a program that SIGINT ended. After a
+// build or a compile the prerequisites that the plug-in recorded are kept under each source's
+// element, so that the next run starts with them and stays incremental; a stopped build keeps
+// those of what it compiled.
+#include <atomic>
 #include <vector>
 
 #include "commands.h"
@@ -15,10 +18,14 @@ namespace {
 
 constexpr const char* kDependencyElement = "Dependency";
 constexpr int kPathSize = 4096;
+// The exit status of a build that Ctrl-C stopped.
+constexpr int kStoppedStatus = 130;
 
 PluginInterface* g_stoppable = nullptr;
+std::atomic<bool> g_interrupted{false};
 
 void AskToStop() {
+    g_interrupted.store(true);
     if (g_stoppable != nullptr && g_stoppable->StopBuild != nullptr) {
         g_stoppable->StopBuild();
     }
@@ -29,6 +36,7 @@ class StopOnInterrupt {
 public:
     explicit StopOnInterrupt(PluginInterface* plugin) {
         g_stoppable = plugin;
+        g_interrupted.store(false);
         platform::OnInterrupt(AskToStop);
     }
     ~StopOnInterrupt() {
@@ -120,6 +128,9 @@ int Build(CommandContext& context, int rebuild) {
     // A build that started no tool compiled nothing, so the recorded prerequisites are as stored.
     if (CommandsRun() != commandsBefore) {
         StoreAllPrerequisites(context);
+    }
+    if (g_interrupted.load()) {
+        return ReportError("the build was stopped (Ctrl-C)", kStoppedStatus);
     }
     return result == 1 ? 0 : 1;
 }

@@ -13,17 +13,17 @@ constexpr CommandEntry kCommands[] = {
     {"file remove", 1, 1, "PATH", CommandStart::Project, RemoveFile},
     {"group add", 1, 3, "NAME [--parent G]", CommandStart::Project, AddGroup},
     {"group remove", 1, 1, "NAME", CommandStart::Project, RemoveGroup},
-    {"get", 2, 2, "TARGET KEY", CommandStart::Project, GetAttributeCommand},
+    {"get", 2, 2, "TARGET KEY", CommandStart::ReadProject, GetAttributeCommand},
     {"set", 3, 3, "TARGET KEY VALUE", CommandStart::Project, SetAttributeCommand},
-    {"show", 0, 1, "[TARGET]", CommandStart::Project, ShowElement},
-    {"deps", 1, 1, "PATH", CommandStart::Project, ListDependencies},
-    {"include-folders", 0, 0, "", CommandStart::Project, ListIncludeFolders},
+    {"show", 0, 1, "[TARGET]", CommandStart::ReadProject, ShowElement},
+    {"deps", 1, 1, "PATH", CommandStart::ReadProject, ListDependencies},
+    {"include-folders", 0, 0, "", CommandStart::ReadProject, ListIncludeFolders},
     {"build", 0, 0, "", CommandStart::Project, BuildCommand},
     {"rebuild", 0, 0, "", CommandStart::Project, RebuildCommand},
     {"compile", 1, 1, "PATH", CommandStart::Project, CompileCommand},
     {"clean", 0, 0, "", CommandStart::Project, CleanCommand},
     {"settings", 0, 1, "[TARGET]", CommandStart::None, NotAvailableYet},
-    {"debug-params", 0, 0, "", CommandStart::Project, ShowDebugParameters},
+    {"debug-params", 0, 0, "", CommandStart::ReadProject, ShowDebugParameters},
 };
 
 }  // namespace

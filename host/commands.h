@@ -21,11 +21,13 @@ struct CommandContext {
 
 using CommandHandler = int (*)(CommandContext& context);
 
-// What a command needs before it runs.
+// What a command needs before it runs. A command that may change the project holds the project's
+// lock while it runs and saves what changed; one that reads it only does neither.
 enum class CommandStart {
-    None,        // neither project nor plug-in
-    NewProject,  // a project file that does not exist yet, and the plug-in
-    Project,     // the project file, and the plug-in
+    None,         // neither project nor plug-in
+    NewProject,   // a project file that does not exist yet, and the plug-in
+    Project,      // the project file to change, and the plug-in
+    ReadProject,  // the project file to read, never saved, and the plug-in
 };
 
 struct CommandEntry {

@@ -13,11 +13,15 @@ void PrintLine(std::string_view text) {
     std::fflush(stdout);
 }
 
-int ReportError(std::string_view message, int status) {
+void PrintMessage(std::string_view message) {
     std::fflush(stdout);
     std::fputs("lodestar: ", stderr);
     std::fwrite(message.data(), 1, message.size(), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);
+}
+
+int ReportError(std::string_view message, int status) {
+    PrintMessage(message);
     return status;
 }

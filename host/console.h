@@ -7,6 +7,8 @@
 void PrintLine(std::string_view text);
 // Writes text to standard output as it is.
 void PrintText(std::string_view text);
+// Writes "lodestar: " and the message to standard error.
+void PrintMessage(std::string_view message);
 // Writes "lodestar: " and the message to standard error; returns status, so that a command can
 // end with return ReportError(...).
 int ReportError(std::string_view message, int status = 2);

@@ -3,6 +3,7 @@
 
 #include "commands.h"
 #include "console.h"
+#include "platform/platform.h"
 #include "project_tree.h"
 #include "stored_path.h"
 
@@ -34,7 +35,10 @@ int ListDependencies(CommandContext& context) {
     if (context.plugin->NextDependency == nullptr) {
         return ReportError("the plug-in has no dependency list");
     }
-    std::string source = AbsoluteFilePath(context.projectFolder, context.arguments[0]);
+    // The plug-in keys a source by the full path of what the project stores for it, however the
+    // file was named here.
+    std::string source = platform::FullPath(
+        AbsoluteFilePath(context.projectFolder, AttributeText(file, kRelativePathAttribute)));
     PrintEntries([&](char* buffer, int size, int restart) {
         return context.plugin->NextDependency(source.c_str(), buffer, size, restart);
     });

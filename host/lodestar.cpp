@@ -11,8 +11,11 @@
 #include "plugin_session.h"
 #include "project_file.h"
 #include "project_json.h"
+#include "project_lock.h"
 #include "project_tree.h"
 #include "stored_path.h"
+#include "toolchain/tool_names.h"
+#include "toolchain_names.h"
 
 namespace {
 
@@ -51,19 +54,49 @@ Document NewDocument() {
     return nullptr;
 }
 
-SessionSettings SettingsFor(const LodestarOptions& options, const CommandContext& context) {
-    std::string programFolder = FolderOf(platform::ExecutablePath());
+// The host folder, ending in "\": --host-folder, else the folder of the program.
+std::string HostFolderFor(const LodestarOptions& options, const CommandContext& context,
+                          const std::string& programFolder) {
+    return WithFinalSeparator(options.hostFolder
+                                  ? FullHostPath(*options.hostFolder, context.startFolder)
+                                  : programFolder);
+}
+
+SessionSettings SettingsFor(const LodestarOptions& options, const CommandContext& context,
+                            const std::string& programFolder, const std::string& hostFolder) {
     SessionSettings settings;
     settings.pluginPath = options.plugin ? FullHostPath(*options.plugin, context.startFolder)
                                          : programFolder + "\\" + kPluginFileName;
-    settings.hostFolder = WithFinalSeparator(
-        options.hostFolder ? FullHostPath(*options.hostFolder, context.startFolder)
-                           : programFolder);
+    settings.hostFolder = hostFolder;
     settings.projectFile = context.projectFile;
     settings.toolchainName = AttributeText(context.root, kToolchainAttribute);
     settings.deviceName = AttributeText(context.root, kDeviceAttribute);
     settings.catalogPath = programFolder + "\\" + kCatalogFileName;
     return settings;
+}
+
+// Takes the project's lock for a command that may change it.
+bool LockForChanges(platform::FileLock& lock, const CommandContext& context,
+                    const std::string& shown, std::string& error) {
+    std::optional<double> wait = LockWaitSeconds(error);
+    return wait && LockProject(lock, context.projectFile, shown, *wait, error);
+}
+
+// Saves the changed document; gives status, or 2 when the file cannot be written.
+int SaveDocument(const CommandContext& context, const std::string& shown,
+                 const ProjectElement& root, int status) {
+    const std::uint32_t names = platform::HardLinkCount(context.projectFile);
+    std::string why;
+    if (!SaveProjectFile(context.projectFile, root, why)) {
+        return ReportError(shown + ": cannot write the project file: " + why);
+    }
+    // A save replaces the file, so the file's other names (hard links) keep what it held.
+    if (names > 1) {
+        PrintMessage(shown + " had " + std::to_string(names) +
+                     " hard links; only this name holds the saved project, the others keep the "
+                     "one before");
+    }
+    return status;
 }
 
 }  // namespace
@@ -105,19 +138,37 @@ int RunLodestar(const std::vector<std::string>& arguments) {
         return ReportError(options->project + ": the path is too long");
     }
     context.projectFolder = FolderOf(context.projectFile);
+    const std::string& shown = options->project;
+    const bool changes = entry->start != CommandStart::ReadProject;
+
+    // Held from before the project is read until after it is saved, so declared first: it goes
+    // last. A command that only reads needs none, since a save never leaves a partial file.
+    platform::FileLock lock;
+    if (changes && !LockForChanges(lock, context, shown, error)) {
+        return ReportError(error);
+    }
+    const std::string programFolder = FolderOf(platform::ExecutablePath());
+    const std::string hostFolder = HostFolderFor(*options, context, programFolder);
+    if (options->toolchain &&
+        !CheckToolchainName(hostFolder + kToolchainStore, *options->toolchain, error)) {
+        return ReportError(error);
+    }
 
     // The plug-in is unloaded last: the document may hold elements that it made.
     PluginSession session;
     Document root;
     if (entry->start == CommandStart::NewProject) {
         if (platform::PathExists(context.projectFile)) {
-            return ReportError(options->project + ": the file exists already");
+            return ReportError(shown + ": the file exists already");
         }
         root = NewDocument();
     } else {
-        root.reset(LoadProjectFile(context.projectFile, options->project, error));
+        root.reset(LoadProjectFile(context.projectFile, shown, error));
         if (!root) {
             return ReportError(error);
+        }
+        if (changes && platform::IsReadOnlyFile(context.projectFile)) {
+            return ReportError(shown + ": the project file is read-only; nothing was changed");
         }
     }
     if (!root) {
@@ -138,7 +189,7 @@ int RunLodestar(const std::vector<std::string>& arguments) {
     }
     context.root = root.get();
 
-    if (!session.Load(SettingsFor(*options, context), error)) {
+    if (!session.Load(SettingsFor(*options, context, programFolder, hostFolder), error)) {
         return ReportError(error);
     }
     context.plugin = &session.Table();
@@ -146,9 +197,6 @@ int RunLodestar(const std::vector<std::string>& arguments) {
     context.plugin->OpenProject(context.root,
                                 AttributeText(context.root, kActiveAttribute).c_str());
 
-    int status = entry->run(context);
-    if (state.changed && !SaveProjectFile(context.projectFile, *root)) {
-        return ReportError(options->project + ": cannot write the project file");
-    }
-    return status;
+    const int status = entry->run(context);
+    return changes && state.changed ? SaveDocument(context, shown, *root, status) : status;
 }

@@ -30,9 +30,10 @@ PluginSession::~PluginSession() {
 
 bool PluginSession::Load(const SessionSettings& settings, std::string& error) {
     settings_ = settings;
-    library_ = platform::OpenLibrary(settings_.pluginPath);
+    std::string why;
+    library_ = platform::OpenLibrary(settings_.pluginPath, &why);
     if (library_ == nullptr) {
-        error = "cannot load the plug-in " + settings_.pluginPath;
+        error = "cannot load the plug-in " + settings_.pluginPath + ": " + why;
         return false;
     }
     auto getInterface =
@@ -51,12 +52,16 @@ bool PluginSession::LoadDevice(std::string& error) {
     if (settings_.deviceName.empty()) {
         return true;
     }
-    catalog_ = platform::OpenLibrary(settings_.catalogPath);
-    auto find = catalog_ != nullptr ? reinterpret_cast<DevCatFindDeviceFunction>(
-                                          platform::FindSymbol(catalog_, kDevCatFindDevice))
-                                    : nullptr;
+    std::string why;
+    catalog_ = platform::OpenLibrary(settings_.catalogPath, &why);
+    if (catalog_ == nullptr) {
+        error = "cannot load the device catalogue " + settings_.catalogPath + ": " + why;
+        return false;
+    }
+    auto find = reinterpret_cast<DevCatFindDeviceFunction>(
+        platform::FindSymbol(catalog_, kDevCatFindDevice));
     if (find == nullptr) {
-        error = "cannot load the device catalogue " + settings_.catalogPath;
+        error = "the device catalogue " + settings_.catalogPath + " has no " + kDevCatFindDevice;
         return false;
     }
     device_ = find(settings_.deviceName.c_str());

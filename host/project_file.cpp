@@ -4,10 +4,11 @@
 #include "project_json.h"
 
 ProjectElement* LoadProjectFile(const std::string& path, const std::string& shown,
-                                std::string& error) {
+                                std::string& error, std::uint64_t maxSize) {
     std::string text;
-    if (!platform::ReadWholeFile(path, text)) {
-        error = shown + ": cannot read the project file";
+    std::string why;
+    if (!platform::ReadRegularFile(path, maxSize, text, why)) {
+        error = shown + ": cannot read the project file: " + why;
         return nullptr;
     }
     std::variant<ProjectElement*, ProjectTextError> read = ReadProjectText(text);
@@ -18,6 +19,6 @@ ProjectElement* LoadProjectFile(const std::string& path, const std::string& show
     return std::get<ProjectElement*>(read);
 }
 
-bool SaveProjectFile(const std::string& path, const ProjectElement& root) {
-    return platform::ReplaceFileAtomically(path, ProjectText(root));
+bool SaveProjectFile(const std::string& path, const ProjectElement& root, std::string& why) {
+    return platform::ReplaceFileAtomically(path, ProjectText(root), &why);
 }

@@ -107,17 +107,37 @@ void ForEachFile(const ProjectElement& root, const std::function<void(ProjectEle
     });
 }
 
+std::string FilePathKey(std::string_view path) {
+    std::string key(path);
+    std::replace(key.begin(), key.end(), '/', '\\');
+    while (key.starts_with(".\\")) {
+        key.erase(0, 2);
+    }
+    return key;
+}
+
+ProjectElement* FindStoredFile(const ProjectElement& root, const std::string& stored) {
+    return FindBelowFiles(root, kFileElement, kRelativePathAttribute, stored);
+}
+
 ProjectElement* FindFile(const ProjectElement& root, const std::string& path) {
-    if (ProjectElement* file = FindBelowFiles(root, kFileElement, kRelativePathAttribute, path)) {
+    if (ProjectElement* file = FindStoredFile(root, path)) {
         return file;
     }
-    // A path typed with "/" names the file that is stored with the host's "".
-    std::string hostForm = path;
-    std::replace(hostForm.begin(), hostForm.end(), '/', '\\');
-    if (hostForm == path) {
+    const ProjectElement* files = root.FindChild(kFilesElement);
+    if (files == nullptr) {
         return nullptr;
     }
-    return FindBelowFiles(root, kFileElement, kRelativePathAttribute, hostForm);
+    const std::string key = FilePathKey(path);
+    ProjectElement* found = nullptr;
+    Walk(*files, [&](ProjectElement& element) {
+        const char* stored = element.GetAttribute(kRelativePathAttribute);
+        if (found == nullptr && element.name.Equals(kFileElement) && stored != nullptr &&
+            FilePathKey(stored) == key) {
+            found = &element;
+        }
+    });
+    return found;
 }
 
 ProjectElement* FindGroup(const ProjectElement& root, const std::string& name) {

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/project_element.h"
@@ -44,8 +45,16 @@ ProjectElement* ActiveConfiguration(const ProjectElement& root);
 
 // Calls visit for every "File" (with "Filter" groups walked, at any depth) below "Files".
 void ForEachFile(const ProjectElement& root, const std::function<void(ProjectElement&)>& visit);
-// The file whose "RelativePath" is path, or the group of that "Name", at any depth.
+// The form in which the spellings of one stored path agree: "\" separators, no leading ".\"
+// ("src/main.c", ".\src\main.c" and "src\main.c" all give "src\main.c").
+std::string FilePathKey(std::string_view path);
+
+// The file whose "RelativePath" is stored exactly, at any depth.
+ProjectElement* FindStoredFile(const ProjectElement& root, const std::string& stored);
+// The file that path names: the one stored exactly so, else the first whose stored path has the
+// same FilePathKey. This is how file:PATH, deps, compile and file remove find a file.
 ProjectElement* FindFile(const ProjectElement& root, const std::string& path);
+// The group of that "Name", at any depth.
 ProjectElement* FindGroup(const ProjectElement& root, const std::string& name);
 
 // Gives a file its per-configuration child for one configuration.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host_services.h"
+#include "output_cut.h"
 #include "platform/platform.h"
 
 namespace {
@@ -52,15 +53,20 @@ int HostRunCommand(const char* commandLine, const char* folder, char* buffer, in
     std::string workFolder = folder != nullptr ? folder : "";
     std::size_t limit = size > 0 ? static_cast<std::size_t>(size) - 1 : 0;
 
+    // Output that does not fit keeps its end as well as its start (output_cut.h): a compiler's
+    // errors come last.
     std::vector<std::string> elements = platform::SplitCommandLine(line);
     platform::ProcessResult result;
     std::string interpreted;
     if (elements.empty()) {
         result.started = false;
     } else if (IsInterpreterCommand(line, interpreted)) {
-        result = platform::RunThroughInterpreter(interpreted, workFolder, limit);
+        result = platform::RunThroughInterpreter(interpreted, workFolder, limit, limit);
     } else {
-        result = platform::RunCaptured(line, workFolder, limit);
+        result = platform::RunCaptured(line, workFolder, limit, limit);
+    }
+    if (result.truncated) {
+        result.output = CutOutput(result.output, result.tail, result.outputSize, limit);
     }
 
     // A program that cannot start, or that fails without a word (a crash, typically), leaves a

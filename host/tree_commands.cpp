@@ -40,7 +40,7 @@ int AddFile(CommandContext& context) {
     if (stored.empty()) {
         return ReportError("a file needs a path");
     }
-    if (FindFile(*context.root, stored) != nullptr) {
+    if (FindStoredFile(*context.root, stored) != nullptr) {
         return ReportError("the project has the file \"" + stored + "\" already");
     }
     ProjectElement* parent = ParentFromOption(context, "--group");

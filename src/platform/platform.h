@@ -60,11 +60,44 @@ std::optional<std::uint64_t> SizeOfFile(const std::string& path);
 
 // Reads the whole file; false when it cannot be opened or read (contents are then empty).
 bool ReadWholeFile(const std::string& path, std::string& contents);
+// Reads a regular file whole when it holds at most maxSize bytes. Anything else is refused before
+// its contents are read: a folder, a device (/dev/zero, NUL), a pipe, a file above maxSize. False
+// with the reason in why (the system's message, "not a regular file", or the size and the
+// limit); contents are then empty.
+bool ReadRegularFile(const std::string& path, std::uint64_t maxSize, std::string& contents,
+                     std::string& why);
 // Creates or truncates the file and writes data; false when it cannot be opened or written.
 bool WriteWholeFile(const std::string& path, std::string_view data);
-// Writes data to a new file beside path and renames it over path, so that an interrupted write
-// leaves the old contents in place.
-bool ReplaceFileAtomically(const std::string& path, std::string_view data);
+
+// Saves data as the new contents of the file at path, so that every reader and every crash sees
+// the old contents or the new ones, whole, never a mixture:
+// - the data go into a new file beside the file saved, made under a fresh random name with
+//   O_CREAT|O_EXCL|O_NOFOLLOW (CREATE_NEW on Windows), so that nothing planted at that name is
+//   followed or overwritten; the file is flushed to the disk and renamed over the old one;
+// - a symbolic link is followed (FinalFilePath) and the file it names is saved; the link stays;
+// - the file keeps its permissions (and, where this process may set them, its owner and group);
+//   a new file gets the ones a new file gets;
+// - a read-only file (IsReadOnlyFile) is refused, and so is anything that is no regular file;
+// - the temporary files that earlier saves of the same file left behind when their process was
+//   killed are removed, once that process is gone (the name carries its process id).
+// A file with several names (hard links) gets a new file under the saved name only: the other
+// names keep the old contents, since a rename cannot update them.
+// False with the reason in *why, when given; the old file is then as it was.
+bool ReplaceFileAtomically(const std::string& path, std::string_view data,
+                           std::string* why = nullptr);
+
+// The file that path names in the end: a symbolic link is followed, link after link, to the file
+// it stands for (which need not exist). Any other path, and a path whose links go round in a
+// circle, comes back as it is.
+std::string FinalFilePath(const std::string& path);
+
+// True when the file exists and may not be written: it has the read-only attribute (Windows), or
+// no write permission for anyone, or none for this process, or lies on a read-only file system
+// (Linux).
+bool IsReadOnlyFile(const std::string& path);
+
+// How many names (hard links) the file has; 0 when it cannot be asked.
+std::uint32_t HardLinkCount(const std::string& path);
 bool RemoveFile(const std::string& path);
 // Renames a file, replacing an existing target.
 bool RenameFile(const std::string& from, const std::string& to);
@@ -81,6 +114,35 @@ bool SetCurrentFolder(const std::string& path);
 
 // A folder for temporary files, in host form, ending without a separator.
 std::string TempFolder();
+
+// An exclusive lock on a lock file, between processes: while one FileLock holds it, every other
+// attempt fails, in this process or any other. The system frees the lock when the process ends in
+// any way (kill -9 included), so a lock is never left behind. The lock file is created when it is
+// missing and never removed: removing it would let two processes hold locks on two files of one
+// name. Children that the process starts do not inherit the lock.
+class FileLock {
+public:
+    enum class Attempt {
+        Locked,  // this object holds the lock now
+        Busy,    // another holder has it
+        Failed,  // the lock file cannot be opened or locked: see why
+    };
+
+    FileLock() = default;
+    ~FileLock() { Unlock(); }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // Tries once, without waiting, to lock the lock file at path. A symbolic link in its place is
+    // refused (Linux). An object that holds a lock already gives it up first.
+    Attempt TryLock(const std::string& path, std::string* why = nullptr);
+    void Unlock();
+    bool Locked() const { return handle_ != kNone; }
+
+private:
+    static constexpr std::intptr_t kNone = -1;
+    std::intptr_t handle_ = kNone;  // the descriptor (Linux) or handle (Windows) of the lock file
+};
 
 // ---------------------------------------------------------------------------------------------
 // Environment variables. Names are exact: on Linux "Path" is a variable of its own, distinct from
@@ -101,18 +163,24 @@ struct ProcessResult {
     std::uint32_t exitCode = 0;  // meaningful when started
     std::string output;          // standard output and standard error, in the order written
     bool truncated = false;      // output was cut at the limit
+    // When output was cut: the last bytes of what followed the part in output, at most the tail
+    // limit of them. When outputSize - output.size() equals tail.size(), output and tail together
+    // are everything the child wrote.
+    std::string tail;
+    std::uint64_t outputSize = 0;  // how many bytes the child wrote in all
 };
 
 // Runs to the end with standard output and standard error captured, no standard input. At most
-// limit bytes of output are kept; the rest is read and dropped, so the child never blocks.
+// limit bytes of output are kept, and of the rest the last tailLimit bytes in tail; everything
+// else is read and dropped, so the child never blocks.
 ProcessResult RunCaptured(const std::string& commandLine, const std::string& folder,
-                          std::size_t limit);
+                          std::size_t limit, std::size_t tailLimit = 0);
 
 // Runs a command text through the system's command interpreter (cmd.exe /c on Windows, /bin/sh -c
 // on Linux), captured as RunCaptured does. This is for the user's own commands only, where running
 // the text is the job.
 ProcessResult RunThroughInterpreter(const std::string& command, const std::string& folder,
-                                    std::size_t limit);
+                                    std::size_t limit, std::size_t tailLimit = 0);
 
 // Runs to the end in a new, hidden console with standard output and standard error going into one
 // pipe that is drained while the child runs; no standard input. Output is not limited.
@@ -122,6 +190,9 @@ ProcessResult RunPiped(const std::string& commandLine, const std::string& folder
 // input and no standard error. The result's output stays empty.
 ProcessResult RunToFile(const std::string& commandLine, const std::string& folder,
                         const std::string& outputFile);
+
+// The id of this process, as the system counts processes.
+std::uint32_t CurrentProcessId();
 
 // Splits a command line into its elements with the rules of the Windows C runtime: blanks and tabs
 // separate; double quotes group (a "" inside quotes is one literal quote); 2n backslashes before a
@@ -143,7 +214,8 @@ std::string QuotedText(std::string_view text);
 
 using LibraryHandle = void*;
 
-LibraryHandle OpenLibrary(const std::string& path);  // null when it cannot be loaded
+// Null when it cannot be loaded, with the system's reason in *why when given.
+LibraryHandle OpenLibrary(const std::string& path, std::string* why = nullptr);
 void* FindSymbol(LibraryHandle library, const char* name);
 void CloseLibrary(LibraryHandle library);
 

@@ -270,7 +270,9 @@ TEST_F(FaultyToolTest, LinkerThatCrashesLeavesNoSuccess) {
     EXPECT_THAT(LinesOf(result.output).back(), HasSubstr("not create")) << result;
 }
 
-// What a tool prints beyond the buffer is read and dropped, so the tool never blocks.
+// What a tool prints beyond the buffer is read and dropped, so the tool never blocks. The buffer
+// keeps the output's start and end around one line that says what was left out, and the warnings
+// counted are the ones shown.
 TEST_F(FaultyToolTest, CompilerPrintingMegabytesNeitherBlocksNorOverflows) {
     auto start = std::chrono::steady_clock::now();
     LodestarResult result = BuildAgainWith(
@@ -278,9 +280,16 @@ TEST_F(FaultyToolTest, CompilerPrintingMegabytesNeitherBlocksNorOverflows) {
                                  StagedTool("mcore-elf-gcc.exe") + "' \"$@\"\n");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
     EXPECT_EQ(result.status, 0) << result.output.substr(0, 2000);
+    EXPECT_THAT(result.output, HasSubstr("lodestar: output cut after "));
     int fitting = (81920 - 1) / static_cast<int>(std::string("main.c:1: warning: loud\n").size());
+    int shown = 0;
+    for (const std::string& line : LinesOf(result.output)) {
+        shown += line.find("warning: loud") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GT(shown, fitting * 9 / 10);
+    EXPECT_LE(shown, fitting);
     EXPECT_EQ(LinesOf(result.output).back(),
-              ".\\Debug\\demo.elf create - 0 Error(s)," + std::to_string(fitting) + " Warning(s).");
+              ".\\Debug\\demo.elf create - 0 Error(s)," + std::to_string(shown) + " Warning(s).");
 }
 
 TEST_F(FaultyToolTest, MakePrintingMegabytesIsReadToTheEnd) {

@@ -244,8 +244,8 @@ TEST_F(BuildE2eTest, CleanLeavesListingsConversionsAndDependencyFiles) {
 }
 
 // Ctrl-C while the third of five files compiles (sent by its "BfC" command to the host): that
-// file is finished, the build ends with status 1 before the fourth, nothing is linked and the
-// configuration keeps its flags.
+// file is finished, the build ends before the fourth with status 130 and a line that says it was
+// stopped, nothing is linked and the configuration keeps its flags.
 TEST(BuildE2eStop, InterruptDuringTheThirdOfFiveFilesStopsAfterIt) {
     E2eProject project;
     for (int i = 1; i <= 5; ++i) {
@@ -262,7 +262,8 @@ TEST(BuildE2eStop, InterruptDuringTheThirdOfFiveFilesStopsAfterIt) {
     project.Set("config", "linkModify", "1");
 
     LodestarResult result = project.Build();
-    EXPECT_EQ(result.status, 1) << result;
+    EXPECT_EQ(result.status, 130) << result;
+    EXPECT_THAT(LinesOf(result.output), Contains("lodestar: the build was stopped (Ctrl-C)"));
     EXPECT_THAT(CompiledIn(result.output),
                 ElementsAre(".\\src\\f1.c", ".\\src\\f2.c", ".\\src\\f3.c"));
     EXPECT_THAT(LinesOf(result.output), Not(Contains("Linking...")));

@@ -90,6 +90,33 @@ TEST_F(TargetLookupTest, AWholePathWinsOverAChild) {
     EXPECT_EQ(Find("file:src/main.c/VEXA_FileCfg"), settings);
 }
 
+// A file is found however its stored path is spelled: "/" or "\\" separators, with or without a
+// leading ".\\". A file stored exactly as given wins over one that only agrees in spelling.
+TEST_F(TargetLookupTest, AFileIsFoundInEverySpellingOfItsPath) {
+    ProjectElement* files = root->FindChild(kFilesElement);
+    ProjectElement* util =
+        AppendNamed(*files, kFileElement, kRelativePathAttribute, ".\\lib\\util.c");
+    ProjectElement* plain = AppendNamed(*files, kFileElement, kRelativePathAttribute, "a.c");
+    ProjectElement* dotted = AppendNamed(*files, kFileElement, kRelativePathAttribute, ".\\a.c");
+    struct Case {
+        const char* text;
+        ProjectElement* file;
+    } const cases[] = {
+        {"file:src\\main.c", nested},      {"file:.\\src\\main.c", nested},
+        {"file:./src/main.c", nested},     {"file:.\\src/main.c", nested},
+        {"file:lib\\util.c", util},        {"file:lib/util.c", util},
+        {"file:.\\lib\\util.c", util},     {"file:a.c", plain},
+        {"file:.\\a.c", dotted},           {"file:./a.c", plain},
+        {"file:..\\src\\main.c", nullptr}, {"file:src\\main", nullptr},
+        {"file:util.c", nullptr},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Find(c.text), c.file) << c.text;
+    }
+    EXPECT_EQ(FindStoredFile(*root, "lib\\util.c"), nullptr) << "the exact look-up stays exact";
+    EXPECT_EQ(FindStoredFile(*root, ".\\lib\\util.c"), util);
+}
+
 TEST_F(TargetLookupTest, ActiveConfigurationFollowsTheRootAttribute) {
     EXPECT_EQ(Find("config"), nullptr);
     EXPECT_NE(FindTarget(*root, "config", false).error.find("no active configuration"),

@@ -214,12 +214,14 @@ TEST_F(LodestarTest, FilesAndGroupsComeAndGo) {
     EXPECT_EQ(lodestar.Run({"get", "group:Inner", "Name"}).status, 2);
 }
 
+// The toolchain must be one of the store's; a command that changes the project keeps it.
 TEST_F(LodestarTest, ToolchainNameIsKeptInTheProject) {
     lodestar.Ok({"new", "Debug"});
     std::string project = platform::NativePath(lodestar.ProjectPath());
-    LodestarResult given = lodestar.RunRaw({"--toolchain", "vexa-elf-gcc", project, "show"});
+    LodestarResult given =
+        lodestar.RunRaw({"--toolchain", "Vexa GCC", project, "config", "add", "Release"});
     EXPECT_EQ(given.status, 0) << given;
-    EXPECT_EQ(lodestar.Ok({"get", "project", "Toolchain"}), "vexa-elf-gcc\n");
+    EXPECT_EQ(lodestar.Ok({"get", "project", "Toolchain"}), "Vexa GCC\n");
 }
 
 // The device named once is kept in the project; new configurations take its clock and internal

@@ -33,6 +33,41 @@ TEST(RunCommandService, CutsTheOutputToTheBuffer) {
     EXPECT_EQ(buffer[6], 'x');
 }
 
+// An output that does not fit keeps its end, where a compiler's errors are, as well as its start,
+// with a line between them that says so; all of it within the buffer. lodestar's own "show" of a
+// large project is the output.
+TEST(RunCommandService, AnOutputThatDoesNotFitKeepsItsStartAndItsEnd) {
+    LodestarRunner lodestar;
+    lodestar.Ok({"new", "Debug"});
+    for (int i = 0; i < 40; ++i) {
+        lodestar.Ok({"set", "project", "Key" + std::to_string(i), std::string(100, 'v')});
+    }
+    const std::string line =
+        ProgramLine(platform::QuoteArgument(lodestar.Native("demo.prj")) + " show");
+    const std::string whole = lodestar.Ok({"show"});
+    ASSERT_GT(whole.size(), 4000u);
+    for (const std::size_t size : {whole.size() + 1, whole.size(), std::size_t{2000}}) {
+        std::vector<char> buffer(size + 1, 'x');
+        int exitCode = 99;
+        EXPECT_EQ(
+            HostRunCommand(line.c_str(), nullptr, buffer.data(), static_cast<int>(size), &exitCode),
+            1);
+        EXPECT_EQ(buffer[size], 'x') << "nothing written past the buffer";
+        const std::string text = buffer.data();
+        if (size > whole.size()) {
+            EXPECT_EQ(text, whole);
+            continue;
+        }
+        const std::size_t cut = text.find("lodestar: output cut after ");
+        ASSERT_NE(cut, std::string::npos) << text;
+        const std::string end = text.substr(text.find('\n', cut) + 1);
+        EXPECT_EQ(whole.rfind(text.substr(0, cut), 0), 0u) << "the start of the output";
+        EXPECT_EQ(whole.substr(whole.size() - end.size()), end) << "the end of the output";
+        EXPECT_GT(end.size(), size / 3);
+        EXPECT_LT(text.size(), size);
+    }
+}
+
 TEST(RunCommandService, GivesTheExitCodeOfAFailingProgram) {
     char buffer[512];
     int exitCode = 99;

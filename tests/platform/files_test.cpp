@@ -135,6 +135,41 @@ TEST_F(FilesTest, FailedReplacementKeepsTheOldFile) {
     EXPECT_EQ(names, (std::vector<std::string>{"project.json", "taken"}));
 }
 
+// A reader with a limit learns what a file is before it reads it: a folder, a device or a file
+// above the limit is refused at once, with what is wrong.
+TEST_F(FilesTest, ARegularFileIsReadWithinItsLimit) {
+    const std::string file = folder_ / "project.json";
+    ASSERT_TRUE(platform::WriteWholeFile(file, "0123456789"));
+    struct Case {
+        std::string path;
+        std::uint64_t limit;
+        bool read;
+        std::string why;  // the start of the reason
+    } const cases[] = {
+        {file, 10, true, ""},
+        {file, 1000, true, ""},
+        {file, 9, false, "it holds 10 bytes, more than the limit of 9"},
+        {file, 0, false, "it holds 10 bytes"},
+        {folder_.Path(), 1000, false, "not a regular file"},
+#ifndef _WIN32
+        {platform::HostPath("/dev/zero"), 1000, false, "not a regular file"},
+        {platform::HostPath("/dev/null"), 1000, false, "not a regular file"},
+#endif
+    };
+    for (const Case& c : cases) {
+        std::string contents = "stale";
+        std::string why;
+        EXPECT_EQ(platform::ReadRegularFile(c.path, c.limit, contents, why), c.read)
+            << c.path << " " << c.limit;
+        EXPECT_EQ(contents, c.read ? "0123456789" : "");
+        EXPECT_EQ(why.rfind(c.why, 0), 0u) << why;
+    }
+    std::string contents;
+    std::string why;
+    EXPECT_FALSE(platform::ReadRegularFile(folder_ / "missing", 1000, contents, why));
+    EXPECT_FALSE(why.empty()) << "the system's reason";
+}
+
 TEST_F(FilesTest, RenameReplacesTheTarget) {
     const std::string from = folder_ / "new.tmp";
     const std::string to = folder_ / "file.txt";

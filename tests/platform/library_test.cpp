@@ -55,6 +55,11 @@ TEST(Library, WhatIsNoLibraryGivesNull) {
     EXPECT_EQ(platform::OpenLibrary(folder / "fake.dll"), nullptr);
     EXPECT_EQ(platform::OpenLibrary(folder / "missing.dll"), nullptr);
     EXPECT_EQ(platform::OpenLibrary(""), nullptr);
+    for (const std::string& path : {folder / "fake.dll", folder / "missing.dll", std::string()}) {
+        std::string why;
+        EXPECT_EQ(platform::OpenLibrary(path, &why), nullptr);
+        EXPECT_FALSE(why.empty()) << path << ": the system's reason comes with the failure";
+    }
     EXPECT_EQ(platform::FindSymbol(nullptr, kFunction), nullptr);
     platform::CloseLibrary(nullptr);  // no effect
 }

@@ -12,6 +12,8 @@
 //   stdin         reads standard input to its end and prints "stdin N" with the bytes it got
 //   fds           (Linux) the numbers of its open file descriptors, in order, on one line
 //   args REST...  every remaining argument on a line of its own
+//   lock PATH     tries to take the lock of the lock file PATH and prints "locked", "busy" or
+//                 "failed"; a lock taken is held until the program ends
 //
 // Every action flushes what it wrote, so the order of the two outputs in one pipe is the order of
 // the actions. Without actions it ends with 0.
@@ -22,6 +24,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/platform.h"
 
 namespace {
 
@@ -103,6 +107,12 @@ int main(int argc, char** argv) {
             return std::atoi(argv[++i]);
         } else if (action == "sleep") {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(argv[++i])));
+        } else if (action == "lock") {
+            static platform::FileLock lock;  // held until the end
+            const platform::FileLock::Attempt attempt = lock.TryLock(argv[++i]);
+            Print(stdout, attempt == platform::FileLock::Attempt::Locked ? "locked\n"
+                          : attempt == platform::FileLock::Attempt::Busy ? "busy\n"
+                                                                         : "failed\n");
         } else if (action == "env") {
             const char* value = std::getenv(argv[++i]);
             Print(stdout, std::string(value != nullptr ? value : "(unset)") + "\n");

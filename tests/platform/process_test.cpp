@@ -71,6 +71,33 @@ TEST(RunCaptured, KeepsAtMostTheLimitAndStillRunsToTheEnd) {
     EXPECT_EQ(result.exitCode, 7u) << "the child ran to its end";
 }
 
+// The end of an output that does not fit is kept apart from its start, as far as asked for.
+TEST(RunCaptured, KeepsTheEndOfWhatDoesNotFitAsFarAsAsked) {
+    struct Case {
+        std::size_t written;
+        std::size_t limit;
+        std::size_t tailLimit;
+    } const cases[] = {
+        {300000, 1000, 500},  // far more: the last 500 bytes
+        {1200, 1000, 500},    // the rest fits the tail: output and tail are the whole
+        {1500, 1000, 500},    // exactly
+        {1200, 1000, 0},      // no tail asked for
+        {800, 1000, 500},     // no cut, no tail
+    };
+    for (const Case& c : cases) {
+        const platform::ProcessResult result = platform::RunCaptured(
+            ChildCommand({"bytes", std::to_string(c.written)}), "", c.limit, c.tailLimit);
+        ASSERT_TRUE(result.started);
+        const std::string all = ChildBytes(c.written);
+        const std::size_t rest = c.written > c.limit ? c.written - c.limit : 0;
+        const std::size_t tail = std::min(rest, c.tailLimit);
+        EXPECT_EQ(result.outputSize, c.written);
+        EXPECT_EQ(result.output, all.substr(0, c.limit)) << c.written;
+        EXPECT_EQ(result.tail, all.substr(all.size() - tail)) << c.written;
+        EXPECT_EQ(result.truncated, rest > 0) << c.written;
+    }
+}
+
 TEST(RunCaptured, OutputOfExactlyTheLimitIsWhole) {
     const platform::ProcessResult exact =
         platform::RunCaptured(ChildCommand({"bytes", "5000"}), "", 5000);

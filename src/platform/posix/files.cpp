@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 
@@ -57,13 +56,6 @@ bool WriteNewFile(const std::string& native, std::string_view data, bool flush, 
     return ::close(file.Release()) == 0;
 }
 
-// A name beside path that no other writer of this process or another one picks at the same time.
-std::string TemporaryNameBeside(const std::string& native) {
-    static std::atomic<unsigned> counter{0};
-    return native + ".tmp" + std::to_string(::getpid()) + "." +
-           std::to_string(counter.fetch_add(1));
-}
-
 // Moves a file to another file system: a copy with the same time, then the original goes.
 bool MoveAcross(const std::string& from, const std::string& to) {
     std::string data;
@@ -86,6 +78,16 @@ bool MoveAcross(const std::string& from, const std::string& to) {
 }  // namespace
 
 namespace posix {
+
+bool IsReadOnlyNative(const std::string& native) {
+    struct stat status;
+    if (::stat(native.c_str(), &status) != 0) {
+        return false;
+    }
+    // A file that nobody may write counts as read-only for a privileged process as well, which
+    // the system's own check would let through.
+    return (status.st_mode & 0222) == 0 || ::access(native.c_str(), W_OK) != 0;
+}
 
 bool WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
@@ -169,32 +171,61 @@ bool ReadWholeFile(const std::string& path, std::string& contents) {
     return true;
 }
 
+bool ReadRegularFile(const std::string& path, std::uint64_t maxSize, std::string& contents,
+                     std::string& why) {
+    contents.clear();
+    const auto native = posix::NativeOf(path);
+    if (!native) {
+        why = "the path is empty or holds a zero byte";
+        return false;
+    }
+    // Without O_NONBLOCK the open of a pipe would wait for a writer before the check below.
+    posix::UniqueFd file(::open(native->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status;
+    if (!file.Valid() || ::fstat(file.Get(), &status) != 0) {
+        why = posix::SystemMessage(errno);
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        why = "not a regular file";
+        return false;
+    }
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    if (size > maxSize) {
+        why = "it holds " + std::to_string(size) + " bytes, more than the limit of " +
+              std::to_string(maxSize);
+        return false;
+    }
+    std::string data;
+    data.reserve(static_cast<std::size_t>(size));
+    // A file that grows meanwhile is read up to one byte past the limit, which tells that it did.
+    bool tooLarge = false;
+    if (!posix::ReadAll(file.Get(), [&](const char* piece, std::size_t pieceSize) {
+            if (data.size() + pieceSize > maxSize) {
+                tooLarge = true;
+            } else {
+                data.append(piece, pieceSize);
+            }
+        })) {
+        why = posix::SystemMessage(errno);
+        return false;
+    }
+    if (tooLarge) {
+        why = "it grew past the limit of " + std::to_string(maxSize) + " bytes while it was read";
+        return false;
+    }
+    contents = std::move(data);
+    return true;
+}
+
 bool WriteWholeFile(const std::string& path, std::string_view data) {
     const auto native = posix::NativeOf(path);
     return native && WriteNewFile(*native, data, false, 0666);
 }
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view data) {
+bool IsReadOnlyFile(const std::string& path) {
     const auto native = posix::NativeOf(path);
-    if (!native) {
-        return false;
-    }
-    // The new file keeps the permissions of the one it replaces.
-    mode_t mode = 0666;
-    struct stat status;
-    if (::stat(native->c_str(), &status) == 0) {
-        if (S_ISDIR(status.st_mode)) {
-            return false;
-        }
-        mode = status.st_mode & 07777;
-    }
-    const std::string temporary = TemporaryNameBeside(*native);
-    if (!WriteNewFile(temporary, data, true, mode) ||
-        ::rename(temporary.c_str(), native->c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return native && posix::IsReadOnlyNative(*native);
 }
 
 bool RemoveFile(const std::string& path) {

@@ -46,12 +46,21 @@ std::string Resolved(const char* native) {
 
 }  // namespace
 
-LibraryHandle OpenLibrary(const std::string& path) {
+LibraryHandle OpenLibrary(const std::string& path, std::string* why) {
     const auto native = posix::NativeOf(path);
     if (!native) {
+        if (why != nullptr) {
+            *why = "the path is empty or holds a zero byte";
+        }
         return nullptr;
     }
-    return ::dlopen(LibraryToLoad(*native).c_str(), RTLD_NOW | RTLD_LOCAL);
+    LibraryHandle library = ::dlopen(LibraryToLoad(*native).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr && why != nullptr) {
+        // The loader's message names the file and says what is wrong with it.
+        const char* message = ::dlerror();
+        *why = message != nullptr ? message : "the loader gives no reason";
+    }
+    return library;
 }
 
 void* FindSymbol(LibraryHandle library, const char* name) {

@@ -58,6 +58,16 @@ std::string NativeCurrentFolder();
 // Writes all of data, retrying after interruptions; false on an error.
 bool WriteAll(int fd, std::string_view data);
 
+// True when the file exists and may not be written (see IsReadOnlyFile).
+bool IsReadOnlyNative(const std::string& native);
+
+// The system's message for an errno value ("Permission denied").
+std::string SystemMessage(int error);
+
+// The file a native path names once every symbolic link on the way to it is followed (see
+// FinalFilePath); none, with errno ELOOP, when the links go round in a circle.
+std::optional<std::string> FollowLinks(const std::string& native);
+
 // Reads until the end of the input into sink(data, size), retrying after interruptions; false on
 // an error.
 template <typename Sink>

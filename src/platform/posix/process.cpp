@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "platform/output_keeper.h"
 #include "platform/platform.h"
 #include "platform/posix/child_process.h"
 #include "platform/posix/posix.h"
@@ -44,7 +45,8 @@ std::optional<posix::ChildStart> StartFor(const std::string& commandLine,
 
 // Runs the child with standard output and standard error into one pipe and keeps at most limit
 // bytes of what arrives; the rest is read and dropped, so the child never waits for the reader.
-ProcessResult RunIntoPipe(std::optional<posix::ChildStart> start, std::size_t limit) {
+ProcessResult RunIntoPipe(std::optional<posix::ChildStart> start, std::size_t limit,
+                          std::size_t tailLimit = 0) {
     ProcessResult result;
     if (!start) {
         return result;
@@ -70,14 +72,10 @@ ProcessResult RunIntoPipe(std::optional<posix::ChildStart> start, std::size_t li
         return result;
     }
     result.started = true;
-    posix::ReadAll(reader.Get(), [&](const char* data, std::size_t size) {
-        const std::size_t room = limit - result.output.size();
-        if (size > room) {
-            result.truncated = true;
-            size = room;
-        }
-        result.output.append(data, size);
-    });
+    OutputKeeper keeper(result, limit, tailLimit);
+    posix::ReadAll(reader.Get(),
+                   [&](const char* data, std::size_t size) { keeper.Take(data, size); });
+    keeper.Finish();
     reader.Reset();
     result.exitCode = posix::WaitForExit(*child);
     return result;
@@ -86,12 +84,12 @@ ProcessResult RunIntoPipe(std::optional<posix::ChildStart> start, std::size_t li
 }  // namespace
 
 ProcessResult RunCaptured(const std::string& commandLine, const std::string& folder,
-                          std::size_t limit) {
-    return RunIntoPipe(StartFor(commandLine, folder), limit);
+                          std::size_t limit, std::size_t tailLimit) {
+    return RunIntoPipe(StartFor(commandLine, folder), limit, tailLimit);
 }
 
 ProcessResult RunThroughInterpreter(const std::string& command, const std::string& folder,
-                                    std::size_t limit) {
+                                    std::size_t limit, std::size_t tailLimit) {
     std::optional<posix::ChildStart> start = posix::ChildStart{};
     start->program = "/bin/sh";
     start->arguments = {"/bin/sh", "-c", command};
@@ -102,7 +100,7 @@ ProcessResult RunThroughInterpreter(const std::string& command, const std::strin
         }
         start->folder = *nativeFolder;
     }
-    return RunIntoPipe(std::move(start), limit);
+    return RunIntoPipe(std::move(start), limit, tailLimit);
 }
 
 ProcessResult RunPiped(const std::string& commandLine, const std::string& folder) {
@@ -134,6 +132,10 @@ ProcessResult RunToFile(const std::string& commandLine, const std::string& folde
     result.started = true;
     result.exitCode = posix::WaitForExit(*child);
     return result;
+}
+
+std::uint32_t CurrentProcessId() {
+    return static_cast<std::uint32_t>(::getpid());
 }
 
 }  // namespace platform

@@ -1,6 +1,4 @@
 // Files on Windows: attributes, times, whole-file reads and writes, removal and renaming.
-#include <atomic>
-
 #include "platform/platform.h"
 #include "platform/win32/win32.h"
 
@@ -22,7 +20,28 @@ std::optional<WIN32_FILE_ATTRIBUTE_DATA> AttributeDataOf(const std::string& path
     return data;
 }
 
-// Writes all of data, in pieces that a DWORD can count.
+bool WriteNewFile(const std::string& path, std::string_view data, bool flush) {
+    if (win32::HasZero(path)) {
+        return false;
+    }
+    win32::UniqueHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.Valid()) {
+        return false;
+    }
+    if (!win32::WriteAll(file.Get(), data)) {
+        return false;
+    }
+    if (flush && !FlushFileBuffers(file.Get())) {
+        return false;
+    }
+    return CloseHandle(file.Release()) != 0;
+}
+
+}  // namespace
+
+namespace win32 {
+
 bool WriteAll(HANDLE file, std::string_view data) {
     while (!data.empty()) {
         const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(data.size(), 1u << 30));
@@ -35,32 +54,7 @@ bool WriteAll(HANDLE file, std::string_view data) {
     return true;
 }
 
-bool WriteNewFile(const std::string& path, std::string_view data, bool flush) {
-    if (win32::HasZero(path)) {
-        return false;
-    }
-    win32::UniqueHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                         FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid()) {
-        return false;
-    }
-    if (!WriteAll(file.Get(), data)) {
-        return false;
-    }
-    if (flush && !FlushFileBuffers(file.Get())) {
-        return false;
-    }
-    return CloseHandle(file.Release()) != 0;
-}
-
-// A name beside path that no other writer of this process or another one picks at the same time.
-std::string TemporaryNameBeside(const std::string& path) {
-    static std::atomic<unsigned> counter{0};
-    return path + ".tmp" + std::to_string(GetCurrentProcessId()) + "." +
-           std::to_string(counter.fetch_add(1));
-}
-
-}  // namespace
+}  // namespace win32
 
 bool PathExists(const std::string& path) {
     return AttributesOf(path) != INVALID_FILE_ATTRIBUTES;
@@ -139,25 +133,106 @@ bool ReadWholeFile(const std::string& path, std::string& contents) {
     return true;
 }
 
+bool ReadRegularFile(const std::string& path, std::uint64_t maxSize, std::string& contents,
+                     std::string& why) {
+    contents.clear();
+    if (win32::HasZero(path)) {
+        why = "the path holds a zero byte";
+        return false;
+    }
+    // Backup semantics open a folder too, so that it is told apart from a file that cannot be read.
+    win32::UniqueHandle file(CreateFileA(path.c_str(), GENERIC_READ, kShareAll, nullptr,
+                                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file.Valid()) {
+        why = win32::SystemMessage(GetLastError());
+        return false;
+    }
+    BY_HANDLE_FILE_INFORMATION information;
+    if (GetFileType(file.Get()) != FILE_TYPE_DISK ||
+        !GetFileInformationByHandle(file.Get(), &information) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        why = "not a regular file";
+        return false;
+    }
+    const std::uint64_t size =
+        (static_cast<std::uint64_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+    if (size > maxSize) {
+        why = "it holds " + std::to_string(size) + " bytes, more than the limit of " +
+              std::to_string(maxSize);
+        return false;
+    }
+    std::string data;
+    data.reserve(static_cast<std::size_t>(size));
+    char buffer[65536];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(file.Get(), buffer, sizeof buffer, &got, nullptr)) {
+            why = win32::SystemMessage(GetLastError());
+            return false;
+        }
+        if (got == 0) {
+            break;
+        }
+        if (data.size() + got > maxSize) {
+            why =
+                "it grew past the limit of " + std::to_string(maxSize) + " bytes while it was read";
+            return false;
+        }
+        data.append(buffer, got);
+    }
+    contents = std::move(data);
+    return true;
+}
+
 bool WriteWholeFile(const std::string& path, std::string_view data) {
     return WriteNewFile(path, data, false);
 }
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view data) {
+std::string FinalFilePath(const std::string& path) {
+    // The system names the file that an open handle reaches; links (and, under Wine, the links of
+    // the Linux file system) are followed on the way.
+    if (path.empty() || win32::HasZero(path)) {
+        return path;
+    }
+    win32::UniqueHandle file(CreateFileA(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                         FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file.Valid()) {
+        return path;
+    }
+    std::string final = win32::GrowingText([&](char* buffer, DWORD capacity) {
+        return GetFinalPathNameByHandleA(file.Get(), buffer, capacity,
+                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    });
+    // The system gives the long form, "\\?\C:\..." or "\\?\UNC\server\...".
+    if (final.starts_with("\\\\?\\UNC\\")) {
+        final = "\\" + final.substr(7);
+    } else if (final.starts_with("\\\\?\\")) {
+        final = final.substr(4);
+    }
+    // A path that names the file itself keeps the spelling it was given in.
+    if (final.empty() || lstrcmpiA(final.c_str(), FullPath(path).c_str()) == 0) {
+        return path;
+    }
+    return final;
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+    const DWORD attributes = AttributesOf(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+           (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+std::uint32_t HardLinkCount(const std::string& path) {
     if (win32::HasZero(path)) {
-        return false;
+        return 0;
     }
-    const std::string temporary = TemporaryNameBeside(path);
-    if (!WriteNewFile(temporary, data, true)) {
-        DeleteFileA(temporary.c_str());
-        return false;
+    win32::UniqueHandle file(CreateFileA(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                         FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!file.Valid() || !GetFileInformationByHandle(file.Get(), &information)) {
+        return 0;
     }
-    if (!MoveFileExA(temporary.c_str(), path.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        DeleteFileA(temporary.c_str());
-        return false;
-    }
-    return true;
+    return information.nNumberOfLinks;
 }
 
 bool RemoveFile(const std::string& path) {

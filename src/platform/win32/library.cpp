@@ -4,8 +4,11 @@
 
 namespace platform {
 
-LibraryHandle OpenLibrary(const std::string& path) {
+LibraryHandle OpenLibrary(const std::string& path, std::string* why) {
     if (path.empty() || win32::HasZero(path)) {
+        if (why != nullptr) {
+            *why = "the path is empty or holds a zero byte";
+        }
         return nullptr;
     }
     // A library whose own dependencies are missing fails quietly instead of asking the user.
@@ -13,8 +16,12 @@ LibraryHandle OpenLibrary(const std::string& path) {
     const bool quiet =
         SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previous);
     HMODULE module = LoadLibraryA(path.c_str());
+    const DWORD error = GetLastError();
     if (quiet) {
         SetThreadErrorMode(previous, nullptr);
+    }
+    if (module == nullptr && why != nullptr) {
+        *why = win32::SystemMessage(error);
     }
     return reinterpret_cast<LibraryHandle>(module);
 }

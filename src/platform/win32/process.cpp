@@ -1,5 +1,6 @@
 // Running programs on Windows: with output captured through a pipe, through a pipe in a hidden
 // console of their own, into a file, or through the command interpreter.
+#include "platform/output_keeper.h"
 #include "platform/platform.h"
 #include "platform/win32/child_process.h"
 
@@ -23,27 +24,25 @@ std::optional<Pipe> MakePipe() {
     return Pipe{win32::UniqueHandle(read), win32::UniqueHandle(write)};
 }
 
-// Reads the pipe until every writer has closed it, keeping at most limit bytes. The rest is read
-// and dropped, so the child never blocks on a full pipe.
-void Drain(HANDLE read, std::size_t limit, ProcessResult& result) {
+// Reads the pipe until every writer has closed it, keeping what keeper keeps. The rest is read and
+// dropped, so the child never blocks on a full pipe.
+void Drain(HANDLE read, OutputKeeper& keeper) {
     char buffer[4096];
     for (;;) {
         DWORD got = 0;
         if (!ReadFile(read, buffer, sizeof buffer, &got, nullptr)) {
             break;  // ERROR_BROKEN_PIPE: the last writer is gone
         }
-        const std::size_t room = limit - result.output.size();
-        if (got > room) {
-            result.truncated = true;
-        }
-        result.output.append(buffer, std::min<std::size_t>(got, room));
+        keeper.Take(buffer, got);
     }
+    keeper.Finish();
 }
 
 // Runs a child with standard output and standard error in one pipe, standard input from the
 // null device, and drains the pipe while it runs.
 ProcessResult RunIntoPipe(const std::string& commandLine, const std::string& folder,
-                          std::size_t limit, DWORD creationFlags, bool hideWindow) {
+                          std::size_t limit, std::size_t tailLimit, DWORD creationFlags,
+                          bool hideWindow) {
     ProcessResult result;
     auto pipe = MakePipe();
     win32::UniqueHandle input = win32::OpenNullDevice(GENERIC_READ);
@@ -66,7 +65,8 @@ ProcessResult RunIntoPipe(const std::string& commandLine, const std::string& fol
         return result;
     }
     result.started = true;
-    Drain(pipe->read.Get(), limit, result);
+    OutputKeeper keeper(result, limit, tailLimit);
+    Drain(pipe->read.Get(), keeper);
     result.exitCode = win32::WaitForExit(*child);
     return result;
 }
@@ -74,19 +74,19 @@ ProcessResult RunIntoPipe(const std::string& commandLine, const std::string& fol
 }  // namespace
 
 ProcessResult RunCaptured(const std::string& commandLine, const std::string& folder,
-                          std::size_t limit) {
+                          std::size_t limit, std::size_t tailLimit) {
     // A console of its own without a window: no window flashes up in a windowed host, and a
     // Ctrl-C meant for the host does not end the tool.
-    return RunIntoPipe(commandLine, folder, limit, CREATE_NO_WINDOW, false);
+    return RunIntoPipe(commandLine, folder, limit, tailLimit, CREATE_NO_WINDOW, false);
 }
 
 ProcessResult RunThroughInterpreter(const std::string& command, const std::string& folder,
-                                    std::size_t limit) {
-    return RunCaptured("cmd.exe /c " + command, folder, limit);
+                                    std::size_t limit, std::size_t tailLimit) {
+    return RunCaptured("cmd.exe /c " + command, folder, limit, tailLimit);
 }
 
 ProcessResult RunPiped(const std::string& commandLine, const std::string& folder) {
-    return RunIntoPipe(commandLine, folder, std::string().max_size(), CREATE_NEW_CONSOLE, true);
+    return RunIntoPipe(commandLine, folder, std::string().max_size(), 0, CREATE_NEW_CONSOLE, true);
 }
 
 ProcessResult RunToFile(const std::string& commandLine, const std::string& folder,
@@ -118,6 +118,10 @@ ProcessResult RunToFile(const std::string& commandLine, const std::string& folde
     result.started = true;
     result.exitCode = win32::WaitForExit(*child);
     return result;
+}
+
+std::uint32_t CurrentProcessId() {
+    return GetCurrentProcessId();
 }
 
 }  // namespace platform

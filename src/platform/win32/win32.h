@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace platform::win32 {
@@ -44,6 +45,13 @@ private:
 inline bool HasZero(const std::string& text) {
     return text.find('\0') != std::string::npos;
 }
+
+// Writes all of data to a file, in pieces that a DWORD can count; false on an error.
+bool WriteAll(HANDLE file, std::string_view data);
+
+// The system's message for an error code (FormatMessage), without its final line end; the code
+// itself when the system has no text for it.
+std::string SystemMessage(DWORD error);
 
 // A 64-bit tick count from the two halves of a FILETIME, and back.
 inline long long TicksOf(const FILETIME& time) {

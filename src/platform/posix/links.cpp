@@ -1,0 +1,82 @@
+// Symbolic and hard links on Linux: where a chain of symbolic links ends, and how many names a
+// file has.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/platform.h"
+#include "platform/posix/posix.h"
+
+namespace platform {
+
+namespace {
+
+// The system gives up after as many links as this, and so do we.
+constexpr int kMostLinks = 40;
+
+// The text of a symbolic link; none when it cannot be read.
+std::optional<std::string> LinkText(const std::string& native, std::size_t sizeHint) {
+    std::string text(sizeHint + 1, '\0');
+    for (;;) {
+        const ssize_t got = ::readlink(native.c_str(), text.data(), text.size());
+        if (got < 0) {
+            return std::nullopt;
+        }
+        if (static_cast<std::size_t>(got) < text.size()) {
+            text.resize(static_cast<std::size_t>(got));
+            return text;
+        }
+        text.assign(2 * text.size(), '\0');  // the link changed meanwhile and grew
+    }
+}
+
+}  // namespace
+
+namespace posix {
+
+std::optional<std::string> FollowLinks(const std::string& native) {
+    std::string path = native;
+    for (int hop = 0; hop <= kMostLinks; ++hop) {
+        struct stat status;
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            return path;
+        }
+        std::optional<std::string> target =
+            LinkText(path, static_cast<std::size_t>(std::max<off_t>(status.st_size, 64)));
+        if (!target || target->empty()) {
+            return path;
+        }
+        if (target->front() != '/') {
+            // A relative link counts from the folder that holds it.
+            const std::size_t slash = path.rfind('/');
+            *target =
+                (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + *target;
+        }
+        path = std::move(*target);
+    }
+    errno = ELOOP;
+    return std::nullopt;
+}
+
+}  // namespace posix
+
+std::string FinalFilePath(const std::string& path) {
+    const auto native = posix::NativeOf(path);
+    if (!native) {
+        return path;
+    }
+    const std::optional<std::string> final = posix::FollowLinks(*native);
+    return final && *final != *native ? HostPath(*final) : path;
+}
+
+std::uint32_t HardLinkCount(const std::string& path) {
+    const auto native = posix::NativeOf(path);
+    struct stat status;
+    if (!native || ::stat(native->c_str(), &status) != 0) {
+        return 0;
+    }
+    return static_cast<std::uint32_t>(status.st_nlink);
+}
+
+}  // namespace platform
