@@ -1,7 +1,7 @@
 #include "toolchain_names.h"
 
 #include "platform/platform.h"
-#include "toolchain/toolset_interface.h"
+#include "interface/toolset_interface.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/attribute_values.h"
+#include "config/project_paths.h"
 #include "platform/platform.h"
 #include "plugin/application.h"
 #include "plugin/entries.h"
@@ -48,7 +49,10 @@ int NextDependency(const char* sourcePath, char* buffer, int size, int restart) 
         return 0;
     }
     const std::string& path = *std::next(entry->second.begin(), cursor.index);
-    if (!platform::PathExists(path)) {
+    // The compiler names prerequisites relative to the project folder, where it runs, whatever
+    // the current folder is now.
+    const std::string onDisk = AbsoluteProjectPath(app.config.projectFile, path);
+    if (!platform::PathExists(onDisk.empty() ? path : onDisk)) {
         return 0;
     }
     CopyBounded(path, buffer, size);

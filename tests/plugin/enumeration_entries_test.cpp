@@ -35,6 +35,16 @@ TEST_F(EnumerationTest, DependenciesOfARecordedSourceComeOneByOne) {
     EXPECT_TRUE(AllDependencies(table, "c:\\p\\other.c").empty());
 }
 
+// The build records prerequisites as the compiler names them: relative to the project folder,
+// where it runs, while the current folder is the host's.
+TEST_F(EnumerationTest, RelativeDependenciesAreFoundBelowTheProjectFolder) {
+    ASSERT_TRUE(platform::MakeFolder(host.folder + "\\inc"));
+    ASSERT_TRUE(platform::WriteWholeFile(host.folder + "\\inc\\a.h", ""));
+    platform::SetCurrentFolder(platform::TempFolder());
+    TheApp().build.headers["c:\\p\\main.c"] = {"inc\\a.h"};
+    EXPECT_EQ(AllDependencies(table, "c:\\p\\main.c"), (std::vector<std::string>{"inc\\a.h"}));
+}
+
 TEST_F(EnumerationTest, DependencyEnumerationStopsAtAMissingFileAndNeverOverrunsTheBuffer) {
     std::string a = host.folder + "\\a.h", gone = host.folder + "\\b.h";
     ASSERT_TRUE(platform::WriteWholeFile(a, ""));
