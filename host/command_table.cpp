@@ -22,7 +22,7 @@ constexpr CommandEntry kCommands[] = {
     {"rebuild", 0, 0, "", CommandStart::Project, RebuildCommand},
     {"compile", 1, 1, "PATH", CommandStart::Project, CompileCommand},
     {"clean", 0, 0, "", CommandStart::Project, CleanCommand},
-    {"settings", 0, 1, "[TARGET]", CommandStart::None, NotAvailableYet},
+    {"settings", 0, 1, "[TARGET]", CommandStart::Project, SettingsCommand},
     {"debug-params", 0, 0, "", CommandStart::ReadProject, ShowDebugParameters},
 };
 
@@ -42,8 +42,4 @@ const CommandEntry* FindCommand(const std::string& command,
         }
     }
     return nullptr;
-}
-
-int NotAvailableYet(CommandContext& context) {
-    return ReportError(context.command + " is not available yet");
 }

@@ -67,4 +67,4 @@ int BuildCommand(CommandContext& context);
 int RebuildCommand(CommandContext& context);
 int CompileCommand(CommandContext& context);
 int CleanCommand(CommandContext& context);
-int NotAvailableYet(CommandContext& context);
+int SettingsCommand(CommandContext& context);

@@ -38,6 +38,16 @@ std::optional<DialogAnswer> AskDialogHook(const DialogRequest& request) {
     return hook(request);
 }
 
+std::vector<std::string> AnsweredFiles(const DialogAnswer& answer) {
+    if (!answer.paths.empty()) {
+        return answer.paths;
+    }
+    if (answer.path) {
+        return {*answer.path};
+    }
+    return {};
+}
+
 DialogRequest MessageBoxRequest(WindowHandle owner, const std::string& text,
                                 const std::string& caption, unsigned style) {
     DialogRequest request;

@@ -14,6 +14,9 @@ namespace platform {
 // it, so it may set another hook.
 std::optional<DialogAnswer> AskDialogHook(const DialogRequest& request);
 
+// The files of a hook's answer to ChooseFiles.
+std::vector<std::string> AnsweredFiles(const DialogAnswer& answer);
+
 DialogRequest MessageBoxRequest(WindowHandle owner, const std::string& text,
                                 const std::string& caption, unsigned style);
 

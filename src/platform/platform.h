@@ -278,11 +278,14 @@ struct DialogRequest {
     std::string initialPath;  // file dialogs: initial file or folder; folder browser: start folder
     bool mustExist = false;   // file dialogs: the chosen file must exist
     bool hideReadOnly = false;  // file dialogs: no read-only check box
+    bool multiSelect = false;   // open dialog: several files may be chosen (ChooseFiles)
+    std::string defaultExtension;  // file dialogs: added to a name typed without one ("c")
 };
 
 struct DialogAnswer {
     int button = kIdOk;               // message boxes: the button pressed
     std::optional<std::string> path;  // file dialogs and folder browser: the choice, none = cancel
+    std::vector<std::string> paths;   // ChooseFiles: the files chosen; empty = cancel
 };
 
 // Tests answer dialogs through this hook instead of the user. Without a hook, Windows shows the
@@ -295,6 +298,9 @@ void SetDialogHook(DialogHook hook);
 int ShowMessageBox(WindowHandle owner, const std::string& text, const std::string& caption,
                    unsigned style);
 std::optional<std::string> ChooseFile(const DialogRequest& request);    // OpenFile or SaveFile
+// An open dialog in which several files may be chosen: their full paths, none when cancelled. A
+// hook that gives only path gives that one file.
+std::vector<std::string> ChooseFiles(const DialogRequest& request);
 std::optional<std::string> ChooseFolder(const DialogRequest& request);  // BrowseFolder
 
 // Writes a text to the system's debug output (OutputDebugString). On Linux it goes to standard

@@ -300,7 +300,11 @@ TEST_F(LodestarTest, ExitStatusTellsUsageErrors) {
         {{"config", "activate", "Nothing"}, 2, "Nothing"},
         {{"build"}, 1, "工程中没有可编译的文件或者不存在可用的配置"},
         {{"compile", "main.c"}, 2, "no file"},
-        {{"settings"}, 2, "lodestar: settings is not available yet"},
+#if defined(_WIN32)
+        {{"settings", "group:Nothing"}, 2, "Nothing"},
+#else
+        {{"settings"}, 2, "the settings dialog has windows in the Windows build only"},
+#endif
         {{"debug-params"}, 1, "result: 0\n"},
         {{"get", "project", "Missing"}, 1, "Missing"},
         {{"get", "config", "Name"}, 0, "Debug\n"},

@@ -61,12 +61,30 @@ TEST_F(DialogsTest, FileDialogsGiveTheHooksChoice) {
     EXPECT_EQ(requests_[1].kind, DialogRequest::Kind::BrowseFolder);
 }
 
+TEST_F(DialogsTest, SeveralFilesComeFromTheHooksList) {
+    DialogRequest open;
+    open.kind = DialogRequest::Kind::OpenFile;
+    open.multiSelect = true;
+    open.defaultExtension = "a";
+    answer_.paths = {R"(C:\lib\a.a)", R"(C:\lib\b.a)"};
+    EXPECT_EQ(platform::ChooseFiles(open),
+              (std::vector<std::string>{R"(C:\lib\a.a)", R"(C:\lib\b.a)"}));
+    ASSERT_EQ(requests_.size(), 1u);
+    EXPECT_TRUE(requests_[0].multiSelect);
+    EXPECT_EQ(requests_[0].defaultExtension, "a");
+    answer_.paths.clear();
+    answer_.path = R"(C:\lib\c.a)";  // a hook that gives one file
+    EXPECT_EQ(platform::ChooseFiles(open), std::vector<std::string>{R"(C:\lib\c.a)"});
+    answer_.path.reset();
+    EXPECT_TRUE(platform::ChooseFiles(open).empty());
+}
+
 TEST_F(DialogsTest, AHookMayReplaceItself) {
     platform::SetDialogHook([](const DialogRequest&) {
         platform::SetDialogHook([](const DialogRequest&) {
-            return DialogAnswer{platform::kIdNo, {}};
+            return DialogAnswer{platform::kIdNo, {}, {}};
         });
-        return DialogAnswer{platform::kIdYes, {}};
+        return DialogAnswer{platform::kIdYes, {}, {}};
     });
     EXPECT_EQ(platform::ShowMessageBox(nullptr, "first", "t", platform::kMbYesNo),
               platform::kIdYes);
@@ -95,6 +113,7 @@ TEST(DialogsWithoutHook, FileDialogsAreCancelled) {
     DialogRequest request;
     request.kind = DialogRequest::Kind::OpenFile;
     EXPECT_EQ(platform::ChooseFile(request), std::nullopt);
+    EXPECT_TRUE(platform::ChooseFiles(request).empty());
     request.kind = DialogRequest::Kind::BrowseFolder;
     EXPECT_EQ(platform::ChooseFolder(request), std::nullopt);
 }

@@ -4,12 +4,19 @@ namespace ui_test {
 
 namespace {
 
-// A visible dialog window of the thread that holds a tab control: a property sheet.
-BOOL CALLBACK FindSheet(HWND window, LPARAM found) {
+struct Search {
+    std::string titleStart;  // empty: any title
+    HWND found = nullptr;
+};
+
+// A visible dialog window that holds a tab control: a property sheet.
+BOOL CALLBACK FindSheet(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<Search*>(parameter);
     char name[16] = "";
     if (IsWindowVisible(window) && GetClassNameA(window, name, sizeof name) > 0 &&
-        std::string(name) == "#32770" && PropSheet_GetTabControl(window) != nullptr) {
-        *reinterpret_cast<HWND*>(found) = window;
+        std::string(name) == "#32770" && FindWindowExA(window, nullptr, WC_TABCONTROLA, nullptr) &&
+        WindowText(window).starts_with(search->titleStart)) {
+        search->found = window;
         return FALSE;
     }
     return TRUE;
@@ -26,10 +33,25 @@ std::string WindowText(HWND window) {
 
 SheetRobot::SheetRobot(std::function<void(SheetRobot&)> script)
     : thread_(GetCurrentThreadId()), script_(std::move(script)) {
+    Start();
+}
+
+SheetRobot::SheetRobot(std::string titleStart, std::function<void(SheetRobot&)> script)
+    : titleStart_(std::move(titleStart)), script_(std::move(script)) {
+    Start();
+}
+
+void SheetRobot::Start() {
     robot_ = std::thread([this] {
         // A minute for the sheet to appear: Wine's first window on a fresh display is slow.
         for (int attempt = 0; attempt < 1200 && sheet_ == nullptr; ++attempt) {
-            EnumThreadWindows(thread_, FindSheet, reinterpret_cast<LPARAM>(&sheet_));
+            Search search{titleStart_};
+            if (thread_ != 0) {
+                EnumThreadWindows(thread_, FindSheet, reinterpret_cast<LPARAM>(&search));
+            } else {
+                EnumWindows(FindSheet, reinterpret_cast<LPARAM>(&search));
+            }
+            sheet_ = search.found;
             if (sheet_ == nullptr) {
                 Sleep(50);
             }

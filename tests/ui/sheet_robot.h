@@ -17,6 +17,8 @@ class SheetRobot {
 public:
     // Waits until the calling thread shows a property sheet, then runs script with it.
     explicit SheetRobot(std::function<void(SheetRobot& robot)> script);
+    // The same for a sheet of any process whose title begins with titleStart.
+    SheetRobot(std::string titleStart, std::function<void(SheetRobot& robot)> script);
     ~SheetRobot();
     SheetRobot(const SheetRobot&) = delete;
     SheetRobot& operator=(const SheetRobot&) = delete;
@@ -44,7 +46,10 @@ public:
     static constexpr int kApplyButton = 0x3021;
 
 private:
-    DWORD thread_;
+    void Start();
+
+    DWORD thread_ = 0;
+    std::string titleStart_;
     std::function<void(SheetRobot&)> script_;
     std::atomic<bool> acted_{false};
     HWND sheet_ = nullptr;

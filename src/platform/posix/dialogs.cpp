@@ -21,6 +21,11 @@ std::optional<std::string> ChooseFile(const DialogRequest& request) {
     return answer ? answer->path : std::nullopt;
 }
 
+std::vector<std::string> ChooseFiles(const DialogRequest& request) {
+    std::optional<DialogAnswer> answer = AskDialogHook(request);
+    return answer ? AnsweredFiles(*answer) : std::vector<std::string>();
+}
+
 std::optional<std::string> ChooseFolder(const DialogRequest& request) {
     return ChooseFile(request);
 }

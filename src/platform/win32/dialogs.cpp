@@ -21,7 +21,30 @@ namespace {
 // Room for the chosen path of a file dialog, far above the longest path the system gives.
 constexpr DWORD kFileBuffer = 32768;
 
-std::optional<std::string> RunFileDialog(const DialogRequest& request) {
+// The files of an open dialog's buffer: one full path, or with several chosen the folder and then
+// each name, every one ended by a zero and the list by two.
+std::vector<std::string> ChosenFiles(const std::vector<char>& buffer) {
+    std::vector<std::string> parts;
+    for (std::size_t at = 0; at < buffer.size() && buffer[at] != '\0';) {
+        std::string part(&buffer[at]);
+        at += part.size() + 1;
+        parts.push_back(std::move(part));
+    }
+    if (parts.size() <= 1) {
+        return parts;
+    }
+    std::string folder = parts.front();
+    if (folder.back() != '\\') {
+        folder += '\\';
+    }
+    std::vector<std::string> files;
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        files.push_back(folder + parts[i]);
+    }
+    return files;
+}
+
+std::vector<std::string> RunFileDialog(const DialogRequest& request) {
     const std::string filter = win32::NulSeparatedFilter(request.filter);
     std::vector<char> file(kFileBuffer, '\0');
     std::string folder;
@@ -40,6 +63,8 @@ std::optional<std::string> RunFileDialog(const DialogRequest& request) {
     dialog.nMaxFile = static_cast<DWORD>(file.size());
     dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     dialog.lpstrTitle = request.title.empty() ? nullptr : request.title.c_str();
+    dialog.lpstrDefExt =
+        request.defaultExtension.empty() ? nullptr : request.defaultExtension.c_str();
     // The dialog would otherwise move the process's current folder, which relative paths of the
     // project depend on.
     dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR;
@@ -49,12 +74,18 @@ std::optional<std::string> RunFileDialog(const DialogRequest& request) {
     if (request.hideReadOnly) {
         dialog.Flags |= OFN_HIDEREADONLY;
     }
+    if (request.multiSelect && request.kind == DialogRequest::Kind::OpenFile) {
+        dialog.Flags |= OFN_ALLOWMULTISELECT;
+    }
     const bool chosen = request.kind == DialogRequest::Kind::SaveFile ? GetSaveFileNameA(&dialog)
                                                                       : GetOpenFileNameA(&dialog);
     if (!chosen) {
-        return std::nullopt;
+        return {};
     }
-    return std::string(file.data());
+    if (!(dialog.Flags & OFN_ALLOWMULTISELECT)) {
+        return {std::string(file.data())};
+    }
+    return ChosenFiles(file);
 }
 
 // The tree control of the folder browser, wherever the dialog keeps it.
@@ -149,6 +180,22 @@ std::optional<std::string> ChooseFile(const DialogRequest& request) {
     }
     if (DialogsOnConsole()) {
         return std::nullopt;
+    }
+    DialogRequest single = request;
+    single.multiSelect = false;
+    std::vector<std::string> files = RunFileDialog(single);
+    if (files.empty()) {
+        return std::nullopt;
+    }
+    return files.front();
+}
+
+std::vector<std::string> ChooseFiles(const DialogRequest& request) {
+    if (auto answer = AskDialogHook(request)) {
+        return AnsweredFiles(*answer);
+    }
+    if (DialogsOnConsole()) {
+        return {};
     }
     return RunFileDialog(request);
 }

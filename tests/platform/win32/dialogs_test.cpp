@@ -117,6 +117,40 @@ TEST_F(DialogsTest, SaveFileStartsWithTheInitialFile) {
     EXPECT_EQ(chosen, folder / "new.txt");
 }
 
+TEST_F(DialogsTest, SeveralFilesComeBackWithTheirFolder) {
+    platform_test::TestFolder folder;
+    ASSERT_TRUE(platform::WriteWholeFile(folder / "a.c", "x"));
+    ASSERT_TRUE(platform::WriteWholeFile(folder / "源.c", "x"));
+    DialogRobot robot([&](HWND dialog) {
+        TypeFileName(dialog, "\"a.c\" \"源.c\"");
+        Press(dialog, IDOK);
+    });
+    platform::DialogRequest request;
+    request.kind = platform::DialogRequest::Kind::OpenFile;
+    request.filter = "All Files (*.*)|*.*||";
+    request.initialPath = folder.Path();
+    request.multiSelect = true;
+    const std::vector<std::string> chosen = platform::ChooseFiles(request);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_EQ(chosen, (std::vector<std::string>{folder / "a.c", folder / "源.c"}));
+}
+
+TEST_F(DialogsTest, ANameTypedWithoutExtensionGetsTheDefaultOne) {
+    platform_test::TestFolder folder;
+    DialogRobot robot([&](HWND dialog) {
+        TypeFileName(dialog, "script");
+        Press(dialog, IDOK);
+    });
+    platform::DialogRequest request;
+    request.kind = platform::DialogRequest::Kind::SaveFile;
+    request.filter = "Scripts (*.ini)|*.ini||";
+    request.initialPath = folder.Path();
+    request.defaultExtension = "ini";
+    const auto chosen = platform::ChooseFile(request);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_EQ(chosen, folder / "script.ini");
+}
+
 TEST_F(DialogsTest, FolderBrowserStartsAtTheInitialFolderAndShowsItsPath) {
     platform_test::TestFolder folder;
     ASSERT_TRUE(platform::MakeFolder(folder / "输出"));

@@ -1,0 +1,13 @@
+// A window's picture as it is on the screen.
+#pragma once
+
+#include "toolkit/win32.h"
+
+#include <string>
+
+namespace ui_test {
+
+// Saves what the window shows as a PNG file; false when it could not be captured or written.
+bool SaveWindowPicture(HWND window, const std::string& path);
+
+}  // namespace ui_test
