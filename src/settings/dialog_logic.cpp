@@ -7,7 +7,25 @@ bool DialogLogic::OnInitDialog() {
     return true;
 }
 
-void DialogLogic::OnCommand(int, ControlEvent) {}
+void DialogLogic::OnCommand(int id, ControlEvent event) {
+    if (event != ControlEvent::Clicked) {
+        return;
+    }
+    if (id == platform::kIdOk) {
+        OnOK();
+    } else if (id == platform::kIdCancel) {
+        OnCancel();
+    }
+}
+
+void DialogLogic::OnOK() {
+    UpdateData(true);
+    site().EndDialog(platform::kIdOk);
+}
+
+void DialogLogic::OnCancel() {
+    site().EndDialog(platform::kIdCancel);
+}
 
 void DialogLogic::DoDataExchange(DataExchange&) {}
 

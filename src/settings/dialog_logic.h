@@ -34,8 +34,12 @@ public:
     // The window's controls exist: the members go into them. True lets the toolkit give the
     // focus to the first control.
     virtual bool OnInitDialog();
-    // A control's notification.
+    // A control's notification. The default ends a modal dialog: OK (id 1) through OnOK, Cancel
+    // (id 2, also the close box and Escape) through OnCancel.
     virtual void OnCommand(int id, ControlEvent event);
+    // The members from the controls, then the end with OK.
+    virtual void OnOK();
+    virtual void OnCancel();
     // Lists each member with its control (see DataExchange).
     virtual void DoDataExchange(DataExchange& exchange);
 

@@ -4,23 +4,8 @@
 
 namespace toolkit {
 
-std::optional<ControlEvent> CommandEvent(UINT code) {
-    switch (code) {
-        case BN_CLICKED:  // also a menu item's and an accelerator's
-            return ControlEvent::Clicked;
-        case EN_CHANGE:
-            return ControlEvent::TextChanged;
-        case CBN_SELCHANGE:  // the same code as LBN_SELCHANGE
-            return ControlEvent::SelectionChanged;
-        case LBN_DBLCLK:
-            return ControlEvent::DoubleClicked;
-        default:
-            return std::nullopt;
-    }
-}
-
 PageWindow::PageWindow(CVexaPropertyPage& logic, std::string tabText)
-    : logic_(logic), tabText_(std::move(tabText)) {}
+    : logic_(logic), tabText_(std::move(tabText)), host_(logic, logic.TemplateId()) {}
 
 PROPSHEETPAGEA PageWindow::Description(HINSTANCE module) {
     PROPSHEETPAGEA page{};
@@ -35,14 +20,14 @@ PROPSHEETPAGEA PageWindow::Description(HINSTANCE module) {
 }
 
 void PageWindow::SetPageModified() {
-    if (window_ != nullptr) {
-        PropSheet_Changed(GetParent(window_), window_);
+    if (HWND window = host_.Window()) {
+        PropSheet_Changed(GetParent(window), window);
     }
 }
 
 void PageWindow::SendSettingsApplied() {
-    if (window_ != nullptr) {
-        SendMessageA(GetParent(window_), kSettingsAppliedMessage, 0, 0);
+    if (HWND window = host_.Window()) {
+        SendMessageA(GetParent(window), kSettingsAppliedMessage, 0, 0);
     }
 }
 
@@ -51,16 +36,15 @@ INT_PTR CALLBACK PageWindow::Procedure(HWND window, UINT message, WPARAM wParam,
         const auto* description = reinterpret_cast<const PROPSHEETPAGEA*>(lParam);
         auto* page = reinterpret_cast<PageWindow*>(description->lParam);
         SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(page));
-        page->window_ = window;
-        page->controls_.emplace(window);
         page->logic_.AttachPage(page);
+        return page->host_.Initialize(window, *page) ? TRUE : FALSE;
     }
     auto* page = reinterpret_cast<PageWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     return page != nullptr ? page->Handle(message, wParam, lParam) : FALSE;
 }
 
 void PageWindow::Reply(LONG_PTR result) {
-    SetWindowLongPtrA(window_, DWLP_MSGRESULT, result);
+    SetWindowLongPtrA(host_.Window(), DWLP_MSGRESULT, result);
 }
 
 INT_PTR PageWindow::Notify(const NMHDR& header) {
@@ -80,28 +64,14 @@ INT_PTR PageWindow::Notify(const NMHDR& header) {
 }
 
 INT_PTR PageWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_INITDIALOG:
-            return logic_.OnInitDialog() ? TRUE : FALSE;
-        case WM_NOTIFY:
-            return Notify(*reinterpret_cast<const NMHDR*>(lParam));
-        case WM_COMMAND: {
-            // What the logic's own changes of the controls send is not the user's doing.
-            if (controls_->Updating()) {
-                return FALSE;
-            }
-            if (std::optional<ControlEvent> event = CommandEvent(HIWORD(wParam))) {
-                logic_.OnCommand(LOWORD(wParam), *event);
-                return TRUE;
-            }
-            return FALSE;
-        }
-        case WM_DESTROY:
-            window_ = nullptr;
-            return FALSE;
-        default:
-            return FALSE;
+    INT_PTR result = FALSE;
+    if (host_.Handle(message, wParam, lParam, result)) {
+        return result;
     }
+    if (message == WM_NOTIFY) {
+        return Notify(*reinterpret_cast<const NMHDR*>(lParam));
+    }
+    return FALSE;
 }
 
 }  // namespace toolkit

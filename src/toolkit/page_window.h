@@ -3,11 +3,11 @@
 // leaving, apply), its controls' notifications into the logic's handlers.
 #pragma once
 
-#include <optional>
+#include <string>
 
 #include "settings/property_page.h"
+#include "toolkit/dialog_host.h"
 #include "toolkit/win32.h"
-#include "toolkit/window_controls.h"
 
 namespace toolkit {
 
@@ -21,11 +21,11 @@ public:
     // What the sheet is created from; the page must outlive the sheet.
     PROPSHEETPAGEA Description(HINSTANCE module);
     // The page's window once the sheet created it, else null.
-    HWND Window() const { return window_; }
+    HWND Window() const { return host_.Window(); }
     CVexaPropertyPage& Logic() { return logic_; }
 
-    Controls& DialogControls() override { return *controls_; }
-    platform::WindowHandle DialogWindow() override { return window_; }
+    Controls& DialogControls() override { return host_.DialogControls(); }
+    platform::WindowHandle DialogWindow() override { return host_.Window(); }
     void EndDialog(int) override {}
     void SetPageModified() override;
     void SendSettingsApplied() override;
@@ -38,11 +38,7 @@ private:
 
     CVexaPropertyPage& logic_;
     std::string tabText_;
-    HWND window_ = nullptr;
-    std::optional<WindowControls> controls_;
+    DialogHost host_;
 };
-
-// The event of a control's WM_COMMAND notification code; none for codes the logic does not hear.
-std::optional<ControlEvent> CommandEvent(UINT code);
 
 }  // namespace toolkit

@@ -1,6 +1,8 @@
 #include "ui/settings_sheet_window.h"
 
+#include "settings/modal_dialog.h"
 #include "settings/settings_changed.h"
+#include "toolkit/template_dialog.h"
 
 namespace ui {
 
@@ -117,8 +119,12 @@ bool SettingsSheetWindow::PreTranslate(const MSG& message) {
 }
 
 int SettingsSheetWindows::Run(CVexaGccSettingDlg& sheet) {
+    // The dialogs that the pages open show in windows too while the sheet is open.
+    toolkit::UseWindowsForModalDialogs();
     SettingsSheetWindow window(sheet);
-    return window.Run(OwnerWindow(sheet.HostWindow()));
+    const int result = window.Run(OwnerWindow(sheet.HostWindow()));
+    SetModalDialogRunner(nullptr);
+    return result;
 }
 
 }  // namespace ui

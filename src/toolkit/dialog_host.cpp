@@ -1,0 +1,60 @@
+#include "toolkit/dialog_host.h"
+
+namespace toolkit {
+
+std::optional<ControlEvent> CommandEvent(UINT code) {
+    switch (code) {
+        case BN_CLICKED:  // also a menu item's and an accelerator's
+            return ControlEvent::Clicked;
+        case EN_CHANGE:
+            return ControlEvent::TextChanged;
+        case CBN_SELCHANGE:  // the same code as LBN_SELCHANGE
+            return ControlEvent::SelectionChanged;
+        case LBN_DBLCLK:
+            return ControlEvent::DoubleClicked;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool DialogHost::Initialize(HWND window, DialogSite& site) {
+    window_ = window;
+    controls_.emplace(window);
+    logic_.Attach(&site);
+    const bool focus = logic_.OnInitDialog();
+    extension_ = MakeWindowExtension(templateId_, logic_);
+    if (extension_) {
+        extension_->OnCreated(window);
+    }
+    return focus;
+}
+
+bool DialogHost::Handle(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
+    if (window_ == nullptr) {
+        return false;
+    }
+    if (message == WM_DESTROY && extension_) {
+        extension_->OnDestroying(window_);
+    }
+    if (extension_ && extension_->OnMessage(window_, message, wParam, lParam, result)) {
+        return true;
+    }
+    if (message == WM_COMMAND) {
+        // What the logic's own changes of the controls send is not the user's doing.
+        if (controls_->Updating()) {
+            return false;
+        }
+        if (std::optional<ControlEvent> event = CommandEvent(HIWORD(wParam))) {
+            logic_.OnCommand(LOWORD(wParam), *event);
+            result = TRUE;
+            return true;
+        }
+    }
+    if (message == WM_DESTROY) {
+        extension_.reset();
+        window_ = nullptr;
+    }
+    return false;
+}
+
+}  // namespace toolkit

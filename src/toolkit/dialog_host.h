@@ -1,0 +1,45 @@
+// What every dialog window of the settings does the same way, page, modal dialog or child
+// dialog: its logic attached once the window exists, its controls, the window extension of its
+// template, and the controls' notifications passed on as the logic's events.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "settings/dialog_logic.h"
+#include "toolkit/win32.h"
+#include "toolkit/window_controls.h"
+#include "toolkit/window_extension.h"
+
+namespace toolkit {
+
+class DialogHost {
+public:
+    DialogHost(DialogLogic& logic, int templateId) : logic_(logic), templateId_(templateId) {}
+    DialogHost(const DialogHost&) = delete;
+    DialogHost& operator=(const DialogHost&) = delete;
+
+    // The window exists (WM_INITDIALOG): the logic is attached to site and initialised, then the
+    // extension is made. The logic's result: true lets the system set the focus.
+    bool Initialize(HWND window, DialogSite& site);
+    // Everything but WM_INITDIALOG: the extension first, then the controls' notifications; true
+    // when handled, with result as the procedure's result.
+    bool Handle(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result);
+
+    HWND Window() const { return window_; }
+    Controls& DialogControls() { return *controls_; }
+    DialogLogic& Logic() { return logic_; }
+    int TemplateId() const { return templateId_; }
+
+private:
+    DialogLogic& logic_;
+    int templateId_;
+    HWND window_ = nullptr;
+    std::optional<WindowControls> controls_;
+    std::unique_ptr<WindowExtension> extension_;
+};
+
+// The event of a control's WM_COMMAND notification code; none for codes the logic does not hear.
+std::optional<ControlEvent> CommandEvent(UINT code);
+
+}  // namespace toolkit

@@ -1,0 +1,38 @@
+// A dialog from a template with its logic: shown modally over an owner, or as a child window
+// inside another (a panel in a page's frame).
+#pragma once
+
+#include "settings/dialog_logic.h"
+#include "toolkit/dialog_host.h"
+
+namespace toolkit {
+
+class TemplateDialog final : public DialogSite {
+public:
+    TemplateDialog(DialogLogic& logic, int templateId) : host_(logic, templateId) {}
+
+    // Runs the dialog modally; the result its logic passed to EndDialog (IDCANCEL for the close
+    // box or Escape), -1 when it could not be created.
+    int RunModal(HWND owner);
+    // Creates the dialog as a child of parent, shown; false when it could not be created.
+    bool CreateChild(HWND parent);
+    // Destroys a child dialog.
+    void Destroy();
+
+    HWND Window() const { return host_.Window(); }
+
+    Controls& DialogControls() override { return host_.DialogControls(); }
+    platform::WindowHandle DialogWindow() override { return host_.Window(); }
+    void EndDialog(int result) override;
+
+private:
+    static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    DialogHost host_;
+    bool modal_ = false;
+};
+
+// Puts the toolkit's runner of modal dialogs in place (settings/modal_dialog.h).
+void UseWindowsForModalDialogs();
+
+}  // namespace toolkit
