@@ -3,6 +3,7 @@
 #include "settings/modal_dialog.h"
 #include "settings/settings_changed.h"
 #include "toolkit/template_dialog.h"
+#include "ui/window_extensions.h"
 
 namespace ui {
 
@@ -119,6 +120,7 @@ bool SettingsSheetWindow::PreTranslate(const MSG& message) {
 }
 
 int SettingsSheetWindows::Run(CVexaGccSettingDlg& sheet) {
+    RegisterWindowExtensions();
     // The dialogs that the pages open show in windows too while the sheet is open.
     toolkit::UseWindowsForModalDialogs();
     SettingsSheetWindow window(sheet);
