@@ -1,9 +1,14 @@
 #include "settings/settings_sheet.h"
 
+#include <span>
+
 #include "config/attribute_values.h"
 #include "config/section_writers.h"
 #include "config/settings_keys.h"
+#include "settings/assembler_page.h"
+#include "settings/compiler_page.h"
 #include "settings/file_properties_page.h"
+#include "settings/linker_page.h"
 #include "settings/user_page.h"
 
 namespace {
@@ -16,6 +21,21 @@ void ProvideFileConfig(SettingsContext& context, ProjectElement* element) {
         return;
     }
     WriteFileCfgDefaults(context.host, context.host.GetChildElement(element, element::kFileConfig));
+}
+
+// Provides the element's own compiler or assembler section, with the file-level values (every
+// choice as the level above), when it has none.
+void ProvideSourceSection(SettingsContext& context, ProjectElement* element, const char* name,
+                          std::span<const KeyDefault> values) {
+    if (element->FindChild(name) != nullptr) {
+        return;
+    }
+    ChangeThroughCopy(context.host, context.host.GetChildElement(element, name),
+                      [&](ProjectElement& copy) {
+                          for (const KeyDefault& entry : values) {
+                              copy.SetAttribute(entry.key, entry.value);
+                          }
+                      });
 }
 
 }  // namespace
@@ -68,6 +88,17 @@ void CVexaGccSettingDlg::SetUpProjectPages() {
     // listing ("列表"), user ("用户"), C ("C/C++"), assembler ("ASM"), linker ("连接") and debug
     // ("调试") pages; the target page is the active one.
     AddPage(std::make_unique<CUserPage>(context_, sectionCopies_[1]), "用户");
+    CSourceParamPage::Elements c;
+    c.owner = configurationCopy_;
+    c.context = sectionCopies_[0];
+    c.section = sectionCopies_[2];
+    AddPage(std::make_unique<CCParamPage>(context_, c), "C/C++");
+    CSourceParamPage::Elements assembler = c;
+    assembler.section = sectionCopies_[3];
+    AddPage(std::make_unique<CAsmParamPage>(context_, assembler), "ASM");
+    AddPage(std::make_unique<CLinkerPage>(context_, configurationCopy_, sectionCopies_[0],
+                                          sectionCopies_[4]),
+            "连接");
 }
 
 void CVexaGccSettingDlg::SetUpElementPages() {
@@ -79,6 +110,24 @@ void CVexaGccSettingDlg::SetUpElementPages() {
             kPropertiesTab);
     // The C page follows for C and C++ files and groups, the assembler page for assembler files
     // and groups.
+    const bool c = group || mode_ == 1 || mode_ == 3;
+    const bool assembler = group || mode_ == 2;
+    const std::string objectName =
+        group ? std::string("*.o") : std::string(AttributeText(element_, key::kObject));
+    CSourceParamPage::Elements edited;
+    if (c) {
+        ProvideSourceSection(context_, element_, element::kC, defaults::kFileC);
+        if (CSourceParamPage::FileLevelElements(element_, element::kC, objectName, edited)) {
+            AddPage(std::make_unique<CCParamPage>(context_, edited), "C/C++");
+        }
+    }
+    if (assembler) {
+        ProvideSourceSection(context_, element_, element::kAssembler, defaults::kFileAssembler);
+        if (CSourceParamPage::FileLevelElements(element_, element::kAssembler, objectName,
+                                                edited)) {
+            AddPage(std::make_unique<CAsmParamPage>(context_, edited), "ASM");
+        }
+    }
 }
 
 void CVexaGccSettingDlg::OnDefaultValues(int activePage) {

@@ -148,9 +148,10 @@ TEST_F(SettingsSessionTest, AFileWithSettingsOfItsOwnHasALocalConfiguration) {
     EXPECT_STREQ(main->FindChild("VEXA_FileCfg")->GetAttribute("IncBld"), "0");
     EXPECT_STREQ(main->GetAttribute("LocalConfigure"), "1");
 
-    // A C section of its own that differs from the file-level values counts too.
-    ProjectElement* own = host.AddNamedChild(main, "x");
-    own->name.Assign("VEXA_CParam");
+    // A C section of its own that differs from the file-level values counts too (the sheet gave
+    // the file its section).
+    ProjectElement* own = main->FindChild("VEXA_CParam");
+    ASSERT_NE(own, nullptr);
     own->SetAttribute("Opt", "2");
     main->FindChild("VEXA_FileCfg")->SetAttribute("IncBld", "2");
     ScriptedSheet cancel;
@@ -187,7 +188,7 @@ TEST_F(SettingsSessionTest, AGroupSheetNamesTheGroup) {
     ScriptedSheet sheet([](ScriptedSheet& s) { s.Ok(); });
     EXPECT_EQ(Show(group, sheet), 3);
     EXPECT_EQ(sheet.title, "GCC for Vexa 目标文件组配置\"Drivers\"");
-    EXPECT_THAT(sheet.tabTexts, ElementsAre("属性"));
+    EXPECT_THAT(sheet.tabTexts, ElementsAre("属性", "C/C++", "ASM"));
     EXPECT_STREQ(group->GetAttribute("LocalConfigure"), "0");
 }
 

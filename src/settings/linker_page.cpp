@@ -1,0 +1,344 @@
+#include "settings/linker_page.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "config/attribute_values.h"
+#include "config/memory_regions.h"
+#include "config/region_operations.h"
+#include "config/settings_keys.h"
+#include "config/text_scan.h"
+#include "platform/path_parts.h"
+#include "settings/number_text.h"
+#include "settings/page_exchange.h"
+#include "settings/path_forms.h"
+#include "settings/path_list_dialog.h"
+#include "settings/settings_changed.h"
+#include "toolchain/linker_options.h"
+
+namespace {
+
+// The three address edits in the order they are written.
+struct AddressField {
+    int id;
+    const char* key;
+    const char* name;
+};
+constexpr AddressField kAddressFields[] = {
+    {CLinkerPage::kTextAddress, key::kRomAddress, "TEXT"},
+    {CLinkerPage::kDataAddress, key::kRamAddress, "DATA"},
+    {CLinkerPage::kBssAddress, key::kBssAddress, "BSS"},
+};
+
+std::string FormatAddress(std::uint32_t address) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08x", static_cast<unsigned>(address));
+    return text;
+}
+
+// The address an "IROM" or "IRAM" list's first record starts at.
+std::uint32_t FirstRegionStart(const ProjectElement* configuration, const char* key) {
+    MemoryRegion regions[2]{};
+    ReadRegionList(AttributeText(configuration, key), regions, 2);
+    return regions[0].start;
+}
+
+}  // namespace
+
+CLinkerPage::CLinkerPage(SettingsContext& context, ProjectElement* configuration,
+                         ProjectElement* output, ProjectElement* linker)
+    : CVexaPropertyPage(kTemplate),
+      context_(context),
+      configuration_(configuration),
+      output_(output),
+      linker_(linker) {}
+
+std::string CLinkerPage::RefusedAddressMessage(const char* name, const std::string& kept) {
+    return std::string(name) + "地址输入错误，仍使用原来的地址" + kept +
+           "\r\n输入如:0x10000000或8192";
+}
+
+bool CLinkerPage::OnInitDialog() {
+    controls().SetItems(kExternalRamUse,
+                        {std::begin(kExternalRamUses), std::end(kExternalRamUses)});
+    return CVexaPropertyPage::OnInitDialog();
+}
+
+void CLinkerPage::DoDataExchange(DataExchange& exchange) {
+    for (std::size_t i = 0; i < kLibraryChecks.size(); ++i) {
+        exchange.Check(kLibraryChecks[i], libraries[i]);
+    }
+    for (std::size_t i = 0; i < addresses.size(); ++i) {
+        ExchangeEditText(exchange, controls(), kAddressFields[i].id, addresses[i]);
+    }
+    ExchangeEditText(exchange, controls(), kScript, script);
+    ExchangeEditText(exchange, controls(), kEntry, entry);
+    ExchangeEditText(exchange, controls(), kLibraryFiles, libraryFiles);
+    ExchangeEditText(exchange, controls(), kLibraryFolders, libraryFolders);
+    ExchangeEditText(exchange, controls(), kMisc, misc);
+    ExchangeEditText(exchange, controls(), kMiscEnd, miscEnd);
+    ExchangeEditText(exchange, controls(), kPreview, preview);
+    exchange.Check(kUseDefaultScript, useDefaultScript);
+    exchange.Check(kUseExternalRam, useExternalRam);
+    ExchangeChoice(exchange, controls(), kExternalRamUse, externalRamUse);
+}
+
+void CLinkerPage::EnableAddresses(bool enabled) {
+    for (const AddressField& field : kAddressFields) {
+        EnableItem(field.id, enabled);
+    }
+}
+
+void CLinkerPage::ApplyDefaultScriptRule(int useDefault) {
+    if (!script.empty()) {
+        EnableAddresses(useDefault == 1);
+    }
+    EnableItem(kUseExternalRam, useDefault == 1);
+    EnableItem(kScript, useDefault == 0);
+    EnableItem(kBrowseScript, useDefault == 0);
+}
+
+void CLinkerPage::WriteAddresses() {
+    for (std::size_t i = 0; i < addresses.size(); ++i) {
+        std::uint32_t value = 0;
+        // An empty text or one that is no number leaves the stored address as it was.
+        refused_[i] = addresses[i].empty() || ParseNumber(addresses[i], 0, &value) != 0;
+        if (!refused_[i]) {
+            linker_->SetAttribute(kAddressFields[i].key, FormatAddress(value).c_str());
+        }
+    }
+}
+
+void CLinkerPage::ShowStoredAddresses() {
+    for (std::size_t i = 0; i < addresses.size(); ++i) {
+        if (const char* stored = linker_->GetAttribute(kAddressFields[i].key)) {
+            std::uint32_t value = 0;
+            ScanText(stored, "%x", &value);
+            addresses[i] = FormatAddress(value);
+        }
+        refused_[i] = false;
+    }
+}
+
+void CLinkerPage::WriteCode() {
+    linker_->SetAttribute(
+        key::kCode,
+        (std::to_string(useExternalRam) + "," + std::to_string(externalRamUse)).c_str());
+}
+
+void CLinkerPage::RefreshPreview() {
+    preview = BuildLinkerOptions(context_.model, configuration_, linker_, output_);
+    UpdateData(false);
+}
+
+void CLinkerPage::LoadFromElement() {
+    if (linker_ == nullptr) {
+        return;
+    }
+    const int useDefault = AttributeNumber(linker_, key::kUseDefaultScript);
+    ApplyDefaultScriptRule(useDefault);  // with the script of the last load
+    script = AttributeText(linker_, key::kScript);
+    if (useDefault == 0) {
+        EnableAddresses(script.empty());
+    }
+
+    // The addresses the section holds; a missing one is the start of the first internal ROM or
+    // RAM region, or 0 for BSS, and is stored.
+    addresses = {FormatAddress(0), FormatAddress(0), FormatAddress(0)};
+    ShowStoredAddresses();
+    const std::uint32_t defaults[] = {FirstRegionStart(configuration_, key::kInternalRom),
+                                      FirstRegionStart(configuration_, key::kInternalRam), 0};
+    for (std::size_t i = 0; i < addresses.size(); ++i) {
+        if (linker_->GetAttribute(kAddressFields[i].key) == nullptr) {
+            addresses[i] = FormatAddress(defaults[i]);
+            linker_->SetAttribute(kAddressFields[i].key, addresses[i].c_str());
+        }
+    }
+    // The page never keeps the toolchain's default script: whatever was stored, it shows 0 and
+    // writes 0 with the next change of the script.
+    useDefaultScript = 0;
+    preview = BuildLinkerOptions(context_.model, configuration_, linker_, output_);
+
+    misc = AttributeText(linker_, key::kMisc);
+    miscEnd = AttributeText(linker_, key::kMiscEnd);
+    ScanText(AttributeText(linker_, key::kCode), "%d,%d", &useExternalRam, &externalRamUse);
+    EnableItem(kExternalRamUse, useExternalRam != 0);
+    libraryFiles = AttributeText(linker_, key::kLibraries);
+    libraryFolders = AttributeText(linker_, key::kLibraryFolders);
+    entry = AttributeText(linker_, key::kEntry);
+    ScanText(AttributeText(linker_, key::kStandardLibraries), "%d,%d,%d,%d,%d,%d", &libraries[0],
+             &libraries[1], &libraries[2], &libraries[3], &libraries[4], &libraries[5]);
+}
+
+void CLinkerPage::BrowseScript() {
+    UpdateData(true);
+    platform::DialogRequest request;
+    request.kind = platform::DialogRequest::Kind::OpenFile;
+    request.owner = site().DialogWindow();
+    request.filter = kScriptFilter;
+    request.hideReadOnly = true;
+    request.initialPath = std::string(platform::FolderOf(context_.model.projectFile));
+    std::optional<std::string> chosen = platform::ChooseFile(request);
+    if (chosen) {
+        MakeProjectRelative(*chosen, context_.model.projectFile);
+        script = *chosen;
+        linker_->SetAttributeInt(key::kUseDefaultScript, useDefaultScript);
+        linker_->SetAttribute(key::kScript, script.c_str());
+        RefreshPreview();
+    }
+    EnableAddresses(script.empty());
+    if (chosen) {
+        OnModify();
+    }
+}
+
+void CLinkerPage::EditScript() {
+    UpdateData(true);
+    if (script.empty()) {
+        return;
+    }
+    const std::string path = MakeProjectAbsolute(script, context_.model.projectFile);
+    if (!path.empty()) {
+        context_.host.OpenInEditor(path);
+    }
+}
+
+void CLinkerPage::EditList(const char* title, std::string& member, const char* key, int mode) {
+    UpdateData(true);
+    CPathListDlg editor(title, member, site().DialogWindow(), mode, context_.model.projectFile);
+    if (!editor.Run() || editor.PathList() == member) {
+        return;
+    }
+    member = editor.PathList();
+    linker_->SetAttribute(key, member.c_str());
+    RefreshPreview();
+    OnModify();
+}
+
+void CLinkerPage::OnCommand(int id, ControlEvent event) {
+    if (linker_ == nullptr) {
+        return;
+    }
+    const bool clicked = event == ControlEvent::Clicked;
+    const bool changed = event == ControlEvent::TextChanged;
+    if (clicked && id == kBrowseScript) {
+        BrowseScript();
+        return;
+    }
+    if (clicked && id == kEditScript) {
+        EditScript();
+        return;
+    }
+    if (clicked && id == kEditLibraryFiles) {
+        EditList(kLibraryFilesTitle, libraryFiles, key::kLibraries, CPathListDlg::kBrowseFiles);
+        return;
+    }
+    if (clicked && id == kEditLibraryFolders) {
+        EditList(kLibraryFoldersTitle, libraryFolders, key::kLibraryFolders,
+                 CPathListDlg::kBrowseFolders);
+        return;
+    }
+
+    // Text changes and clicks of the rest write at once.
+    const bool library = clicked && std::find(kLibraryChecks.begin(), kLibraryChecks.end(), id) !=
+                                        kLibraryChecks.end();
+    const bool address = changed && (id == kTextAddress || id == kDataAddress || id == kBssAddress);
+    const bool known = library || address || (changed && id == kScript) ||
+                       (clicked && (id == kUseDefaultScript || id == kUseExternalRam)) ||
+                       (event == ControlEvent::SelectionChanged && id == kExternalRamUse) ||
+                       (changed && (id == kEntry || id == kMisc || id == kMiscEnd));
+    if (!known) {
+        return;
+    }
+    UpdateData(true);
+    if (library) {
+        char text[80];
+        std::snprintf(text, sizeof text, "%d,%d,%d,%d,%d,%d", libraries[0], libraries[1],
+                      libraries[2], libraries[3], libraries[4], libraries[5]);
+        linker_->SetAttribute(key::kStandardLibraries, text);
+    } else if (address) {
+        WriteAddresses();
+    } else if (id == kScript) {
+        linker_->SetAttribute(key::kScript, script.c_str());
+        if (script.empty()) {
+            // The addresses come back as the section holds them.
+            ShowStoredAddresses();
+            WriteAddresses();
+            EnableAddresses(true);
+        } else {
+            EnableAddresses(false);
+        }
+        linker_->SetAttributeInt(key::kUseDefaultScript, useDefaultScript);
+    } else if (id == kUseDefaultScript) {
+        ApplyDefaultScriptRule(useDefaultScript);
+        linker_->SetAttributeInt(key::kUseDefaultScript, useDefaultScript);
+        WriteAddresses();
+    } else if (id == kUseExternalRam || id == kExternalRamUse) {
+        WriteCode();
+        EnableItem(kExternalRamUse, useExternalRam != 0);
+    } else if (id == kEntry) {
+        linker_->SetAttribute(key::kEntry, entry.c_str());
+    } else if (id == kMisc) {
+        linker_->SetAttribute(key::kMisc, misc.c_str());
+    } else if (id == kMiscEnd) {
+        linker_->SetAttribute(key::kMiscEnd, miscEnd.c_str());
+    }
+    RefreshPreview();
+    OnModify();
+}
+
+void CLinkerPage::ReportRefusedAddresses() {
+    bool any = false;
+    for (std::size_t i = 0; i < addresses.size(); ++i) {
+        if (!refused_[i]) {
+            continue;
+        }
+        any = true;
+        const char* stored = linker_->GetAttribute(kAddressFields[i].key);
+        std::uint32_t value = 0;
+        ScanText(TextOrEmpty(stored), "%x", &value);
+        ShowMessage(RefusedAddressMessage(kAddressFields[i].name, FormatAddress(value)));
+    }
+    if (any) {
+        // The edits show what is stored.
+        ShowStoredAddresses();
+        UpdateData(false);
+    }
+}
+
+bool CLinkerPage::OnKillActive() {
+    if (linker_ != nullptr) {
+        ReportRefusedAddresses();
+    }
+    return CVexaPropertyPage::OnKillActive();
+}
+
+bool CLinkerPage::OnApply() {
+    if (m_bModified != 0) {
+        if (configuration_ != nullptr) {
+            configuration_->SetAttributeInt(key::kLinkModified, 1);
+        }
+        g_bSettingsChanged = 1;
+    }
+    return CVexaPropertyPage::OnApply();
+}
+
+void CLinkerPage::RestoreDefaults() {
+    if (linker_ == nullptr) {
+        return;
+    }
+    linker_->SetAttribute(key::kUseDefaultScript, "0");
+    linker_->SetAttribute(key::kScript, "");
+    linker_->SetAttribute(key::kLibraries, "");
+    linker_->SetAttribute(key::kCode, "0,0");
+    linker_->SetAttribute(key::kMisc, "");
+    linker_->SetAttribute(key::kStandardLibraries, defaults::kStandardLibraries);
+    misc.clear();
+    controls().SetCheck(kUseDefaultScript, kUnchecked);
+    OnCommand(kUseDefaultScript, ControlEvent::Clicked);
+    controls().SetCheck(kUseExternalRam, kUnchecked);
+    OnCommand(kUseExternalRam, ControlEvent::Clicked);
+    OnModify();
+    LoadFromElement();
+    UpdateData(false);
+}
