@@ -2,13 +2,18 @@
 // the folder named on the command line: the sheet is opened over a small project as the host
 // opens it, and a robot shows each page in turn.
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "interface/plugin_interface.h"
 #include "platform/platform.h"
 #include "plugin/entries.h"
+#include "settings/compiler_page.h"
+#include "settings/linker_page.h"
+#include "settings/path_list_dialog.h"
 #include "support/fake_host.h"
+#include "ui/path_list_robot.h"
 #include "ui/sheet_robot.h"
 #include "ui/window_picture.h"
 
@@ -35,9 +40,42 @@ void Save(HWND window, const std::string& folder, const std::string& name) {
     }
 }
 
-// Opens element's sheet and saves each of its pages.
+// Opens the path list editor with the button buttonId of the page with the tab text tab, and saves
+// it with its second entry open for editing.
+void SavePathListEditor(ui_test::SheetRobot& sheet, const std::string& folder, const char* tab,
+                        int buttonId, const char* title, const std::string& name) {
+    const std::vector<std::string> tabs = sheet.TabTexts();
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        if (tabs[i] == tab) {
+            sheet.SelectTab(static_cast<int>(i));
+        }
+    }
+    // Posted: the editor runs modally inside the click.
+    PostMessageA(sheet.Control(buttonId), BM_CLICK, 0, 0);
+    HWND dialog = ui_test::WaitForDialog(GetWindowThreadProcessId(sheet.Sheet(), nullptr), title);
+    if (dialog == nullptr) {
+        ++failed;
+        std::fprintf(stderr, "the path list editor of %s did not open\n", tab);
+        return;
+    }
+    ui_test::PathListRobot editor(dialog);
+    SendMessageA(editor.List(), LB_SETCURSEL, 1, 0);
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(CPathListDlg::kList, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(editor.List()));
+    editor.Key(editor.List(), VK_F2);
+    RedrawWindow(dialog, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    editor.Settle();
+    Save(dialog, folder, name);
+    editor.Key(editor.Editor(), VK_ESCAPE);
+    editor.Close();
+    sheet.Settle();
+}
+
+// Opens element's sheet and saves each of its pages, then what more shows.
 void SaveSheet(PluginInterface* table, ProjectElement* element, const std::string& folder,
-               const std::string& mode) {
+               const std::string& mode,
+               const std::function<void(ui_test::SheetRobot&)>& more = nullptr) {
     ui_test::SheetRobot robot([&](ui_test::SheetRobot& sheet) {
         const std::vector<std::string> tabs = sheet.TabTexts();
         for (std::size_t i = 0; i < tabs.size(); ++i) {
@@ -48,6 +86,9 @@ void SaveSheet(PluginInterface* table, ProjectElement* element, const std::strin
             auto name = kPageNames.find(tabs[i]);
             Save(sheet.Sheet(), folder,
                  mode + "-" + (name != kPageNames.end() ? name->second : std::to_string(i)));
+        }
+        if (more) {
+            more(sheet);
         }
         sheet.PressSheetButton(IDCANCEL);
     });
@@ -83,11 +124,24 @@ int main(int argc, char** argv) {
     platform::WriteWholeFile(host.folder + "\\src\\main.c", "int main(void) { return 0; }\n");
     ProjectElement* main = host.AddFile(".\\src\\main.c", group);
     table->ElementCreated(main);
+    ProjectElement* start = host.AddFile(".\\src\\start.s", group);
+    table->ElementCreated(start);
+    // Some settings, so that the fields and the previews show text.
+    debug->FindChild("VEXA_CParam")->SetAttribute("Def", "USE_CLK _PLLCON");
+    debug->FindChild("VEXA_CParam")
+        ->SetAttribute("Inc", ".\\inc|.\\drivers\\include|.\\第三方\\include|");
+    debug->FindChild("VEXA_Linker")->SetAttribute("Lib", ".\\lib\\libring.a|.\\lib\\libdsp.a|");
     table->OpenProject(host.root, "Debug");
 
-    SaveSheet(table, host.root, folder, "project");
+    SaveSheet(table, host.root, folder, "project", [&](ui_test::SheetRobot& sheet) {
+        SavePathListEditor(sheet, folder, "C/C++", CCParamPage::kIds.includeButton,
+                           CSourceParamPage::kIncludeEditorTitle, "project-c-compiler-pathlist");
+        SavePathListEditor(sheet, folder, "连接", CLinkerPage::kEditLibraryFiles,
+                           CLinkerPage::kLibraryFilesTitle, "project-linker-pathlist");
+    });
     SaveSheet(table, group, folder, "group");
     SaveSheet(table, main, folder, "file");
+    SaveSheet(table, start, folder, "asm-file");
     std::printf("%d pictures saved, %d failed\n", saved, failed);
     return failed == 0 && saved > 0 ? 0 : 1;
 }

@@ -1,0 +1,211 @@
+// The compiler, assembler and linker pages in the real sheet under Wine: the preview while the
+// define field is typed into, its refusal, the three-state boxes of a file, the include list
+// written by the editor and read back by the IDE, and the pages' controls.
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "settings/assembler_page.h"
+#include "settings/compiler_page.h"
+#include "settings/linker_page.h"
+#include "settings/path_list_dialog.h"
+#include "support/plugin_fixture.h"
+#include "ui/path_list_robot.h"
+#include "ui/sheet_robot.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ui_test::SheetRobot;
+using C = CCParamPage;
+using Asm = CAsmParamPage;
+
+class ToolPagesWindowTest : public PluginTest {
+protected:
+    void SetUp() override {
+        PluginTest::SetUp();
+        debug = NewConfiguration("Debug");
+        main = NewFile("src\\main.c");
+        table->OpenProject(host.root, "Debug");
+    }
+
+    static void ShowTab(SheetRobot& sheet, const char* text) {
+        const std::vector<std::string> tabs = sheet.TabTexts();
+        auto found = std::find(tabs.begin(), tabs.end(), text);
+        ASSERT_NE(found, tabs.end()) << text;
+        sheet.SelectTab(static_cast<int>(found - tabs.begin()));
+    }
+    static std::string Text(SheetRobot& sheet, int id) {
+        return ui_test::WindowText(sheet.Control(id));
+    }
+    static int CheckOf(SheetRobot& sheet, int id) {
+        return static_cast<int>(SendMessageA(sheet.Control(id), BM_GETCHECK, 0, 0));
+    }
+
+    ProjectElement* debug;
+    ProjectElement* main;
+};
+
+TEST_F(ToolPagesWindowTest, TypingInTheDefineFieldUpdatesThePreviewAndAMinusIsRefused) {
+    std::string preview;
+    std::string afterMinus;
+    std::string previewAfterMinus;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        ShowTab(sheet, "C/C++");
+        sheet.Type(C::kIds.define, "USE_CLK");
+        preview = Text(sheet, C::kIds.preview);
+        sheet.Type(C::kIds.define, "USE_CLK-");
+        afterMinus = Text(sheet, C::kIds.define);
+        previewAfterMinus = Text(sheet, C::kIds.preview);
+        sheet.PressSheetButton(IDOK);
+    });
+    EXPECT_EQ(table->ShowSettings(host.root), 1);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_THAT(preview, HasSubstr("  -DUSE_CLK -I"));
+    EXPECT_EQ(afterMinus, "USE_CLK");
+    EXPECT_EQ(previewAfterMinus, preview);
+    EXPECT_THAT(messages, ElementsAre("输出错误!!!\r\n应该使用如下格式输入：USE_CLK _PLLCON E234"));
+    EXPECT_STREQ(debug->FindChild("VEXA_CParam")->GetAttribute("Def"), "USE_CLK");
+    EXPECT_STREQ(debug->GetAttribute("cModify"), "1");
+}
+
+TEST_F(ToolPagesWindowTest, AFilesBoxesHaveAThirdStateForTheLevelAbove) {
+    std::vector<int> states;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        ShowTab(sheet, "C/C++");
+        states.push_back(CheckOf(sheet, C::kStrictPrototypes));
+        for (int i = 0; i < 3; ++i) {
+            sheet.Click(C::kStrictPrototypes);
+            states.push_back(CheckOf(sheet, C::kStrictPrototypes));
+        }
+        sheet.Click(C::kStrictPrototypes);  // checked
+        sheet.PressSheetButton(IDOK);
+    });
+    table->ShowSettings(main);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_THAT(states,
+                ElementsAre(BST_INDETERMINATE, BST_UNCHECKED, BST_CHECKED, BST_INDETERMINATE));
+    EXPECT_STREQ(main->FindChild("VEXA_CParam")->GetAttribute("Language"), "2,2,2,2,2,0");
+    EXPECT_STREQ(main->GetAttribute("cModify"), "1");
+
+    // The project's boxes have two.
+    SheetRobot project([&](SheetRobot& sheet) {
+        ShowTab(sheet, "C/C++");
+        const LONG_PTR style = GetWindowLongPtrA(sheet.Control(C::kStrictPrototypes), GWL_STYLE);
+        EXPECT_EQ(style & BS_TYPEMASK, BS_AUTOCHECKBOX);
+        sheet.PressSheetButton(IDCANCEL);
+    });
+    table->ShowSettings(host.root);
+    ASSERT_TRUE(project.Acted());
+}
+
+TEST_F(ToolPagesWindowTest, TheIncludeListWrittenByTheEditorComesBackWholeThroughSlot21) {
+    const std::string first = host.folder + "\\inc";
+    const std::string second = host.folder + "\\头文件";
+    ASSERT_TRUE(platform::MakeFolder(first));
+    ASSERT_TRUE(platform::MakeFolder(second));
+    std::string shown;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        ShowTab(sheet, "C/C++");
+        DWORD thread = GetWindowThreadProcessId(sheet.Sheet(), nullptr);
+        PostMessageA(sheet.Control(C::kIds.includeButton), BM_CLICK, 0, 0);
+        HWND dialog = ui_test::WaitForDialog(thread, "Select Path:");
+        ASSERT_NE(dialog, nullptr);
+        ui_test::PathListRobot editor(dialog);
+        editor.ClickBar(0);
+        editor.Type(".\\inc");
+        editor.Key(editor.Editor(), VK_RETURN);
+        editor.ClickBar(0);
+        editor.Type(".\\头文件");
+        editor.Close();  // with the last edit still open
+        sheet.Settle();
+        shown = Text(sheet, C::kIds.includes);
+        sheet.PressSheetButton(IDOK);
+    });
+    EXPECT_EQ(table->ShowSettings(host.root), 1);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_EQ(shown, ".\\inc|.\\头文件|");
+    std::vector<std::string> folders;
+    char buffer[512];
+    for (int restart = 1; table->NextIncludeFolder(buffer, sizeof buffer, restart); restart = 0) {
+        folders.emplace_back(buffer);
+    }
+    ASSERT_GE(folders.size(), 2u);
+    EXPECT_EQ(folders[0], first);
+    EXPECT_EQ(folders[1], second);
+}
+
+TEST_F(ToolPagesWindowTest, EveryControlThePagesUseIsInTheirTemplates) {
+    std::vector<int> missing;
+    auto check = [&](SheetRobot& sheet, const char* tab, std::vector<int> ids) {
+        ShowTab(sheet, tab);
+        for (int id : ids) {
+            if (sheet.Control(id) == nullptr) {
+                missing.push_back(id);
+            }
+        }
+    };
+    SheetRobot project([&](SheetRobot& sheet) {
+        std::vector<int> c = {C::kIds.define,        C::kIds.undefine, C::kIds.includes,
+                              C::kIds.includeButton, C::kIds.misc,     C::kIds.preview,
+                              C::kStandard,          C::kOptimization, C::kWarnings};
+        c.insert(c.end(), C::kChecks.begin(), C::kChecks.end());
+        check(sheet, "C/C++", c);
+        std::vector<int> assembler = {Asm::kIds.define,   Asm::kIds.undefine,
+                                      Asm::kIds.includes, Asm::kIds.includeButton,
+                                      Asm::kIds.misc,     Asm::kIds.preview};
+        assembler.insert(assembler.end(), Asm::kChecks.begin(), Asm::kChecks.end());
+        check(sheet, "ASM", assembler);
+        EXPECT_FALSE(IsWindowVisible(sheet.Control(Asm::kWarningsAreErrors)));
+        std::vector<int> linker = {CLinkerPage::kTextAddress,
+                                   CLinkerPage::kDataAddress,
+                                   CLinkerPage::kBssAddress,
+                                   CLinkerPage::kScript,
+                                   CLinkerPage::kBrowseScript,
+                                   CLinkerPage::kEditScript,
+                                   CLinkerPage::kEntry,
+                                   CLinkerPage::kLibraryFiles,
+                                   CLinkerPage::kEditLibraryFiles,
+                                   CLinkerPage::kLibraryFolders,
+                                   CLinkerPage::kEditLibraryFolders,
+                                   CLinkerPage::kMisc,
+                                   CLinkerPage::kMiscEnd,
+                                   CLinkerPage::kPreview,
+                                   CLinkerPage::kUseDefaultScript,
+                                   CLinkerPage::kUseExternalRam,
+                                   CLinkerPage::kExternalRamUse};
+        linker.insert(linker.end(), CLinkerPage::kLibraryChecks.begin(),
+                      CLinkerPage::kLibraryChecks.end());
+        check(sheet, "连接", linker);
+        for (int id : {CLinkerPage::kUseDefaultScript, CLinkerPage::kUseExternalRam,
+                       CLinkerPage::kExternalRamUse}) {
+            EXPECT_FALSE(IsWindowVisible(sheet.Control(id))) << id;
+        }
+        sheet.PressSheetButton(IDCANCEL);
+    });
+    table->ShowSettings(host.root);
+    ASSERT_TRUE(project.Acted());
+    EXPECT_THAT(missing, ElementsAre());
+}
+
+TEST_F(ToolPagesWindowTest, ALinkerScriptDisablesTheAddressEdits) {
+    bool enabledBefore = false;
+    bool enabledWithScript = true;
+    std::string preview;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        ShowTab(sheet, "连接");
+        enabledBefore = IsWindowEnabled(sheet.Control(CLinkerPage::kTextAddress)) != FALSE;
+        sheet.Type(CLinkerPage::kScript, ".\\flash.ld");
+        enabledWithScript = IsWindowEnabled(sheet.Control(CLinkerPage::kTextAddress)) != FALSE;
+        preview = Text(sheet, CLinkerPage::kPreview);
+        sheet.PressSheetButton(IDCANCEL);
+    });
+    table->ShowSettings(host.root);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_TRUE(enabledBefore);
+    EXPECT_FALSE(enabledWithScript);
+    EXPECT_THAT(preview, ::testing::StartsWith("-T \".\\flash.ld\" -EB"));
+}
+
+}  // namespace
