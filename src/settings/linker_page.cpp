@@ -30,6 +30,54 @@ constexpr AddressField kAddressFields[] = {
     {CLinkerPage::kBssAddress, key::kBssAddress, "BSS"},
 };
 
+// What a control's notification changes.
+enum class Change {
+    None,
+    Libraries,
+    Address,
+    Script,
+    DefaultScript,
+    ExternalRam,
+    Entry,
+    Misc,
+    MiscEnd
+};
+
+Change ChangeOf(int id, ControlEvent event) {
+    const auto& checks = CLinkerPage::kLibraryChecks;
+    switch (event) {
+        case ControlEvent::Clicked:
+            if (std::find(checks.begin(), checks.end(), id) != checks.end()) {
+                return Change::Libraries;
+            }
+            if (id == CLinkerPage::kUseDefaultScript) {
+                return Change::DefaultScript;
+            }
+            return id == CLinkerPage::kUseExternalRam ? Change::ExternalRam : Change::None;
+        case ControlEvent::SelectionChanged:
+            return id == CLinkerPage::kExternalRamUse ? Change::ExternalRam : Change::None;
+        case ControlEvent::TextChanged:
+            switch (id) {
+                case CLinkerPage::kTextAddress:
+                case CLinkerPage::kDataAddress:
+                case CLinkerPage::kBssAddress:
+                    return Change::Address;
+                case CLinkerPage::kScript:
+                    return Change::Script;
+                case CLinkerPage::kEntry:
+                    return Change::Entry;
+                case CLinkerPage::kMisc:
+                    return Change::Misc;
+                case CLinkerPage::kMiscEnd:
+                    return Change::MiscEnd;
+                default:
+                    return Change::None;
+            }
+        default:
+            return Change::None;
+    }
+}
+
 std::string FormatAddress(std::uint32_t address) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%08x", static_cast<unsigned>(address));
@@ -220,7 +268,6 @@ void CLinkerPage::OnCommand(int id, ControlEvent event) {
         return;
     }
     const bool clicked = event == ControlEvent::Clicked;
-    const bool changed = event == ControlEvent::TextChanged;
     if (clicked && id == kBrowseScript) {
         BrowseScript();
         return;
@@ -239,49 +286,54 @@ void CLinkerPage::OnCommand(int id, ControlEvent event) {
         return;
     }
 
-    // Text changes and clicks of the rest write at once.
-    const bool library = clicked && std::find(kLibraryChecks.begin(), kLibraryChecks.end(), id) !=
-                                        kLibraryChecks.end();
-    const bool address = changed && (id == kTextAddress || id == kDataAddress || id == kBssAddress);
-    const bool known = library || address || (changed && id == kScript) ||
-                       (clicked && (id == kUseDefaultScript || id == kUseExternalRam)) ||
-                       (event == ControlEvent::SelectionChanged && id == kExternalRamUse) ||
-                       (changed && (id == kEntry || id == kMisc || id == kMiscEnd));
-    if (!known) {
+    const Change change = ChangeOf(id, event);
+    if (change == Change::None) {
         return;
     }
     UpdateData(true);
-    if (library) {
-        char text[80];
-        std::snprintf(text, sizeof text, "%d,%d,%d,%d,%d,%d", libraries[0], libraries[1],
-                      libraries[2], libraries[3], libraries[4], libraries[5]);
-        linker_->SetAttribute(key::kStandardLibraries, text);
-    } else if (address) {
-        WriteAddresses();
-    } else if (id == kScript) {
-        linker_->SetAttribute(key::kScript, script.c_str());
-        if (script.empty()) {
-            // The addresses come back as the section holds them.
-            ShowStoredAddresses();
-            WriteAddresses();
-            EnableAddresses(true);
-        } else {
-            EnableAddresses(false);
+    switch (change) {
+        case Change::Libraries: {
+            char text[80];
+            std::snprintf(text, sizeof text, "%d,%d,%d,%d,%d,%d", libraries[0], libraries[1],
+                          libraries[2], libraries[3], libraries[4], libraries[5]);
+            linker_->SetAttribute(key::kStandardLibraries, text);
+            break;
         }
-        linker_->SetAttributeInt(key::kUseDefaultScript, useDefaultScript);
-    } else if (id == kUseDefaultScript) {
-        ApplyDefaultScriptRule(useDefaultScript);
-        linker_->SetAttributeInt(key::kUseDefaultScript, useDefaultScript);
-        WriteAddresses();
-    } else if (id == kUseExternalRam || id == kExternalRamUse) {
-        WriteCode();
-        EnableItem(kExternalRamUse, useExternalRam != 0);
-    } else if (id == kEntry) {
-        linker_->SetAttribute(key::kEntry, entry.c_str());
-    } else if (id == kMisc) {
-        linker_->SetAttribute(key::kMisc, misc.c_str());
-    } else if (id == kMiscEnd) {
-        linker_->SetAttribute(key::kMiscEnd, miscEnd.c_str());
+        case Change::Address:
+            WriteAddresses();
+            break;
+        case Change::Script:
+            linker_->SetAttribute(key::kScript, script.c_str());
+            if (script.empty()) {
+                // The addresses come back as the section holds them.
+                ShowStoredAddresses();
+                WriteAddresses();
+                EnableAddresses(true);
+            } else {
+                EnableAddresses(false);
+            }
+            linker_->SetAttributeInt(key::kUseDefaultScript, useDefaultScript);
+            break;
+        case Change::DefaultScript:
+            ApplyDefaultScriptRule(useDefaultScript);
+            linker_->SetAttributeInt(key::kUseDefaultScript, useDefaultScript);
+            WriteAddresses();
+            break;
+        case Change::ExternalRam:
+            WriteCode();
+            EnableItem(kExternalRamUse, useExternalRam != 0);
+            break;
+        case Change::Entry:
+            linker_->SetAttribute(key::kEntry, entry.c_str());
+            break;
+        case Change::Misc:
+            linker_->SetAttribute(key::kMisc, misc.c_str());
+            break;
+        case Change::MiscEnd:
+            linker_->SetAttribute(key::kMiscEnd, miscEnd.c_str());
+            break;
+        case Change::None:
+            break;
     }
     RefreshPreview();
     OnModify();

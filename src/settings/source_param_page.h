@@ -48,7 +48,9 @@ public:
     // The last entry of the lists at file level.
     static constexpr const char* kInheritEntry = "*默认上一级";
 
-    // modifiedKey is the flag that an applied change sets ("cModify", "asModify").
+    // modifiedKey is the flag that an applied change sets ("cModify", "asModify"). At file level
+    // the page owns the two copies of elements (as FileLevelElements makes them); at project level
+    // the sheet owns everything.
     CSourceParamPage(int templateId, const Ids& ids, const char* modifiedKey,
                      SettingsContext& context, const Elements& elements);
     ~CSourceParamPage() override;

@@ -7,6 +7,9 @@ namespace ui {
 namespace {
 
 constexpr const char* kObjectProperty = "VexaListBoxEx";
+// The list's procedure before ours, kept with the window: messages that come after the object has
+// gone (when another subclass was laid over ours) still reach it.
+constexpr const char* kOriginalProperty = "VexaListBoxExOriginal";
 constexpr int kTextIndent = 8;
 
 ListRect ToListRect(const RECT& rect) {
@@ -29,22 +32,28 @@ HBRUSH MakeHalftoneBrush() {
 }  // namespace
 
 ListBoxExWindow::ListBoxExWindow(CListBoxEx& model, HWND list) : model_(model), list_(list) {
+    // The drag list first, so that this object sees the list's messages before it does.
+    dragListMessage_ = RegisterWindowMessageA("commctrl_DragListMsg");
+    MakeDragList(list_);
     SetPropA(list_, kObjectProperty, this);
     original_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(list_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure)));
+    SetPropA(list_, kOriginalProperty, reinterpret_cast<HANDLE>(original_));
     SendMessageA(list_, LB_SETITEMHEIGHT, 0, MAKELPARAM(ItemHeight(), 0));
     editor_.Create(list_, kEditorId);
     button_.Create(list_, kButtonId);
-    dragListMessage_ = RegisterWindowMessageA("commctrl_DragListMsg");
-    MakeDragList(list_);
 }
 
 ListBoxExWindow::~ListBoxExWindow() {
     editor_.Destroy();
     button_.Destroy();
-    if (IsWindow(list_)) {
+    if (!IsWindow(list_)) {
+        return;
+    }
+    RemovePropA(list_, kObjectProperty);
+    if (GetWindowLongPtrA(list_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(Procedure)) {
         SetWindowLongPtrA(list_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
-        RemovePropA(list_, kObjectProperty);
+        RemovePropA(list_, kOriginalProperty);
     }
 }
 
@@ -244,10 +253,15 @@ bool ListBoxExWindow::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam
 LRESULT CALLBACK ListBoxExWindow::Procedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam) {
     auto* list = static_cast<ListBoxExWindow*>(GetPropA(window, kObjectProperty));
-    if (list == nullptr) {
-        return DefWindowProcA(window, message, wParam, lParam);
+    if (list != nullptr) {
+        return list->Handle(message, wParam, lParam);
     }
-    return list->Handle(message, wParam, lParam);
+    auto original = reinterpret_cast<WNDPROC>(GetPropA(window, kOriginalProperty));
+    if (message == WM_NCDESTROY) {
+        RemovePropA(window, kOriginalProperty);
+    }
+    return original != nullptr ? CallWindowProcA(original, window, message, wParam, lParam)
+                               : DefWindowProcA(window, message, wParam, lParam);
 }
 
 LRESULT ListBoxExWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

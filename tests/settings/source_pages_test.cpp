@@ -509,6 +509,37 @@ TEST_F(SourcePagesTest, TheIncludeEditorWritesTheListItGivesBack) {
     EXPECT_THAT(editors.opened, ElementsAre(CPathListDlg::kTemplate, CPathListDlg::kTemplate));
 }
 
+TEST_F(SourcePagesTest, TheIncludeListWrittenByTheEditorComesBackWholeThroughSlot21) {
+    const std::string inc = host.folder + "\\inc";
+    const std::string chinese = host.folder + "\\头文件";
+    ASSERT_TRUE(platform::MakeFolder(inc));
+    ASSERT_TRUE(platform::MakeFolder(chinese));
+    ScriptedDialogs editors({[](ScriptedDialogs::Dialog& shown) {
+        CListBoxEx& list = static_cast<CPathListDlg&>(shown.logic).List();
+        for (const char* folder : {".\\inc", ".\\头文件"}) {
+            list.OnBarCommand(CListBoxEx::kNew);
+            list.SetEditorText(folder);
+        }
+        shown.Click(platform::kIdCancel);
+    }});
+    EXPECT_EQ(Show(host.root,
+                   [&](ScriptedSheet& sheet) {
+                       sheet.SwitchTo(TabOf(sheet, kCTab));
+                       sheet.Click(C::kIds.includeButton);
+                       sheet.Ok();
+                   }),
+              1);
+    EXPECT_STREQ(debug->FindChild("VEXA_CParam")->GetAttribute("Inc"), ".\\inc|.\\头文件|");
+    std::vector<std::string> folders;
+    char buffer[512];
+    for (int restart = 1; table->NextIncludeFolder(buffer, sizeof buffer, restart); restart = 0) {
+        folders.emplace_back(buffer);
+    }
+    ASSERT_GE(folders.size(), 2u);
+    EXPECT_EQ(folders[0], inc);
+    EXPECT_EQ(folders[1], chinese);
+}
+
 TEST_F(SourcePagesTest, TheUndefineFieldIsDisabled) {
     Show(host.root, [&](ScriptedSheet& sheet) {
         sheet.SwitchTo(TabOf(sheet, kCTab));

@@ -70,6 +70,31 @@ TEST_F(ToolPagesWindowTest, TypingInTheDefineFieldUpdatesThePreviewAndAMinusIsRe
     EXPECT_STREQ(debug->GetAttribute("cModify"), "1");
 }
 
+TEST_F(ToolPagesWindowTest, KeysTypedOneByOneStayInTheirOrder) {
+    // Every change refreshes the page; the field being typed into keeps its caret.
+    std::string defines;
+    std::string entry;
+    auto typeKeys = [](SheetRobot& sheet, int id, const std::string& keys) {
+        for (char key : keys) {
+            PostMessageA(sheet.Control(id), WM_CHAR, static_cast<WPARAM>(key), 1);
+        }
+        sheet.Settle();
+    };
+    SheetRobot robot([&](SheetRobot& sheet) {
+        ShowTab(sheet, "C/C++");
+        typeKeys(sheet, C::kIds.define, "AB C");
+        defines = Text(sheet, C::kIds.define);
+        ShowTab(sheet, "连接");
+        typeKeys(sheet, CLinkerPage::kEntry, "start");
+        entry = Text(sheet, CLinkerPage::kEntry);
+        sheet.PressSheetButton(IDCANCEL);
+    });
+    table->ShowSettings(host.root);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_EQ(defines, "AB C");
+    EXPECT_EQ(entry, "start");
+}
+
 TEST_F(ToolPagesWindowTest, AFilesBoxesHaveAThirdStateForTheLevelAbove) {
     std::vector<int> states;
     SheetRobot robot([&](SheetRobot& sheet) {
