@@ -13,12 +13,13 @@ public:
     static constexpr int kStandard = 1008;      // "C语言标准:", "Code"
     static constexpr int kOptimization = 1019;  // "优化:", "Opt"
     static constexpr int kWarnings = 1021;      // "警告:", "Language" field 5
-    // The check boxes of the "Language" fields, by field (field 5 is the warnings list).
+    // The check boxes of "Language" fields 1, 2, 3, 4 and 6 (field 5 is the warnings list).
     static constexpr int kUnsignedChar = 1015;
     static constexpr int kUnsignedBitFields = 1102;
     static constexpr int kShortEnums = 1101;
     static constexpr int kPackedStructures = 1103;
     static constexpr int kStrictPrototypes = 1100;
+    // The same boxes in the order of the template.
     static constexpr std::array<int, 5> kChecks = {kShortEnums, kUnsignedChar, kUnsignedBitFields,
                                                    kPackedStructures, kStrictPrototypes};
 

@@ -36,6 +36,25 @@ HWND WaitForDialog(DWORD thread, const std::string& title) {
     return nullptr;
 }
 
+void DrainPostedMessages(HWND dialog) {
+    if (!IsWindow(dialog)) {
+        return;
+    }
+    const LRESULT before = SendMessageA(dialog, DM_GETDEFID, 0, 0);
+    const WPARAM marker = LOWORD(before) == 0x7F01 ? 0x7F02 : 0x7F01;
+    PostMessageA(dialog, DM_SETDEFID, marker, 0);
+    // A minute at most, for a display that is slow to start.
+    for (int attempt = 0; attempt < 2400 && IsWindow(dialog); ++attempt) {
+        if (LOWORD(SendMessageA(dialog, DM_GETDEFID, 0, 0)) == marker) {
+            break;
+        }
+        Sleep(25);
+    }
+    if (IsWindow(dialog)) {
+        SendMessageA(dialog, DM_SETDEFID, HIWORD(before) == DC_HASDEFID ? LOWORD(before) : IDOK, 0);
+    }
+}
+
 PathListRobot::PathListRobot(HWND dialog) : dialog_(dialog) {
     Settle();
 }
@@ -136,7 +155,7 @@ bool PathListRobot::Drag(int from, int to) {
     press.type = INPUT_MOUSE;
     press.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     SendInput(1, &press, sizeof press);
-    Settle();
+    Sleep(100);
     // In small steps, as a hand moves the mouse.
     for (int step = 1; step <= 8; ++step) {
         SetCursorPos(start.x, start.y + (end.y - start.y) * step / 8);
@@ -150,9 +169,20 @@ bool PathListRobot::Drag(int from, int to) {
     release.type = INPUT_MOUSE;
     release.mi.dwFlags = MOUSEEVENTF_LEFTUP;
     SendInput(1, &release, sizeof release);
-    Settle();
     SetWindowPos(dialog_, HWND_NOTOPMOST, 0, 0, 0, 0, kKeep);
     return true;
+}
+
+bool PathListRobot::WaitFor(const std::function<bool()>& done) const {
+    // Ten seconds at most: the system's input reaches the dialog on its own time.
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        Settle();
+        if (done()) {
+            return true;
+        }
+        Sleep(25);
+    }
+    return false;
 }
 
 void PathListRobot::ClickBrowse() {
@@ -162,16 +192,13 @@ void PathListRobot::ClickBrowse() {
 
 void PathListRobot::Close() {
     PostMessageA(dialog_, WM_CLOSE, 0, 0);
-    Sleep(200);
+    for (int attempt = 0; attempt < 2400 && IsWindow(dialog_); ++attempt) {
+        Sleep(25);
+    }
 }
 
 void PathListRobot::Settle() const {
-    for (int i = 0; i < 3; ++i) {
-        Sleep(100);
-        if (IsWindow(dialog_)) {
-            SendMessageA(dialog_, WM_NULL, 0, 0);
-        }
-    }
+    DrainPostedMessages(dialog_);
 }
 
 }  // namespace ui_test

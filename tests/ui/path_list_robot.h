@@ -4,6 +4,7 @@
 
 #include "toolkit/win32.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ namespace ui_test {
 // The first visible dialog of thread whose title is title; waits a minute at most, null when
 // none came.
 HWND WaitForDialog(DWORD thread, const std::string& title);
+
+// Returns once the dialog's thread has handled every message posted to it before the call: a
+// marker posted after them (a default button id) is waited for, and the old id put back.
+void DrainPostedMessages(HWND dialog);
 
 class PathListRobot {
 public:
@@ -37,9 +42,11 @@ public:
     // the dialog on top meanwhile. False when the list was not under the mouse.
     bool Drag(int from, int to);
     void ClickBrowse();
-    // The close box.
+    // Waits until done() holds; false when it did not within ten seconds.
+    bool WaitFor(const std::function<bool()>& done) const;
+    // The close box; returns once the dialog has gone.
     void Close();
-    // Gives the dialog's thread time to handle what was posted to it.
+    // Returns once the dialog's thread has handled what was posted to it.
     void Settle() const;
 
 private:

@@ -78,7 +78,7 @@ TEST_F(ToolPagesWindowTest, KeysTypedOneByOneStayInTheirOrder) {
         for (char key : keys) {
             PostMessageA(sheet.Control(id), WM_CHAR, static_cast<WPARAM>(key), 1);
         }
-        sheet.Settle();
+        ui_test::DrainPostedMessages(sheet.Sheet());
     };
     SheetRobot robot([&](SheetRobot& sheet) {
         ShowTab(sheet, "C/C++");
@@ -144,7 +144,7 @@ TEST_F(ToolPagesWindowTest, TheIncludeListWrittenByTheEditorComesBackWholeThroug
         editor.ClickBar(0);
         editor.Type(".\\头文件");
         editor.Close();  // with the last edit still open
-        sheet.Settle();
+        ui_test::DrainPostedMessages(sheet.Sheet());
         shown = Text(sheet, C::kIds.includes);
         sheet.PressSheetButton(IDOK);
     });
