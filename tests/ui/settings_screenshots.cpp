@@ -5,7 +5,9 @@
 #include <map>
 #include <string>
 
+#include "interface/device_catalogue.h"
 #include "interface/plugin_interface.h"
+#include "platform/path_parts.h"
 #include "platform/platform.h"
 #include "plugin/entries.h"
 #include "support/fake_host.h"
@@ -74,6 +76,16 @@ int main(int argc, char** argv) {
     PluginInterface* table = FillInterface();
     FakeHost host(table);
     HostInfo info = host.Info();
+    info.toolchainName = "Vexa GCC";
+    // The device the project was made for, from the catalogue beside this program.
+    platform::LibraryHandle catalogue = platform::OpenLibrary(
+        std::string(platform::FolderOf(platform::ExecutablePath())) + "\\" + kCatalogueFileName);
+    if (catalogue != nullptr) {
+        if (auto find = reinterpret_cast<DevCatFindDeviceFunction>(
+                platform::FindSymbol(catalogue, kDevCatFindDevice))) {
+            info.device = find("VX300");
+        }
+    }
     table->Init(&info);
     ProjectElement* debug = host.AddConfiguration("Debug");
     table->ElementCreated(debug);
