@@ -9,6 +9,7 @@ int ShowSettings(ProjectElement* element) {
         return -1;
     }
     CVexaGccSettingApp& app = TheApp();
-    SettingsContext context{app.config, app.host, app.disk};
+    SettingsContext context{app.config, app.host, app.disk, app.drivers ? &*app.drivers : nullptr,
+                            &app.hostInfo};
     return ShowSettingsSheet(context, element, *windows);
 }

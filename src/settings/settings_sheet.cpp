@@ -3,6 +3,7 @@
 #include "config/attribute_values.h"
 #include "config/section_writers.h"
 #include "config/settings_keys.h"
+#include "settings/debug_page.h"
 #include "settings/file_properties_page.h"
 #include "settings/user_page.h"
 
@@ -68,6 +69,9 @@ void CVexaGccSettingDlg::SetUpProjectPages() {
     // listing ("列表"), user ("用户"), C ("C/C++"), assembler ("ASM"), linker ("连接") and debug
     // ("调试") pages; the target page is the active one.
     AddPage(std::make_unique<CUserPage>(context_, sectionCopies_[1]), "用户");
+    AddPage(std::make_unique<CDebugPage>(context_, configurationCopy_, sectionCopies_[0],
+                                         sectionCopies_[5]),
+            "调试");
 }
 
 void CVexaGccSettingDlg::SetUpElementPages() {
