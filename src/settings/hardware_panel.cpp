@@ -81,7 +81,7 @@ void CHardwarePanel::FillDriverList() {
         }
     }
     if (chosenLoads) {
-        driverPath = storedPath_;
+        driverPath = rows_[static_cast<std::size_t>(marked_)].path;
     } else if (marked_ < 0 && !storedPath_.empty() && context_.disk.IsFile(storedPath_)) {
         // The stored driver is there, but the registry knows it no longer under its index.
         driverPath = kNotRegistered + storedPath_;
