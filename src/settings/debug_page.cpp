@@ -35,10 +35,10 @@ void CDebugPage::OnCommand(int id, ControlEvent event) {
     if ((id != kSimulation && id != kHardware) || event != ControlEvent::Clicked) {
         return;
     }
-    UpdateData(true);
-    if (debugType < 0) {
-        return;
-    }
+    // The clicked button gives the value: the group does not uncheck the disabled simulation
+    // button, which may still be checked.
+    debugType = id == kHardware ? kHardwareType : kSimulatorType;
+    UpdateData(false);
     if (debug_ != nullptr) {
         debug_->SetAttributeInt(key::kDebugType, debugType);
     }

@@ -74,10 +74,12 @@ TEST_F(DebugPageTest, TheStoredTypeChoosesThePanel) {
 
 TEST_F(DebugPageTest, MovingToHardwareDebuggingWritesTheTypeAndSwitchesPanels) {
     Open("0");
-    site.controls.SetCheck(CDebugPage::kSimulation, kUnchecked);
+    // A radio group leaves its disabled button checked.
     site.controls.SetCheck(CDebugPage::kHardware, kChecked);
     Click(CDebugPage::kHardware);
     EXPECT_STREQ(debug->GetAttribute("DbgType"), "1");
+    EXPECT_EQ(site.controls.Check(CDebugPage::kSimulation), kUnchecked);
+    EXPECT_EQ(page->ShownPanel(), CDebugPage::kHardwareType);
     EXPECT_THAT(frame.shown, ElementsAre(CDebugPage::kSimulatorType, CDebugPage::kHardwareType));
     EXPECT_EQ(page->m_bModified, 1);
     EXPECT_EQ(site.modified, 1);
@@ -122,7 +124,6 @@ TEST_F(DebugPageTest, TheProjectSheetEndsWithTheDebugPage) {
         s.SwitchTo(last);
         auto* debugPage = dynamic_cast<CDebugPage*>(&s.ActivePage());
         ASSERT_NE(debugPage, nullptr);
-        s.ControlsOf(last).SetCheck(CDebugPage::kSimulation, kUnchecked);  // as a radio group does
         s.Check(CDebugPage::kHardware, kChecked);
         s.DefaultValues();
         s.Ok();

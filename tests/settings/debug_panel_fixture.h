@@ -58,7 +58,7 @@ protected:
         answers_ = std::move(answers);
         platform::SetDialogHook([this](const platform::DialogRequest& request) {
             platform::DialogAnswer answer;
-            if (request.kind == platform::DialogRequest::Kind::MessageBox) {
+            if (request.kind != platform::DialogRequest::Kind::OpenFile) {
                 messages.push_back(request.text);
             } else {
                 fileDialogs.push_back(request);

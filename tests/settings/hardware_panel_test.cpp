@@ -14,6 +14,7 @@
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
 using Panel = CHardwarePanel;
 
 class HardwarePanelTest : public DebugPanelTest {
@@ -82,7 +83,8 @@ TEST_F(HardwarePanelTest, ANewDriverTakesTheSmallestFreeIndex) {
     EXPECT_EQ(fileDialogs[0].filter, "Emulation Driver (*.dll)|*.dll|All Files (*.*)|*.*|");
     EXPECT_EQ(fileDialogs[0].defaultExtension, ".*");
     EXPECT_THAT(registry.EnumerateDrivers(), ::testing::Contains(DriverEntry{jdi, kJdiDriver, 2}));
-    EXPECT_THAT(RowPaths(), ElementsAre("c:\\j0", "c:\\j1", "c:\\j3", jdi));
+    // In the registry's order of values, which the real registry chooses for itself.
+    EXPECT_THAT(RowPaths(), UnorderedElementsAre("c:\\j0", "c:\\j1", "c:\\j3", jdi));
     // Not the only driver: none is chosen for the user.
     EXPECT_EQ(panel->MarkedRow(), -1);
     EXPECT_EQ(Stored("Drv"), "(),<>");
@@ -227,7 +229,7 @@ TEST_F(HardwarePanelTest, RegistryValuesThatAreNoDriversAreNotListed) {
     ASSERT_TRUE(platform::WriteRegistryString(key, "5", "c:\\a5.dll"));
     ASSERT_TRUE(platform::WriteRegistryString(key, "name", "c:\\named.dll"));
     Open();
-    EXPECT_THAT(RowPaths(), ElementsAre("c:\\a0.dll", "c:\\a5.dll"));
+    EXPECT_THAT(RowPaths(), UnorderedElementsAre("c:\\a0.dll", "c:\\a5.dll"));
     // The number's name is taken: the next driver gets 2.
     const std::string agdi = SampleDriver("SampleAGDI");
     Add(agdi);
