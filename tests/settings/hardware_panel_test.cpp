@@ -160,6 +160,8 @@ TEST_F(HardwarePanelTest, TheStoredDriverIsChosenByKindIndexAndPath) {
     const std::string jdi = SampleDriver("SampleJDI");
     const std::string gone = host.folder + "\\gone.dll";
     const std::string other = CopyOf("SampleJDI", "other.dll");
+    const std::string notes = host.folder + "\\notes.dll";
+    ASSERT_TRUE(platform::WriteWholeFile(notes, "no library"));
     struct Case {
         const char* name;
         std::string registered;  // as JDI 0
@@ -172,6 +174,7 @@ TEST_F(HardwarePanelTest, TheStoredDriverIsChosenByKindIndexAndPath) {
         {"the older round brackets", jdi, "(JDI 0),(" + jdi + ")", 0, jdi},
         {"the path in another case", jdi, "(JDI 0),<" + ToLowerCase(jdi) + ">", 0, jdi},
         {"registered, but gone from the disk", gone, "(JDI 0),<" + gone + ">", 0, "无效驱动"},
+        {"registered, but no library", notes, "(JDI 0),<" + notes + ">", 0, "无效驱动"},
         // The index names another library now: the stored one is not registered.
         {"the index reused", other, "(JDI 0),<" + jdi + ">", -1, "未注册: " + jdi},
         {"another kind", jdi, "(RDI 0),<" + jdi + ">", -1, "未注册: " + jdi},
@@ -220,6 +223,17 @@ TEST_F(HardwarePanelTest, AnotherProjectKeepsItsDriverWhenTheIndexIsReused) {
     Click(Panel::kConfigure);
     EXPECT_EQ(Stored("Drv"), "(RDI 0),<" + old + ">");
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(HardwarePanelTest, WithoutARegistryNothingIsListedOrAdded) {
+    context.drivers = nullptr;
+    Reopen();
+    EXPECT_TRUE(panel->DriverRows().empty());
+    const std::string rdi = SampleDriver("SampleRDI");
+    Add(rdi);
+    EXPECT_THAT(messages, ElementsAre(rdi + " 无法登记到驱动注册表"));
+    EXPECT_EQ(Stored("Drv"), "(),<>");
+    EXPECT_EQ(modifications, 0);
 }
 
 TEST_F(HardwarePanelTest, RegistryValuesThatAreNoDriversAreNotListed) {
