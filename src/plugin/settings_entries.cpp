@@ -18,5 +18,6 @@ int ShowSettings(ProjectElement* element) {
     // The device catalogue lies beside the host's executable.
     context.catalogueLibrary =
         std::string(platform::FolderOf(platform::ExecutablePath())) + "\\" + kCatalogueFileName;
+    context.drivers = app.drivers ? &*app.drivers : nullptr;
     return ShowSettingsSheet(context, element, *windows);
 }

@@ -1,4 +1,5 @@
-// What the settings sheet and its pages work with: the model, the host's services and the disk.
+// What the settings sheet and its pages work with: the model, the host services and the disk,
+// and for the hardware debugging panel the registered target drivers and the host's record.
 #pragma once
 
 #include <string>
@@ -8,6 +9,9 @@
 #include "config/host_services.h"
 #include "interface/plugin_interface.h"
 #include "platform/file_system.h"
+
+class TargetDriverRegistry;
+struct HostInfo;
 
 struct SettingsContext {
     SettingsContext(BuildConfig& model, HostServices& host, platform::FileSystem& disk)
@@ -23,4 +27,6 @@ struct SettingsContext {
     HeldDeviceRecord* chosenDevice = nullptr;
     // The device catalogue's library; empty when there is none.
     std::string catalogueLibrary;
+    // The target drivers registered on the machine; null: none can be listed or added.
+    TargetDriverRegistry* drivers = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "config/attribute_values.h"
 #include "config/section_writers.h"
 #include "config/settings_keys.h"
+#include "settings/debug_page.h"
 #include "settings/file_properties_page.h"
 #include "settings/list_page.h"
 #include "settings/output_page.h"
@@ -96,6 +97,9 @@ void CVexaGccSettingDlg::SetUpProjectPages() {
     AddPage(std::make_unique<CListPage>(context_, configurationCopy_, output, c, assembler, linker),
             "列表");
     AddPage(std::make_unique<CUserPage>(context_, sectionCopies_[kUserSection]), "用户");
+    AddPage(std::make_unique<CDebugPage>(context_, configurationCopy_,
+                                         sectionCopies_[kOutputSection], debug),
+            "调试");
 }
 
 void CVexaGccSettingDlg::SetUpElementPages() {

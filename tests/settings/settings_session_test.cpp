@@ -97,7 +97,7 @@ TEST_F(SettingsSessionTest, AChangeConfirmedIsWrittenBack) {
     EXPECT_STREQ(StoredBfB(), "1,<make.bat>#0,<>");
     EXPECT_THAT(sheet.calls, ElementsAre("init 1", "set 1", "kill 1", "init 4", "set 4", "kill 4",
                                          "apply 1", "apply 4"));
-    EXPECT_THAT(sheet.tabTexts, ElementsAre("选择CPU", "目标设备", "输出", "列表", "用户"));
+    EXPECT_THAT(sheet.tabTexts, ElementsAre("选择CPU", "目标设备", "输出", "列表", "用户", "调试"));
 }
 
 TEST_F(SettingsSessionTest, ASectionThatVanishedWritesNothingAtAll) {
