@@ -2,8 +2,8 @@
 // with any separator, and records written field by field, which must read back as written.
 //
 // Input: one byte of flags (bit 0: the rest is records to write, fields up to a line feed, six to
-// a record; else bits 1 to 3 give the separator's length), the separator, the name looked for up
-// to a line feed, and the rest.
+// a record, at most 32 records; else bits 1 to 3 give the separator's length), the separator, the
+// name looked for up to a line feed, and the rest.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -78,11 +78,13 @@ void CheckAnyText(std::string_view text, std::string_view name) {
     }
 }
 
-// Records written as the store writes them read back field by field.
+// Records written as the store writes them read back field by field. Each is looked for in all,
+// so their number is kept small.
 void CheckWrittenRecords(FuzzInput& in) {
+    constexpr std::size_t kMaxRecords = 32;
     std::vector<ToolchainRecord> written;
     std::vector<std::string> texts;
-    while (!in.Empty()) {
+    while (!in.Empty() && written.size() < kMaxRecords) {
         std::vector<std::string> fields;
         for (int n = 0; n < 6; ++n) {
             std::string field(in.Until('\n'));

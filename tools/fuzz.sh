@@ -50,14 +50,20 @@ fi
 command -v clang++ >/dev/null || { echo "fuzz.sh needs clang (Debian: clang libclang-rt-14-dev)" >&2; exit 2; }
 
 build=build/fuzz
-cmake -S . -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_FUZZ=ON -DVEXA_TESTS=OFF >/dev/null
 cores=${FUZZ_CORES:-$(( $(nproc) > 5 ? $(nproc) - 4 : 1 ))}
-cmake --build "$build" -j "$cores" --target "${targets[@]/%/_fuzzer}" >/dev/null
+mkdir -p "$build"
+if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+           -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_FUZZ=ON -DVEXA_TESTS=OFF &&
+       cmake --build "$build" -j "$cores" --target "${targets[@]/%/_fuzzer}"; } \
+       >"$build/build.log" 2>&1; then
+    cat "$build/build.log" >&2
+    exit 1
+fi
 jobs=$(( fork > 0 ? cores / fork : cores ))
 jobs=$(( jobs > 0 ? jobs : 1 ))
 modes=()
-[ "$fork" -gt 0 ] && modes=(-fork="$fork")
+# Fork mode would pass over hangs and memory faults; here they stop the target as crashes do.
+[ "$fork" -gt 0 ] && modes=(-fork="$fork" -ignore_timeouts=0 -ignore_ooms=0 -ignore_crashes=0)
 
 # One target: runs it, then (with --save) merges what it found. Its verdict goes to a file.
 fuzz_one() {
