@@ -16,6 +16,17 @@ if(WIN32)
     add_link_options(-static -static-libgcc -static-libstdc++)
 endif()
 
+# The fuzz build: every library carries libFuzzer's coverage hooks and the sanitizers; only the
+# fuzz targets link libFuzzer itself (fuzz/CMakeLists.txt).
+if(VEXA_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "VEXA_FUZZ needs clang (Debian: clang libclang-rt-14-dev)")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(VEXA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                         -fno-sanitize-recover=all)

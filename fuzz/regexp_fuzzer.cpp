@@ -12,18 +12,21 @@
 #include <string_view>
 #include <vector>
 
+#include "reference_matcher.h"
 #include "regexp/char_source.h"
 #include "regexp/diagnostic_filter.h"
 #include "regexp/regexp.h"
-#include "reference_matcher.h"
 
 namespace {
 
 // The matcher backtracks one position at a time for each closure, so a pattern with many
-// closures over a long text takes time that grows with the text to the power of their number.
-// The harness keeps both small enough that every input runs in milliseconds.
+// closures over a long text takes time that grows with the text to the power of their number
+// and one more. The harness keeps both small enough that every input runs in milliseconds: three
+// closures before a part that never matches (".+.+.+.x" over 128 characters without an "x") take
+// seconds in the instrumented build, so with three the text is shorter.
 constexpr int kMaxClosures = 3;
 constexpr std::size_t kMaxText = 128;
+constexpr std::size_t kMaxTextForMostClosures = 48;
 
 struct Reader {
     const std::uint8_t* data;
@@ -69,7 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view patternPart = in.Take(in.Byte());
     const std::string templatePart(in.Take(in.Byte()));
     const std::size_t outputSize = in.Byte();
-    const std::string_view textPart = in.Take(kMaxText);
 
     int closures = 0;
     for (char c : patternPart) {
@@ -78,6 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (closures > kMaxClosures) {
         return -1;  // not added to the corpus
     }
+    const std::string_view textPart =
+        in.Take(closures == kMaxClosures ? kMaxTextForMostClosures : kMaxText);
 
     // Exact-size copies, so that any read past them shows.
     std::vector<char> pattern(patternPart.begin(), patternPart.end());

@@ -47,7 +47,7 @@ private:
     PluginInterface* table_ = nullptr;
     platform::WindowHandle window_ = nullptr;
     std::array<std::uint8_t, kOptionBlockSize> optionBlock_{};
-    std::array<std::uint8_t, 64> toolchainBlock_{};
+    std::array<std::uint8_t, kToolchainBlockSize> toolchainBlock_{};
     HostInfo info_{};
 };
 

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "builder/elf_sections.h"
+#include "builder/memory_usage.h"
 #include "builder/output_paths.h"
 #include "builder/tool_runner.h"
 #include "config/project_paths.h"
@@ -74,6 +76,31 @@ constexpr const char* kEepromBinary =
     "--no-change-warnings -O binary ";
 constexpr const char* kNoConverterMessage =
     "没有找到可以使用的VEXAGCC-objcopy工具，不能产生HEX/BIN文件!";
+
+// The memory usage lines of the linked image at path (shown as shown) for the configuration's
+// enabled regions; the warnings they hold.
+int ReportMemoryUsage(BuildContext& context, const ProjectElement* configuration,
+                      const std::string& path, const std::string& shown) {
+    std::vector<RegionUse> regions = EnabledRegionsOf(configuration);
+    if (regions.empty()) {
+        return 0;
+    }
+    std::string image;
+    ImageSections read;
+    if (!context.disk.ReadFile(path, image)) {
+        read.error = "it cannot be read";
+    } else {
+        read = ReadImageSections(image);
+    }
+    if (!read.error.empty()) {
+        context.host.OutputText(Format("memory usage unknown: %s: ", shown) + read.error + "\r\n");
+        return 0;
+    }
+    const std::string text = MemoryUsageText(MeasureMemoryUsage(read.sections, std::move(regions)));
+    ToolOutput counted = FilterToolOutput(context, text.c_str(), static_cast<int>(text.size()));
+    context.host.OutputText(counted.text);
+    return counted.warnings;
+}
 
 }  // namespace
 
@@ -147,15 +174,11 @@ int LinkProject(BuildContext& context, int errors, int warnings,
             return 0;
         }
         RunUserCommands(context, configuration, key::kAfterBuild);
-        std::string result;
-        if (hex == 0) {
-            result = Format("\r\n%s create - %d Error(s),%d Warning(s).\r\n", elf, 0, warnings);
-        } else {
+        if (hex != 0) {
             int conversionWarnings = 0;
             errors = ConvertImage(context, hex, outputPath, projectFolder, buffer, size,
                                   conversionWarnings);
             warnings += conversionWarnings;
-            result = Format("%s - %d Error(s),%d Warning(s).\r\n", elf, errors, warnings);
         }
         buffer[0] = '\0';
         int exitCode = 0;
@@ -164,7 +187,10 @@ int LinkProject(BuildContext& context, int errors, int warnings,
                         projectFolder.c_str(), buffer, size, exitCode);
         host.OutputText("\r\n");
         host.OutputText(buffer);
-        host.OutputText(result);
+        warnings += ReportMemoryUsage(context, configuration, image, elf);
+        host.OutputText(Format(hex == 0 ? "\r\n%s create - %d Error(s),%d Warning(s).\r\n"
+                                        : "%s - %d Error(s),%d Warning(s).\r\n",
+                               elf, errors, warnings));
         return errors == 0 ? 1 : 0;
     }
     if (type == 2) {

@@ -4,18 +4,13 @@
 
 #include "builder/dependency_file.h"
 #include "config/settings_keys.h"
-#include "config/text_scan.h"
+#include "config/user_commands.h"
 #include "platform/platform.h"
 #include "regexp/diagnostic_filter.h"
 
 namespace {
 
 constexpr int kUserCommandBufferSize = 8000;
-
-// A stored command text without its opening bracket.
-std::string CommandText(const std::string& stored) {
-    return !stored.empty() && stored.front() == '<' ? stored.substr(1) : stored;
-}
 
 }  // namespace
 
@@ -46,29 +41,24 @@ void RunUserCommands(BuildContext& context, const ProjectElement* configuration,
     if (stored == nullptr) {
         return;
     }
-    int enabled[2] = {0, 0};
-    std::string commands[2];
-    if (ScanText(stored, "%d,%2047[^>]>#%d,%2047[^>]>", &enabled[0], &commands[0], &enabled[1],
-                 &commands[1]) < 4) {
+    const UserCommands read = ReadUserCommands(stored);
+    if (read.fieldsRead < 4) {
         return;
     }
     for (int i = 0; i < 2; ++i) {
-        if (enabled[i] != 1) {
+        if (read.enabled[i] != 1) {
             continue;
         }
-        std::string command = CommandText(commands[i]);
-        char line[2100];
-        std::snprintf(line, sizeof line, "User Command #%d:%s\r\n", i + 1, command.c_str());
-        context.host.OutputText(line);
+        const std::string& command = read.commands[i];
+        context.host.OutputText("User Command #" + std::to_string(i + 1) + ":" + command + "\r\n");
         std::string buffer(kUserCommandBufferSize, '\0');
         int exitCode = 0;
         if (context.host.RunCommand("\"" + command + "\"", nullptr, buffer.data(),
                                     kUserCommandBufferSize, exitCode)) {
             context.host.OutputText(buffer.c_str());
         } else {
-            std::snprintf(line, sizeof line, "--- Error: User command terminated,Exit code = %d\n",
-                          exitCode);
-            context.host.OutputText(line);
+            context.host.OutputText("--- Error: User command terminated,Exit code = " +
+                                    std::to_string(exitCode) + "\n");
         }
     }
 }

@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "config/attribute_values.h"
+#include "config/settings_keys.h"
 #include "config/text_case.h"
+#include "config/text_scan.h"
 
 namespace {
 
@@ -56,4 +58,57 @@ DeviceCopy CopyDevice(const DeviceRecord& record) {
     }
     copy.value16 = record.value16;
     return copy;
+}
+
+std::optional<std::string> DeviceCpuItem(const DeviceCopy& device, std::string_view item) {
+    std::optional<std::string> cpu = DeviceValue(device, device_property::kCpu);
+    if (!cpu) {
+        return std::nullopt;
+    }
+    const std::size_t at = cpu->find(item);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    std::string_view rest = std::string_view(*cpu).substr(at);
+    const std::size_t open = rest.find('(');
+    const std::size_t close = rest.find(')');
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open) {
+        return std::string();
+    }
+    return std::string(rest.substr(open + 1, close - open - 1));
+}
+
+std::uint32_t DeviceClockHz(const DeviceCopy& device) {
+    std::uint32_t hertz = 0;
+    if (std::optional<std::string> clock = DeviceCpuItem(device, device_property::kClock)) {
+        ScanText(*clock, "%i", &hertz);
+    }
+    return hertz;
+}
+
+std::string DeviceCoreName(const DeviceCopy& device) {
+    return DeviceCpuItem(device, device_property::kCoreType).value_or("");
+}
+
+void HeldDeviceRecord::Take(const DeviceRecord& record) {
+    if (&record == &record_) {
+        return;  // the copy already
+    }
+    vendor_ = TextOrEmpty(record.vendor);
+    name_ = TextOrEmpty(record.name);
+    toolchainKey_ = TextOrEmpty(record.toolchainKey);
+    properties_.clear();
+    if (record.properties != nullptr) {
+        for (const char* const* entry = record.properties; *entry != nullptr; ++entry) {
+            properties_.emplace_back(*entry);
+        }
+    }
+    pointers_.clear();
+    for (const std::string& property : properties_) {
+        pointers_.push_back(property.c_str());
+    }
+    pointers_.push_back(nullptr);
+    record_ = DeviceRecord{vendor_.c_str(), name_.c_str(), record.value,         pointers_.data(),
+                           record.value16,  nullptr,       toolchainKey_.c_str()};
+    held_ = true;
 }

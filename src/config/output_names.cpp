@@ -62,3 +62,39 @@ MakefileOutput MakefileOutputOf(std::string_view outName, std::string_view proje
     }
     return {std::string(platform::FolderOf(path)), std::string(platform::FileNameOf(path))};
 }
+
+OutputNameParts OutputPagePartsOf(std::string_view outName, std::string_view projectName) {
+    const std::size_t slash = outName.rfind('\\');
+    if (slash != std::string_view::npos) {
+        const std::string_view folder =
+            slash > 2 ? outName.substr(2, slash - 2) : std::string_view();
+        return {std::string(folder), std::string(outName.substr(slash + 1))};
+    }
+    const std::size_t comma = outName.find(',');
+    const std::string_view name =
+        comma != std::string_view::npos ? outName.substr(comma + 1) : std::string_view();
+    return {std::string(), std::string(name.empty() ? projectName : name)};
+}
+
+std::string OutNameFor(std::string_view folder, std::string_view name) {
+    return "1," +
+           (folder.empty() ? std::string(name) : std::string(folder) + "\\" + std::string(name));
+}
+
+std::string ListingFolderOf(std::string_view outList) {
+    const std::size_t comma = outList.find(',');
+    return std::string(comma != std::string_view::npos ? outList.substr(comma + 1) : outList);
+}
+
+OutputNameParts MapCaptionPartsOf(std::string_view outName) {
+    OutputNameParts parts{"unknown", "Unknown"};
+    const std::size_t comma = outName.find(',');
+    if (comma != std::string_view::npos) {
+        parts.folder = platform::FolderOf(outName.substr(comma + 1));
+    }
+    const std::size_t slash = outName.rfind('\\');
+    if (outName.size() > 2 && slash != std::string_view::npos) {
+        parts.name = outName.substr(slash + 1);
+    }
+    return parts;
+}

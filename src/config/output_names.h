@@ -46,3 +46,24 @@ struct MakefileOutput {
 // projectName.
 MakefileOutput MakefileOutputOf(std::string_view outName, std::string_view projectFolder,
                                 std::string_view configurationName, std::string_view projectName);
+
+// The output page's folder and name of "OutName": with a "\", the text from the third character
+// up to the last "\", and the text after it; without one, no folder, and the text after the first
+// comma as the name (projectName when there is none).
+struct OutputNameParts {
+    std::string folder;
+    std::string name;
+};
+OutputNameParts OutputPagePartsOf(std::string_view outName, std::string_view projectName);
+// The value the output page stores for folder and name: "1," and folder\name, or the bare name
+// without a folder.
+std::string OutNameFor(std::string_view folder, std::string_view name);
+
+// The listing page's folder of "OutList": the text after the first comma; a value without a comma
+// is all folder.
+std::string ListingFolderOf(std::string_view outList);
+
+// The folder and file name that the listing page's map caption shows: the text after the first
+// comma of "OutName" cut before its last "\" ("unknown" without a comma), and the text after the
+// last "\" of a value longer than two characters ("Unknown" without one).
+OutputNameParts MapCaptionPartsOf(std::string_view outName);

@@ -109,6 +109,8 @@ inline constexpr const char* kOtherDataRegion = "rw";
 // the items of its "CPU" property, which carry the names of the keys they fill.
 namespace device_property {
 inline constexpr const char* kCpu = "CPU";
+inline constexpr const char* kClock = "CLOCK";
+inline constexpr const char* kCoreType = "CPUTYPE";
 inline constexpr const char* kInternalRom = key::kInternalRom;
 inline constexpr const char* kInternalRam = key::kInternalRam;
 }  // namespace device_property

@@ -94,8 +94,10 @@ std::uint32_t ToUnsigned(const Integer& value) {
 }
 
 bool ReadDouble(Input& in, std::size_t width, double& out) {
+    // strtod reads a terminated copy of all that the width allows: a number is read whole,
+    // however many digits it is written with.
     std::size_t available = std::min(width, in.text.size() - in.position);
-    std::string piece(in.text.substr(in.position, std::min<std::size_t>(available, 400)));
+    std::string piece(in.text.substr(in.position, available));
     char* end = nullptr;
     double value = std::strtod(piece.c_str(), &end);
     std::size_t used = static_cast<std::size_t>(end - piece.c_str());

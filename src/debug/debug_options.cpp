@@ -26,6 +26,11 @@ int ReadSimulatorOptions(std::string_view value, SimulatorOptions& options) {
     return read;
 }
 
+std::string FormatSimulatorOptions(const SimulatorOptions& options) {
+    return std::to_string(options.runToMain) + "," + std::to_string(options.alwaysLoad) + ",<" +
+           options.script + ">,<>";
+}
+
 int ReadHardwareOptions(std::string_view value, HardwareOptions& options) {
     const char* format = UsesAngleBrackets(value) ? "%d,%d,%d,%[^>]>" : "%d,%d,%d,%[^)])";
     std::string script;

@@ -23,6 +23,8 @@ struct SimulatorOptions {
     std::string script;
 };
 int ReadSimulatorOptions(std::string_view value, SimulatorOptions& options);
+// The value in the angle-bracket form, with an empty fourth part: "1,1,<c:\s.ini>,<>".
+std::string FormatSimulatorOptions(const SimulatorOptions& options);
 
 // "hwSIM": run to main, always load debug information, download the code, the initialisation
 // script.

@@ -22,6 +22,8 @@ using DevCatFindDeviceFunction = const DeviceRecord* (*)(const char* name);
 // Makes the named device the current selection; 0 when there is no such device.
 using DevCatSelectDeviceFunction = int (*)(const char* name);
 
+// The catalogue's file, beside the host's executable.
+inline constexpr const char* kCatalogueFileName = "DevCat.dll";
 inline constexpr const char* kDevCatGetInterface = "GetInterface";
 inline constexpr const char* kDevCatFindDevice = "DevCatFindDevice";
 inline constexpr const char* kDevCatSelectDevice = "DevCatSelectDevice";

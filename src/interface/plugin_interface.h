@@ -10,6 +10,10 @@ struct ProjectElement;
 
 // The size of the host's option block that HostInfo points to.
 inline constexpr std::size_t kOptionBlockSize = 2336;
+// The least size of the host's toolchain block: the device page reads the 32-bit value at offset
+// kToolchainBlockValueOffset for the device catalogue.
+inline constexpr std::size_t kToolchainBlockValueOffset = 264;
+inline constexpr std::size_t kToolchainBlockSize = kToolchainBlockValueOffset + 4;
 
 // The device record of the device catalogue, also the current device of HostInfo field 6.
 struct DeviceRecord {

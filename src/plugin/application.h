@@ -9,6 +9,7 @@
 
 #include "builder/build_context.h"
 #include "config/build_config.h"
+#include "config/device_values.h"
 #include "debug/debug_state.h"
 #include "debug/target_driver_registry.h"
 #include "interface/plugin_interface.h"
@@ -40,6 +41,8 @@ public:
     PluginInterface table{};
     // The copy of the host's record that Init received.
     HostInfo hostInfo{};
+    // The device the user chose in the settings, which hostInfo's device points at from then on.
+    HeldDeviceRecord chosenDevice;
     // 1 until OpenProject has scanned the project after an Init.
     int firstOpen = 1;
     BuildConfig config;

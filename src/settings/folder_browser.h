@@ -1,11 +1,22 @@
-// CFolderBrowser: the shell's folder selection dialog, from the desktop down, with a status line
-// that shows the selected folder's path.
+// The shell's folder browser: for the "选择…" buttons of the output and listing pages, starting at
+// a folder of the project.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 
+// Shows the folder browser over owner, starting at current (a folder beginning with "." lies below
+// the project folder; one that does not exist starts the browser in the project folder). The
+// chosen folder relative to the project folder (MakeRelativePath); none when cancelled.
+std::optional<std::string> ChooseProjectFolder(platform::WindowHandle owner,
+                                               std::string_view current,
+                                               std::string_view projectFile);
+
+// CFolderBrowser: the shell's folder selection dialog, from the desktop down, with a status line
+// that shows the selected folder's path (the path list editor's browse button).
 class CFolderBrowser {
 public:
     CFolderBrowser(platform::WindowHandle owner, std::string title)

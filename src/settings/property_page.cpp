@@ -23,11 +23,15 @@ bool CVexaPropertyPage::OnKillActive() {
 bool CVexaPropertyPage::OnApply() {
     if (m_bModified != 0) {
         m_bApplied = 1;
-        if (pageSite_ != nullptr) {
-            pageSite_->SendSettingsApplied();
-        }
+        SendSettingsAppliedToSheet();
     }
     return true;
+}
+
+void CVexaPropertyPage::SendSettingsAppliedToSheet() {
+    if (pageSite_ != nullptr) {
+        pageSite_->SendSettingsApplied();
+    }
 }
 
 void CVexaPropertyPage::SaveToElement() {}

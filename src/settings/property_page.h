@@ -52,6 +52,10 @@ public:
     int m_bModified = 0;
     int m_bApplied = 0;
 
+protected:
+    // Sends the settings-applied message to the sheet, as an apply does.
+    void SendSettingsAppliedToSheet();
+
 private:
     int templateId_;
     PageSite* pageSite_ = nullptr;

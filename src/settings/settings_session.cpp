@@ -96,6 +96,10 @@ int ShowProjectSettings(SettingsContext& context, SheetWindows& windows, bool& c
     for (std::size_t i = 0; i < CVexaGccSettingDlg::kSections.size(); ++i) {
         context.host.UpdateElement(sections[i], sheet.SectionCopy(i));
     }
+    // A device chosen and left without an apply reaches the project now: the host hears of it.
+    if (CDevicePage* device = sheet.DevicePage()) {
+        device->AnnounceDevice();
+    }
     return 0;
 }
 

@@ -7,8 +7,12 @@
 #include "config/settings_keys.h"
 #include "settings/assembler_page.h"
 #include "settings/compiler_page.h"
+#include "settings/debug_page.h"
 #include "settings/file_properties_page.h"
 #include "settings/linker_page.h"
+#include "settings/list_page.h"
+#include "settings/output_page.h"
+#include "settings/target_page.h"
 #include "settings/user_page.h"
 
 namespace {
@@ -21,6 +25,15 @@ void ProvideFileConfig(SettingsContext& context, ProjectElement* element) {
         return;
     }
     WriteFileCfgDefaults(context.host, context.host.GetChildElement(element, element::kFileConfig));
+}
+
+// The project's name for the output page: the "Name" of the project's root (the configuration's
+// grandparent), or the name of the project file.
+std::string ProjectNameOf(const ProjectElement* configuration, const BuildConfig& model) {
+    const ProjectElement* list = configuration != nullptr ? configuration->parent : nullptr;
+    const ProjectElement* root = list != nullptr ? list->parent : nullptr;
+    std::string_view name = AttributeText(root, key::kName);
+    return std::string(name.empty() ? std::string_view(model.projectName) : name);
 }
 
 // Provides the element's own compiler or assembler section, with the file-level values (every
@@ -87,18 +100,35 @@ void CVexaGccSettingDlg::SetUpProjectPages() {
     // In the order of their tabs: the device ("选择CPU"), target ("目标设备"), output ("输出"),
     // listing ("列表"), user ("用户"), C ("C/C++"), assembler ("ASM"), linker ("连接") and debug
     // ("调试") pages; the target page is the active one.
-    AddPage(std::make_unique<CUserPage>(context_, sectionCopies_[1]), "用户");
-    CSourceParamPage::Elements c;
-    c.owner = configurationCopy_;
-    c.context = sectionCopies_[0];
-    c.section = sectionCopies_[2];
-    AddPage(std::make_unique<CCParamPage>(context_, c), "C/C++");
-    CSourceParamPage::Elements assembler = c;
-    assembler.section = sectionCopies_[3];
-    AddPage(std::make_unique<CAsmParamPage>(context_, assembler), "ASM");
-    AddPage(std::make_unique<CLinkerPage>(context_, configurationCopy_, sectionCopies_[0],
-                                          sectionCopies_[4]),
-            "连接");
+    ProjectElement* output = sectionCopies_[kOutputSection];
+    ProjectElement* c = sectionCopies_[kCSection];
+    ProjectElement* assembler = sectionCopies_[kAssemblerSection];
+    ProjectElement* linker = sectionCopies_[kLinkerSection];
+    ProjectElement* debug = sectionCopies_[kDebugSection];
+    auto device = std::make_unique<CDevicePage>(context_, context_.catalogueLibrary);
+    device->SetConfiguration(configurationCopy_);
+    devicePage_ = device.get();
+    AddPage(std::move(device), "选择CPU");
+    startPage_ = static_cast<int>(pages_.size());
+    AddPage(std::make_unique<CTargetPage>(context_, configurationCopy_, c), "目标设备");
+    AddPage(std::make_unique<COutputPage>(context_, configurationCopy_, output, debug,
+                                          ProjectNameOf(configuration_, context_.model)),
+            "输出");
+    AddPage(std::make_unique<CListPage>(context_, configurationCopy_, output, c, assembler, linker),
+            "列表");
+    AddPage(std::make_unique<CUserPage>(context_, sectionCopies_[kUserSection]), "用户");
+    CSourceParamPage::Elements compiler;
+    compiler.owner = configurationCopy_;
+    compiler.context = output;
+    compiler.section = c;
+    AddPage(std::make_unique<CCParamPage>(context_, compiler), "C/C++");
+    CSourceParamPage::Elements assemblerElements = compiler;
+    assemblerElements.section = assembler;
+    AddPage(std::make_unique<CAsmParamPage>(context_, assemblerElements), "ASM");
+    AddPage(std::make_unique<CLinkerPage>(context_, configurationCopy_, output, linker), "连接");
+    AddPage(std::make_unique<CDebugPage>(context_, configurationCopy_,
+                                         sectionCopies_[kOutputSection], debug),
+            "调试");
 }
 
 void CVexaGccSettingDlg::SetUpElementPages() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/device_page.h"
 #include "settings/property_page.h"
 #include "settings/settings_context.h"
 
@@ -24,6 +25,15 @@ public:
     // The configuration's sections that project mode copies, in the order they are written back.
     static constexpr std::array<const char*, 6> kSections = {
         "VEXA_Output", "VEXA_User", "VEXA_CParam", "VEXA_AsmParam", "VEXA_Linker", "VEXA_Debug"};
+    // Their places in kSections.
+    enum Section : std::size_t {
+        kOutputSection,
+        kUserSection,
+        kCSection,
+        kAssemblerSection,
+        kLinkerSection,
+        kDebugSection
+    };
 
     // configurationCopy is the deep copy that project mode's pages edit (the caller owns it);
     // element is the file or group of the other modes.
@@ -55,6 +65,8 @@ public:
 
     // Project mode: whether any page was modified, and the copy of a section.
     bool AnyPageModified() const;
+    // Project mode's device page; null in the other modes.
+    CDevicePage* DevicePage() const { return devicePage_; }
     ProjectElement* SectionCopy(std::size_t index) const { return sectionCopies_[index]; }
 
 private:
@@ -74,4 +86,5 @@ private:
     std::vector<CVexaPropertyPage*> pages_;
     std::vector<std::string> tabTexts_;
     int startPage_ = 0;
+    CDevicePage* devicePage_ = nullptr;
 };

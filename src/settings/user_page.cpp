@@ -2,7 +2,7 @@
 
 #include "config/attribute_values.h"
 #include "config/settings_keys.h"
-#include "config/text_scan.h"
+#include "config/user_commands.h"
 #include "settings/path_forms.h"
 
 namespace {
@@ -11,36 +11,6 @@ constexpr const char* kProgramFilter =
     "Executables (*.exe; *.bat)|*.exe;*.bat|All Files (*.*)|*.*||";
 
 }  // namespace
-
-bool ReadUserCommands(std::string_view stored, std::array<int, 2>& enabled,
-                      std::array<std::string, 2>& commands) {
-    commands = {};
-    if (stored.find('>') != std::string_view::npos) {
-        std::array<std::string, 2> bracketed;
-        const int read = ScanText(stored, "%d,%[^>]>#%d,%[^>]>", &enabled[0], &bracketed[0],
-                                  &enabled[1], &bracketed[1]);
-        for (std::size_t i = 0; i < 2; ++i) {
-            // Each command comes with its opening "<".
-            const bool opened = !bracketed[i].empty() && bracketed[i].front() == '<';
-            commands[i] = opened ? bracketed[i].substr(1) : bracketed[i];
-        }
-        return read > 0;
-    }
-    return ScanText(stored, "%d,(%[^)])#%d,(%[^)])", &enabled[0], &commands[0], &enabled[1],
-                    &commands[1]) > 0;
-}
-
-std::string FormatUserCommands(std::array<int, 2> enabled,
-                               const std::array<std::string, 2>& commands) {
-    std::string text;
-    for (std::size_t i = 0; i < 2; ++i) {
-        if (commands[i].empty()) {
-            enabled[i] = 0;
-        }
-        text += (i == 0 ? "" : "#") + std::to_string(enabled[i]) + ",<" + commands[i] + ">";
-    }
-    return text;
-}
 
 CUserPage::CUserPage(SettingsContext& context, ProjectElement* userSection)
     : CVexaPropertyPage(kTemplate), context_(context), section_(userSection) {}
@@ -58,7 +28,11 @@ void CUserPage::LoadFromElement() {
     for (std::size_t g = 0; g < std::size(kGroups); ++g) {
         const char* stored = section_ != nullptr ? section_->GetAttribute(kGroups[g].key) : nullptr;
         if (stored != nullptr) {
-            ReadUserCommands(stored, enabled[g], commands[g]);
+            UserCommands current;
+            current.enabled = enabled[g];
+            UserCommands read = ReadUserCommands(stored, current);
+            enabled[g] = read.enabled;
+            commands[g] = read.commands;
         }
     }
 }
@@ -99,6 +73,11 @@ void CUserPage::Browse(std::size_t group, std::size_t row) {
     std::optional<std::string> chosen = platform::ChooseFile(request);
     if (chosen) {
         MakeProjectRelative(*chosen, context_.model.projectFile);
+        // The command runs through the command interpreter: a path with blanks is one word only in
+        // quotes.
+        if (chosen->find_first_of(" \t") != std::string::npos) {
+            *chosen = "\"" + *chosen + "\"";
+        }
     }
     UpdateData(true);
     if (chosen) {

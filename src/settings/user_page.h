@@ -43,12 +43,3 @@ private:
     SettingsContext& context_;
     ProjectElement* section_;
 };
-
-// The two programs of a stored "BfC", "BfB" or "AfB" value ("%d,<%s>#%d,<%s>", or the older form
-// with round brackets). Fields that cannot be read leave the flags as they are and the commands
-// empty. False when the value cannot be read at all.
-bool ReadUserCommands(std::string_view stored, std::array<int, 2>& enabled,
-                      std::array<std::string, 2>& commands);
-// The stored form of two programs; a flag whose command is empty is written as 0.
-std::string FormatUserCommands(std::array<int, 2> enabled,
-                               const std::array<std::string, 2>& commands);

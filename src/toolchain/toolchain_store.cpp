@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "toolchain/tool_names.h"
 #include "toolchain/toolchain_record.h"
+#include "toolchain/toolchain_text.h"
 
 namespace {
 
@@ -39,12 +40,6 @@ Function Entry(void* const* table, int index) {
     return reinterpret_cast<Function>(table[index]);
 }
 
-ToolchainRecord RecordOf(const std::string& text) {
-    std::vector<std::string> fields = SplitText(text, "|");
-    fields.resize(std::max<std::size_t>(fields.size(), 6));
-    return {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
-}
-
 // The folder of the host's executable with its trailing "\".
 std::string ExecutableFolder() {
     return std::string(platform::FolderWithSeparatorOf(platform::ExecutablePath()));
@@ -70,15 +65,8 @@ ToolchainRecord ReadToolchainRecord(const std::string& name, const std::string& 
         result->release(result);
     }
 
-    std::vector<std::string> records = SplitText(text, "*");
-    for (const std::string& record : records) {
-        ToolchainRecord parsed = RecordOf(record);
-        if (parsed.name == name) {
-            return parsed;
-        }
-    }
-    if (!records.empty()) {
-        return RecordOf(records.front());
+    if (std::optional<ToolchainRecord> found = FindToolchainRecord(text, name)) {
+        return *found;
     }
 
     ToolchainRecord fallback;

@@ -32,9 +32,4 @@ void PathListDialogWindow::OnDestroying(HWND) {
     list_.reset();
 }
 
-std::unique_ptr<toolkit::WindowExtension> MakePathListDialogWindow(DialogLogic& logic) {
-    auto* dialog = dynamic_cast<CPathListDlg*>(&logic);
-    return dialog != nullptr ? std::make_unique<PathListDialogWindow>(*dialog) : nullptr;
-}
-
 }  // namespace ui

@@ -26,7 +26,4 @@ private:
     CListButtonBar bar_;
 };
 
-// The extension for a dialog of the template; none for logic of another kind.
-std::unique_ptr<toolkit::WindowExtension> MakePathListDialogWindow(DialogLogic& logic);
-
 }  // namespace ui

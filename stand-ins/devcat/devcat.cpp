@@ -4,12 +4,32 @@
 #include "device_table.h"
 #include "interface/device_catalogue.h"
 #include "platform/library_export.h"
+#include "selection.h"
 
 namespace {
 
 const DeviceRecord* g_selection = nullptr;
 
-const DeviceRecord* Find(const char* name) {
+void* CreateSelectionWindow(const char* vendor, const char* device, std::uint32_t, const char*,
+                            void* parent) {
+    return OpenSelectionWindow(vendor, device, parent);
+}
+
+void* Unused() {
+    return nullptr;
+}
+
+}  // namespace
+
+const DeviceRecord* CurrentSelection() {
+    return g_selection;
+}
+
+void Select(const DeviceRecord* device) {
+    g_selection = device;
+}
+
+const DeviceRecord* FindDevice(const char* name) {
     if (name == nullptr) {
         return nullptr;
     }
@@ -20,26 +40,6 @@ const DeviceRecord* Find(const char* name) {
     }
     return nullptr;
 }
-
-// The selection window comes with the settings dialog; until then there is none to show.
-void* CreateSelectionWindow(const char* vendor, const char* device, std::uint32_t, const char*,
-                            void*) {
-    (void)vendor;
-    if (const DeviceRecord* record = Find(device)) {
-        g_selection = record;
-    }
-    return nullptr;
-}
-
-const DeviceRecord* CurrentSelection() {
-    return g_selection;
-}
-
-void* Unused() {
-    return nullptr;
-}
-
-}  // namespace
 
 extern "C" VEXA_EXPORT void GetInterface(void** table) {
     if (table == nullptr) {
@@ -53,14 +53,14 @@ extern "C" VEXA_EXPORT void GetInterface(void** table) {
 }
 
 extern "C" VEXA_EXPORT const DeviceRecord* DevCatFindDevice(const char* name) {
-    return Find(name);
+    return FindDevice(name);
 }
 
 extern "C" VEXA_EXPORT int DevCatSelectDevice(const char* name) {
-    const DeviceRecord* record = Find(name);
+    const DeviceRecord* record = FindDevice(name);
     if (record == nullptr) {
         return 0;
     }
-    g_selection = record;
+    Select(record);
     return 1;
 }

@@ -16,6 +16,12 @@ const char* const kVx500[] = {
 const char* const kVx520[] = {
     "FLASH=0K", "CPU=CLOCK(120000000) CPUTYPE(Z5) IRAM(0x20000000-0x2001FFFF)", nullptr};
 
+// Devices of another vendor whose "CPU" entry names no clock and no zoro type: what the settings
+// pages make of such a device shows with them.
+const char* const kOr10[] = {"FLASH=64K", "CPU=IROM(0x0-0xFFFF) IRAM(0x20000000-0x200007FF)",
+                             nullptr};
+const char* const kOr20[] = {"CPU=IRAM(0x20000000-0x20001FFF)", nullptr};
+
 constexpr const char* kToolchain = "Vexa GCC";
 
 }  // namespace
@@ -25,5 +31,7 @@ const DeviceRecord kDevices[] = {
     {"Vexa", "VX300", 2, kVx300, 3, nullptr, kToolchain},
     {"Vexa", "VX500", 3, kVx500, 5, nullptr, kToolchain},
     {"Vexa", "VX520", 4, kVx520, 5, nullptr, kToolchain},
+    {"Orion", "OR10", 5, kOr10, 0, nullptr, kToolchain},
+    {"Orion", "OR20", 6, kOr20, 0, nullptr, kToolchain},
 };
 const std::size_t kDeviceCount = sizeof kDevices / sizeof kDevices[0];

@@ -7,12 +7,6 @@
 
 namespace {
 
-bool IsDriveAt(std::string_view text, std::size_t i) {
-    return i + 2 < text.size() && std::isalpha(static_cast<unsigned char>(text[i])) &&
-           text[i + 1] == ':' && text[i + 2] == '\\' &&
-           (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])));
-}
-
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
     if (from.empty()) {
         return;
@@ -58,51 +52,13 @@ bool IsVexaOnlyOption(std::string_view argument) {
     return false;
 }
 
-std::string MapArgument(std::string_view argument, std::vector<PathMapping>& mappings) {
-    std::string mapped;
-    std::size_t i = 0;
-    while (i < argument.size()) {
-        // A path runs to the end of the argument or to a separator of option lists.
-        std::size_t end = argument.find_first_of(",;\"=", i);
-        std::string_view piece =
-            argument.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i);
-        // An option letter in front of a relative path ("-I.\\inc") stays as it is.
-        std::size_t start = piece.size() > 2 && piece[0] == '-' && piece[2] == '.' ? 2 : 0;
-        mapped.append(piece.substr(0, start));
-        std::string_view path = piece.substr(start);
-        std::size_t drive = 0;
-        while (drive < path.size() && !IsDriveAt(path, drive)) {
-            ++drive;
-        }
-        for (char c : path.substr(0, drive)) {
-            mapped += c == '\\' ? '/' : c;
-        }
-        std::string host(path.substr(drive));
-        std::string native = host.empty() ? std::string() : platform::NativePath(host);
-        mapped += native;
-        if (!host.empty()) {
-            mappings.push_back({host, native});
-        } else if (path.find('\\') != std::string_view::npos) {
-            std::string relative(path);
-            std::string nativeRelative = relative;
-            std::replace(nativeRelative.begin(), nativeRelative.end(), '\\', '/');
-            mappings.push_back({relative, nativeRelative});
-        }
-        i += piece.size();
-        if (end != std::string_view::npos) {
-            mapped += argument[end];
-            i = end + 1;
-        }
-    }
-    return mapped;
-}
-
-std::string MapOutput(std::string output, std::vector<PathMapping> mappings) {
+std::string MapOutput(std::string output, std::vector<platform::PathMapping> mappings) {
     // Longest first, so that a folder does not cut into a file below it.
-    std::sort(mappings.begin(), mappings.end(), [](const PathMapping& a, const PathMapping& b) {
-        return a.native.size() > b.native.size();
-    });
-    for (const PathMapping& mapping : mappings) {
+    std::sort(mappings.begin(), mappings.end(),
+              [](const platform::PathMapping& a, const platform::PathMapping& b) {
+                  return a.native.size() > b.native.size();
+              });
+    for (const platform::PathMapping& mapping : mappings) {
         if (mapping.native != mapping.host) {
             ReplaceAll(output, mapping.native, mapping.host);
         }

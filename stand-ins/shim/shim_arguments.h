@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/native_arguments.h"
+
 // The machine's program behind a Vexa tool name ("mcore-elf-gcc.exe" -> "gcc"); empty when the
 // name is none of the eight.
 std::string MachineToolFor(std::string_view toolName);
@@ -20,16 +22,5 @@ bool FolderExists(const std::string& nativeFolder);
 // What the machine's tool needs besides, to build a freestanding image.
 std::vector<std::string> FreestandingOptions(const std::string& tool);
 
-// One replacement made in an argument: a host-form path and its native spelling.
-struct PathMapping {
-    std::string host;
-    std::string native;
-};
-
-// An argument with every host-form path in it in the file system's own spelling: drive paths
-// ("Z:\work\a.c", also inside "-IZ:\inc" or "-Wa,-adhlns=Z:\l\a.lst") and the separators of
-// relative ones. Each absolute path mapped is recorded.
-std::string MapArgument(std::string_view argument, std::vector<PathMapping>& mappings);
-
 // The tool's output with the native spellings of the mapped paths in host form again.
-std::string MapOutput(std::string output, std::vector<PathMapping> mappings);
+std::string MapOutput(std::string output, std::vector<platform::PathMapping> mappings);

@@ -28,15 +28,15 @@ int main(int argc, char** argv) {
         return 127;
     }
 
-    std::vector<PathMapping> mappings;
+    std::vector<platform::PathMapping> mappings;
     std::string commandLine = platform::QuoteArgument(tool);
     for (int i = 1; i < argc; ++i) {
         if (IsVexaOnlyOption(argv[i])) {
             continue;
         }
-        std::string argument = MapArgument(argv[i], mappings);
+        std::string argument = platform::NativeArgument(argv[i], &mappings);
         if (argument == "-L" && i + 1 < argc) {
-            std::string folder = MapArgument(argv[++i], mappings);
+            std::string folder = platform::NativeArgument(argv[++i], &mappings);
             if (FolderExists(folder)) {
                 commandLine += " -L " + platform::QuoteArgument(folder);
             }

@@ -16,6 +16,7 @@ using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::IsSupersetOf;
+using ::testing::MatchesRegex;
 using ::testing::Not;
 using ::testing::StartsWith;
 
@@ -65,6 +66,10 @@ TEST(BuildE2eExample, FirstBuildMakesEverythingAndTheSecondStartsNoTool) {
     ASSERT_NE(table + 1, lines.end());
     EXPECT_THAT(*(table + 1), HasSubstr(".\\Debug\\blinky.elf"));
     EXPECT_EQ(lines.back(), ".\\Debug\\blinky.elf - 0 Error(s),0 Warning(s).");
+    // The code in the internal ROM, the variables in the internal RAM.
+    EXPECT_THAT(lines, Contains(MatchesRegex("IROM1: [1-9][0-9]* B of 128 KB \\([0-9.]+ %\\)")));
+    EXPECT_THAT(lines, Contains(MatchesRegex("IRAM1: [1-9][0-9]* B of 16 KB \\([0-9.]+ %\\)")));
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("outside every region"))));
 
     std::string hex;
     ASSERT_TRUE(platform::ReadWholeFile(blinky + "\\Debug\\blinky.hex", hex));

@@ -124,6 +124,14 @@ TEST_F(BuildStepsTest, UserCommandsRunWhenEnabledAndReportFailures) {
     EXPECT_THAT(host.output, ElementsAre("User Command #2:b\r\n",
                                          "--- Error: User command terminated,Exit code = 3\n"));
 
+    // A command keeps what its text holds, a redirection included.
+    RecordedCommands::lines.clear();
+    RecordedCommands::succeed = true;
+    user->SetAttribute("BfB", "1,<make > log.txt>#1,<(old) tools#2>");
+    RunUserCommands(context, debug, "BfB");
+    EXPECT_THAT(RecordedCommands::lines, ElementsAre("\"make > log.txt\"", "\"(old) tools#2\""));
+    RecordedCommands::succeed = false;
+
     host.output.clear();
     user->SetAttribute("BfC", "1,<a>#1");
     RunUserCommands(context, debug, "BfC");

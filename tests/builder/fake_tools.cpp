@@ -126,7 +126,8 @@ int FakeTools::RunTool(const ToolCall& call, std::string& output) {
         }
     } else if (call.tool == "ld") {
         reply = tools["ld"];
-        writes.emplace_back(InFolder(ValueAfter(arguments, "-o"), call.folder), "image");
+        writes.emplace_back(InFolder(ValueAfter(arguments, "-o"), call.folder),
+                            reply.contents.value_or("image"));
         for (const std::string& argument : arguments) {
             if (argument.starts_with("-Map=")) {
                 writes.emplace_back(InFolder(argument.substr(5), call.folder), "map");

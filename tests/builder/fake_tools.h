@@ -19,6 +19,8 @@ struct ToolReply {
     bool writesFiles = true;  // false: the tool leaves no object, image or target behind
     // Runs while the tool runs, before its files are written.
     std::function<void()> during;
+    // What the tool's main output (the linker's image) holds; a stand-in text when none.
+    std::optional<std::string> contents;
 };
 
 // A compile: the reply, and what its dependency file says.

@@ -1,9 +1,11 @@
 // The link at the end of a build: the command, the result line, the conversions of the image and
 // the library form.
 #include "builder/fake_build_fixture.h"
+#include "elf_writer.h"
 
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
@@ -47,6 +49,37 @@ TEST_F(LinkStepTest, CleanLinkPrintsTheSizeTableThenTheCreateLineWithAllWarnings
     ASSERT_EQ(size.size(), 1u);
     EXPECT_THAT(size[0].commandLine, EndsWith(" --target=elf32-mcore-big \".\\Debug\\demo.elf\""));
     EXPECT_EQ(size[0].folder, host.folder);
+}
+
+// The enabled regions after the size table; an overflow is a warning of the build.
+TEST_F(LinkStepTest, MemoryUsageFollowsTheSizeTable) {
+    debug->SetAttribute("IROM", "1,0x00000000,0x00001000,1#0,0,0,0");
+    debug->SetAttribute("IRAM", "1,0x20000000,0x00000100,0#0,0,0,0");
+    tools.tools["ld"].contents = ElfWriter(false, true)
+                                     .Write({{".text", 0x0, 0x200},
+                                             {".data", 0x20000000, 0x40},
+                                             {".bss", 0x20000040, 0xe0, false}},
+                                            {{0x0, 0x0, 0x200}, {0x20000000, 0x200, 0x40}});
+    EXPECT_EQ(Build(), 1);
+    EXPECT_THAT(LinkOutput(),
+                ElementsAre("\nLinking...\n", "", "\r\n", FakeTools::kSizeTable,
+                            "IROM1: 576 B of 4 KB (14.1 %)\r\n"
+                            "IRAM1: 288 B of 256 B (112.5 %)\r\n"
+                            "warning: region IRAM1 overflowed by 32 bytes\r\n",
+                            "\r\n.\\Debug\\demo.elf create - 0 Error(s),1 Warning(s).\r\n"));
+
+    // An image the build cannot read says so, and the build stands.
+    tools.tools["ld"].contents = "not an image";
+    debug->SetAttributeInt("linkModify", 1);
+    EXPECT_EQ(Build(), 1);
+    EXPECT_THAT(LinkOutput(),
+                Contains("memory usage unknown: .\\Debug\\demo.elf: not an ELF image\r\n"));
+
+    // A library has no regions to fill.
+    SetOutput("OutType", "2");
+    debug->SetAttributeInt("linkModify", 1);
+    EXPECT_EQ(Build(), 1);
+    EXPECT_THAT(Output(), Not(HasSubstr("IROM1")));
 }
 
 // HEX and BIN: the conversion's message, its diagnostics, the EEPROM companion (announced only

@@ -79,6 +79,28 @@ TEST(TextScan, WidthsBoundTheText) {
     EXPECT_DOUBLE_EQ(clock, 12.5);
 }
 
+TEST(TextScan, RealNumbersAreReadWholeHoweverLong) {
+    struct Case {
+        std::string text;
+        int read;
+        double value;
+        int next;
+    };
+    const Case cases[] = {
+        {std::string(400, '0') + "1,7", 2, 1.0, 7},
+        {std::string(450, '0') + "2.5,7", 2, 2.5, 7},
+        {"3." + std::string(600, '0') + ",7", 2, 3.0, 7},
+        {"  " + std::string(1000, '0') + "4,7", 2, 4.0, 7},
+    };
+    for (const Case& c : cases) {
+        double value = -1;
+        int next = -1;
+        EXPECT_EQ(ScanText(c.text, "%lf,%d", &value, &next), c.read) << c.text.size();
+        EXPECT_DOUBLE_EQ(value, c.value) << c.text.size();
+        EXPECT_EQ(next, c.next) << c.text.size();
+    }
+}
+
 #if !defined(_WIN32)
 // Against the C library for inputs where its behaviour is defined.
 TEST(TextScan, AgreesWithTheCLibrary) {

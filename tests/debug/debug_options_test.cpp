@@ -34,6 +34,17 @@ TEST(DebugOptions, SimulatorOptionsInBothForms) {
     }
 }
 
+TEST(DebugOptions, SimulatorOptionsAreWrittenInTheAngleForm) {
+    const SimulatorOptions written{0, 1, "c:\\sim (x86)\\a.ini"};
+    EXPECT_EQ(FormatSimulatorOptions(written), "0,1,<c:\\sim (x86)\\a.ini>,<>");
+    SimulatorOptions back;
+    EXPECT_EQ(ReadSimulatorOptions(FormatSimulatorOptions(written), back), 3);
+    EXPECT_EQ(back.runToMain, 0);
+    EXPECT_EQ(back.alwaysLoad, 1);
+    EXPECT_EQ(back.script, written.script);
+    EXPECT_EQ(FormatSimulatorOptions({1, 1, ""}), "1,1,<>,<>");
+}
+
 TEST(DebugOptions, HardwareOptionsInBothFormsAndBack) {
     struct Case {
         const char* stored;

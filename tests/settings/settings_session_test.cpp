@@ -29,8 +29,12 @@ protected:
     }
     int Updates() const { return host.updates - updatesBefore; }
 
+    // The pages of project mode, in the order of their tabs.
+    enum Page { kDevice, kTarget, kOutput, kListing, kUser };
+
     // On the user page: program 1 of "BfB" is typed.
     static void TypeCommand(ScriptedSheet& sheet) {
+        sheet.SwitchTo(kUser);
         sheet.Type(CUserPage::kGroups[1].command[0], "make.bat");
         sheet.Check(CUserPage::kGroups[1].enable[0], kChecked);
     }
@@ -91,7 +95,10 @@ TEST_F(SettingsSessionTest, AChangeConfirmedIsWrittenBack) {
     EXPECT_EQ(Show(host.root, sheet), 3);
     EXPECT_EQ(Updates(), 7);
     EXPECT_STREQ(StoredBfB(), "1,<make.bat>#0,<>");
-    EXPECT_THAT(sheet.calls, ElementsAre("init 0", "set 0", "kill 0", "apply 0"));
+    EXPECT_THAT(sheet.calls, ElementsAre("init 1", "set 1", "kill 1", "init 4", "set 4", "kill 4",
+                                         "apply 1", "apply 4"));
+    EXPECT_THAT(sheet.tabTexts, ElementsAre("选择CPU", "目标设备", "输出", "列表", "用户", "C/C++",
+                                            "ASM", "连接", "调试"));
 }
 
 TEST_F(SettingsSessionTest, ASectionThatVanishedWritesNothingAtAll) {

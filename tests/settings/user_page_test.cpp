@@ -1,6 +1,7 @@
 // The user commands page: the stored forms it reads and writes, and its browse buttons.
 #include <gmock/gmock.h>
 
+#include "config/user_commands.h"
 #include "settings/user_page.h"
 #include "support/fake_controls.h"
 #include "support/plugin_fixture.h"
@@ -12,23 +13,36 @@ TEST(UserCommands, BothStoredFormsAreRead) {
         const char* stored;
         std::array<int, 2> enabled;
         std::array<std::string, 2> commands;
+        int fieldsRead;
     };
     const Case cases[] = {
-        {"1,<make.bat>#0,<>", {1, 0}, {"make.bat", ""}},
-        {"1,(tool.exe)#0,()", {1, 0}, {"tool.exe", ""}},
-        {"0,<a b.exe -x>#1,<c:\\t\\b.bat>", {0, 1}, {"a b.exe -x", "c:\\t\\b.bat"}},
-        {"1,<>#1,<>", {1, 1}, {"", ""}},
-        {"junk", {7, 7}, {"", ""}},
-        {"1,<only one>", {1, 7}, {"only one", ""}},
+        {"1,<make.bat>#0,<>", {1, 0}, {"make.bat", ""}, 4},
+        {"1,(tool.exe)#0,()", {1, 0}, {"tool.exe", ""}, 4},
+        {"0,<a b.exe -x>#1,<c:\\t\\b.bat>", {0, 1}, {"a b.exe -x", "c:\\t\\b.bat"}, 4},
+        {"1,<>#1,<>", {1, 1}, {"", ""}, 4},
+        // Commands keep ">", "<", "#" and brackets of their own.
+        {"1,<make > log.txt>#1,<type a#b <in.txt >> out.txt>",
+         {1, 1},
+         {"make > log.txt", "type a#b <in.txt >> out.txt"},
+         4},
+        {"1,<echo (x)>#0,<cmd /c \"a>b\">", {1, 0}, {"echo (x)", "cmd /c \"a>b\""}, 4},
+        {"1,<编译 源.c>#0,<>", {1, 0}, {"编译 源.c", ""}, 4},
+        {"junk", {7, 7}, {"", ""}, 0},
+        {"1,<only one>", {1, 7}, {"only one", ""}, 2},
+        {"1", {1, 7}, {"", ""}, 1},
     };
     for (const Case& c : cases) {
-        std::array<int, 2> enabled{7, 7};
-        std::array<std::string, 2> commands{"old", "old"};
-        ReadUserCommands(c.stored, enabled, commands);
-        EXPECT_EQ(enabled, c.enabled) << c.stored;
-        EXPECT_EQ(commands, c.commands) << c.stored;
+        UserCommands defaults;
+        defaults.enabled = {7, 7};
+        defaults.commands = {"old", "old"};
+        UserCommands read = ReadUserCommands(c.stored, defaults);
+        EXPECT_EQ(read.enabled, c.enabled) << c.stored;
+        EXPECT_EQ(read.commands, c.commands) << c.stored;
+        EXPECT_EQ(read.fieldsRead, c.fieldsRead) << c.stored;
+        if (c.fieldsRead == 4 && c.stored[2] == '<') {
+            EXPECT_EQ(FormatUserCommands(read.enabled, read.commands), c.stored) << "round trip";
+        }
     }
-    EXPECT_EQ(FormatUserCommands({1, 1}, {"a.exe", ""}), "1,<a.exe>#0,<>");
 }
 
 class UserPageTest : public PluginTest {
@@ -95,6 +109,10 @@ TEST_F(UserPageTest, BrowsingPutsTheProjectRelativeProgramIntoItsRow) {
     page->OnCommand(1029, ControlEvent::Clicked);  // cancelled
     EXPECT_EQ(site.controls.Text(1028), "old.bat");
     EXPECT_EQ(page->m_bModified, 1);
+    // A path with blanks is one word for the command interpreter only in quotes.
+    answer = "C:\\My Tools\\flash.exe";
+    page->OnCommand(1029, ControlEvent::Clicked);
+    EXPECT_EQ(site.controls.Text(1028), "\"C:\\My Tools\\flash.exe\"");
 }
 
 TEST_F(UserPageTest, DefaultsClearEveryGroup) {

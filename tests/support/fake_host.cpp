@@ -43,6 +43,11 @@ int BeginOutput() {
     return 1;
 }
 
+int DeviceSelected(const DeviceRecord* device) {
+    FakeHost::current->devicesSelected.emplace_back(device != nullptr ? device->name : "-");
+    return 1;
+}
+
 }  // namespace
 
 FakeHost::FakeHost(PluginInterface* table) : table_(table) {
@@ -60,6 +65,7 @@ FakeHost::FakeHost(PluginInterface* table) : table_(table) {
     table->RemoveChildElement = RemoveChildElement;
     table->OutputText = OutputText;
     table->BeginOutput = BeginOutput;
+    table->DeviceSelected = DeviceSelected;
 }
 
 FakeHost::~FakeHost() {
@@ -101,7 +107,7 @@ HostInfo FakeHost::Info() {
     HostInfo info{};
     info.hostFolder = hostFolder.c_str();
     info.projectFile = projectFile.c_str();
-    info.toolchainBlock = &toolchainBlock_;
+    info.toolchainBlock = toolchainBlock_.data();
     info.toolchainName = "";
     return info;
 }

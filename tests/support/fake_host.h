@@ -2,6 +2,8 @@
 // services the plug-in calls, and a temporary project folder.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,15 +34,16 @@ public:
     ProjectElement* root;
     ProjectElement* configurations;
     ProjectElement* filesElement;
-    std::vector<std::string> output;  // texts passed to OutputText
-    int updates = 0;                  // calls of UpdateElement
-    int selfUpdates = 0;              // of them, calls with the element as its own copy
+    std::vector<std::string> output;           // texts passed to OutputText
+    int updates = 0;                           // calls of UpdateElement
+    int selfUpdates = 0;                       // of them, calls with the element as its own copy
+    std::vector<std::string> devicesSelected;  // DeviceSelected's devices, "-" for none
 
     static FakeHost* current;
 
 private:
     PluginInterface* table_;
-    int toolchainBlock_ = 0;
+    std::array<std::uint8_t, kToolchainBlockSize> toolchainBlock_{};
 };
 
 // The names of an element's children, in order.

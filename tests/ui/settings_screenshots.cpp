@@ -6,10 +6,15 @@
 #include <map>
 #include <string>
 
+#include "debug/driver_kinds.h"
+#include "interface/device_catalogue.h"
 #include "interface/plugin_interface.h"
+#include "platform/path_parts.h"
 #include "platform/platform.h"
+#include "plugin/application.h"
 #include "plugin/entries.h"
 #include "settings/compiler_page.h"
+#include "settings/debug_page.h"
 #include "settings/linker_page.h"
 #include "settings/path_list_dialog.h"
 #include "support/fake_host.h"
@@ -72,7 +77,15 @@ void SavePathListEditor(ui_test::SheetRobot& sheet, const std::string& folder, c
     sheet.Settle();
 }
 
-// Opens element's sheet and saves each of its pages, then what more shows.
+void Redraw(ui_test::SheetRobot& sheet) {
+    RedrawWindow(sheet.Sheet(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    sheet.Settle();
+}
+
+// Opens element's sheet and saves each of its pages. The debug page is saved with each of its
+// panels: the project starts with the simulator's, and the robot then moves to hardware debugging.
+// Then more saves what else shows.
 void SaveSheet(PluginInterface* table, ProjectElement* element, const std::string& folder,
                const std::string& mode,
                const std::function<void(ui_test::SheetRobot&)>& more = nullptr) {
@@ -80,12 +93,18 @@ void SaveSheet(PluginInterface* table, ProjectElement* element, const std::strin
         const std::vector<std::string> tabs = sheet.TabTexts();
         for (std::size_t i = 0; i < tabs.size(); ++i) {
             sheet.SelectTab(static_cast<int>(i));
-            RedrawWindow(sheet.Sheet(), nullptr, nullptr,
-                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-            sheet.Settle();
+            Redraw(sheet);
             auto name = kPageNames.find(tabs[i]);
-            Save(sheet.Sheet(), folder,
-                 mode + "-" + (name != kPageNames.end() ? name->second : std::to_string(i)));
+            const std::string page =
+                mode + "-" + (name != kPageNames.end() ? name->second : std::to_string(i));
+            if (tabs[i] != "调试") {
+                Save(sheet.Sheet(), folder, page);
+                continue;
+            }
+            Save(sheet.Sheet(), folder, page + "-simulator");
+            sheet.Click(CDebugPage::kHardware);
+            Redraw(sheet);
+            Save(sheet.Sheet(), folder, page + "-hardware");
         }
         if (more) {
             more(sheet);
@@ -115,6 +134,16 @@ int main(int argc, char** argv) {
     PluginInterface* table = FillInterface();
     FakeHost host(table);
     HostInfo info = host.Info();
+    info.toolchainName = "Vexa GCC";
+    // The device the project was made for, from the catalogue beside this program.
+    platform::LibraryHandle catalogue = platform::OpenLibrary(
+        std::string(platform::FolderOf(platform::ExecutablePath())) + "\\" + kCatalogueFileName);
+    if (catalogue != nullptr) {
+        if (auto find = reinterpret_cast<DevCatFindDeviceFunction>(
+                platform::FindSymbol(catalogue, kDevCatFindDevice))) {
+            info.device = find("VX300");
+        }
+    }
     table->Init(&info);
     ProjectElement* debug = host.AddConfiguration("Debug");
     table->ElementCreated(debug);
@@ -133,6 +162,30 @@ int main(int argc, char** argv) {
     debug->FindChild("VEXA_Linker")->SetAttribute("Lib", ".\\lib\\libring.a|.\\lib\\libdsp.a|");
     table->OpenProject(host.root, "Debug");
 
+    // The debug page's lists with rows: simulated memory areas, and drivers registered in the
+    // prefix's registry for as long as the pictures take, the RDI driver chosen.
+    ProjectElement* debugSection = debug->FindChild("VEXA_Debug");
+    debugSection->SetAttribute("DbgType", "0");
+    debugSection->SetAttribute("sfSIM", "1,0,<.\\sim\\board.ini>,<>");
+    debugSection->SetAttribute("SfMem",
+                               "(0,0x00000000,0x00040000,.\\Debug\\boot.bin,1)"
+                               "(1,0x20000000,0x00008000,,1)"
+                               "(1,0x60000000,0x00100000,c:\\Data.bin,1)");
+    debugSection->SetAttribute("hwSIM", "1,1,1,<.\\jtag\\board.ini>");
+    TargetDriverRegistry& drivers = TheApp().drivers.emplace();
+    std::vector<DriverEntry> registered;
+    for (auto [name, kind] : {std::pair{"SampleRDI", kRdiDriver},
+                              {"SampleAGDI", kAgdiDriver},
+                              {"SampleJDI", kJdiDriver}}) {
+        const std::string path = StagedPath("drivers\\" + std::string(name) + ".dll");
+        const int index = drivers.AddDriver(path, kind);
+        registered.push_back({path, kind, index});
+        if (kind == kRdiDriver) {
+            debugSection->SetAttribute(
+                "Drv", ("(RDI " + std::to_string(index) + "),<" + path + ">").c_str());
+        }
+    }
+
     SaveSheet(table, host.root, folder, "project", [&](ui_test::SheetRobot& sheet) {
         SavePathListEditor(sheet, folder, "C/C++", CCParamPage::kIds.includeButton,
                            CSourceParamPage::kIncludeEditorTitle, "project-c-compiler-pathlist");
@@ -142,6 +195,9 @@ int main(int argc, char** argv) {
     SaveSheet(table, group, folder, "group");
     SaveSheet(table, main, folder, "file");
     SaveSheet(table, start, folder, "asm-file");
+    for (const DriverEntry& entry : registered) {
+        drivers.RemoveDriver(entry);
+    }
     std::printf("%d pictures saved, %d failed\n", saved, failed);
     return failed == 0 && saved > 0 ? 0 : 1;
 }

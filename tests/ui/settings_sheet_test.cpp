@@ -12,6 +12,9 @@ namespace {
 using ::testing::ElementsAre;
 using ui_test::SheetRobot;
 
+// The user page's tab in project mode: after the device, target, output and listing pages.
+constexpr int kUserTab = 4;
+
 class SettingsSheetTest : public PluginTest {
 protected:
     void SetUp() override {
@@ -76,6 +79,7 @@ TEST_F(SettingsSheetTest, TheDefaultValuesButtonUndeterminesTheBuildFlags) {
 
 TEST_F(SettingsSheetTest, ApplyThenCancelWritesTheProjectsCopies) {
     SheetRobot robot([&](SheetRobot& sheet) {
+        sheet.SelectTab(kUserTab);
         sheet.Type(CUserPage::kGroups[1].command[0], "make.bat");
         sheet.Click(CUserPage::kGroups[1].enable[0]);
         sheet.PressSheetButton(SheetRobot::kApplyButton);
@@ -94,6 +98,7 @@ TEST_F(SettingsSheetTest, OkWithoutAChangeReturnsZeroAndCancelAfterAChangeWrites
     EXPECT_EQ(host.updates, updates);
 
     SheetRobot cancelled([](SheetRobot& sheet) {
+        sheet.SelectTab(kUserTab);
         sheet.Type(CUserPage::kGroups[0].command[1], "lint.exe");
         sheet.PressSheetButton(IDCANCEL);
     });
@@ -121,6 +126,7 @@ TEST_F(SettingsSheetTest, EveryControlThePagesUseIsInTheirTemplates) {
     table->ShowSettings(main);
     ASSERT_TRUE(file.Acted());
     SheetRobot project([&](SheetRobot& sheet) {
+        sheet.SelectTab(kUserTab);
         for (const CUserPage::Group& group : CUserPage::kGroups) {
             for (int row = 0; row < 2; ++row) {
                 check(sheet, {group.enable[row], group.command[row], group.browse[row]});

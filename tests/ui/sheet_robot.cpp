@@ -25,9 +25,11 @@ BOOL CALLBACK FindSheet(HWND window, LPARAM parameter) {
 }  // namespace
 
 std::string WindowText(HWND window) {
-    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+    // The messages, not GetWindowText, which gives only the caption of another process's control.
+    const auto length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
     text.resize(static_cast<std::size_t>(
-        GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+        SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
     return text;
 }
 
@@ -86,6 +88,32 @@ HWND SheetRobot::Control(int id) const {
     return GetDlgItem(Page(), id);
 }
 
+namespace {
+
+struct ClassSearch {
+    const char* className;
+    HWND found;
+};
+
+BOOL CALLBACK MatchClass(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<ClassSearch*>(data);
+    char name[64] = "";
+    GetClassNameA(window, name, sizeof name);
+    if (lstrcmpiA(name, search->className) == 0) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+HWND SheetRobot::Descendant(const char* className) const {
+    ClassSearch search{className, nullptr};
+    EnumChildWindows(Page(), MatchClass, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 std::vector<std::string> SheetRobot::TabTexts() const {
     std::vector<std::string> texts;
     HWND tab = reinterpret_cast<HWND>(SendMessageA(sheet_, PSM_GETTABCONTROL, 0, 0));
@@ -125,6 +153,23 @@ void SheetRobot::PressKey(int id, WPARAM key) {
     HWND control = Control(id);
     PostMessageA(control, WM_KEYDOWN, key, 1);
     PostMessageA(control, WM_KEYUP, key, 1 | (3u << 30));
+    Settle();
+}
+
+void SheetRobot::ChooseTreeItem(HWND tree, const std::vector<int>& path) {
+    // Item handles are plain values, so this works on another process's tree as well.
+    LPARAM item = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+    for (std::size_t level = 0; level < path.size() && item != 0; ++level) {
+        if (level > 0) {
+            item = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD, item);
+        }
+        for (int i = 0; i < path[level] && item != 0; ++i) {
+            item = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT, item);
+        }
+    }
+    if (item != 0) {
+        SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, item);
+    }
     Settle();
 }
 

@@ -30,6 +30,9 @@ public:
     // The page shown, and one of its controls.
     HWND Page() const;
     HWND Control(int id) const;
+    // The first window of the class among the descendants of the page shown (the catalogue's
+    // windows are not the page's controls).
+    HWND Descendant(const char* className) const;
     std::vector<std::string> TabTexts() const;
     std::string Title() const;
 
@@ -37,7 +40,10 @@ public:
     void Click(int id);  // a control of the page shown
     void Type(int id, const std::string& text);
     void PressKey(int id, WPARAM key);  // a key pressed in a control of the page shown
-    void PressSheetButton(int id);      // IDOK, IDCANCEL, the Apply button, 1047
+    // Selects the item of a tree view found by its position: path[0] among the top items, then
+    // path[1] among that one's children, and so on.
+    void ChooseTreeItem(HWND tree, const std::vector<int>& path);
+    void PressSheetButton(int id);  // IDOK, IDCANCEL, the Apply button, 1047
     // Gives the sheet's thread time to handle what was sent or posted.
     void Settle() const;
     // Whether the sheet's window is still there.

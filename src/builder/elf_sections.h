@@ -1,0 +1,25 @@
+// The allocated sections of a linked ELF image, read from its section and program headers:
+// 32 or 64 bits, either byte order, as the cross tools and the machine's own tools write them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ImageSection {
+    std::string name;
+    std::uint64_t address = 0;      // where the program uses it (VMA)
+    std::uint64_t loadAddress = 0;  // where the image holds it (LMA); the address when not moved
+    std::uint64_t size = 0;
+    bool initialised = false;  // has contents in the image (not .bss-like)
+};
+
+struct ImageSections {
+    std::vector<ImageSection> sections;  // in the order of the section headers
+    std::string error;                   // why the image could not be read; empty when it was
+};
+
+// The sections that occupy memory (SHF_ALLOC) and have a size. Never reads past image; a damaged
+// or foreign file gives an error instead.
+ImageSections ReadImageSections(std::string_view image);

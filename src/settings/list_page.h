@@ -1,0 +1,45 @@
+// The listing page ("列表", template 1014): the listing folder and the listings the assembler, the
+// compiler and the linker write.
+#pragma once
+
+#include <string>
+
+#include "settings/property_page.h"
+#include "settings/settings_context.h"
+
+class CListPage : public CVexaPropertyPage {
+public:
+    static constexpr int kTemplate = 1014;
+    static constexpr int kFolder = 1074;
+    static constexpr int kBrowse = 1075;
+    static constexpr int kAssembler = 1076;
+    static constexpr int kCompiler = 1078;
+    static constexpr int kMap = 1079;
+    static constexpr int kCrossReference = 1018;
+
+    // The configuration and the working copies of "VEXA_Output", "VEXA_CParam",
+    // "VEXA_AsmParam" and "VEXA_Linker".
+    CListPage(SettingsContext& context, ProjectElement* configuration, ProjectElement* output,
+              ProjectElement* c, ProjectElement* assembler, ProjectElement* linker);
+
+    void LoadFromElement() override;
+    void SaveToElement() override;
+    void RestoreDefaults() override;
+    void OnCommand(int id, ControlEvent event) override;
+    void DoDataExchange(DataExchange& exchange) override;
+
+    std::string folder;
+    int assemblerListing = 0;
+    int compilerListing = 0;
+    int map = 0;
+    int crossReference = 0;
+
+private:
+    void UpdateCaptions();
+
+    SettingsContext& context_;
+    ProjectElement* output_;
+    ProjectElement* c_;
+    ProjectElement* assembler_;
+    ProjectElement* linker_;
+};

@@ -1,0 +1,162 @@
+// The memory usage after a link: the sections read from ELF images of both classes and byte
+// orders, and how they fill the configuration's regions.
+#include <gmock/gmock.h>
+
+#include "builder/elf_sections.h"
+#include "builder/memory_usage.h"
+#include "elf_writer.h"
+
+namespace {
+
+using ::testing::IsEmpty;
+
+TEST(ImageSections, BothClassesAndByteOrdersGiveTheAllocatedSections) {
+    const std::vector<SectionSpec> sections = {
+        {".text", 0x0, 0x2d2},
+        {".data", 0x20000000, 0x10},
+        {".bss", 0x20000010, 0x20, false},
+        {".debug_info", 0, 0x400, true, false},
+        {".empty", 0x100, 0},
+    };
+    for (bool wide : {false, true}) {
+        for (bool big : {false, true}) {
+            const std::string image = ElfWriter(wide, big).Write(
+                sections, {{0x0, 0x0, 0x2d2}, {0x20000000, 0x2d4, 0x30}});
+            ImageSections read = ReadImageSections(image);
+            ASSERT_EQ(read.error, "") << wide << big;
+            ASSERT_EQ(read.sections.size(), 3u) << wide << big;
+            EXPECT_EQ(read.sections[0].name, ".text");
+            EXPECT_EQ(read.sections[0].size, 0x2d2u);
+            EXPECT_EQ(read.sections[1].name, ".data");
+            EXPECT_EQ(read.sections[1].address, 0x20000000u);
+            EXPECT_EQ(read.sections[1].loadAddress, 0x2d4u);  // kept behind the code
+            EXPECT_TRUE(read.sections[1].initialised);
+            EXPECT_FALSE(read.sections[2].initialised);
+        }
+    }
+}
+
+TEST(ImageSections, DamagedOrForeignFilesAreRefusedWithoutReadingPastThem) {
+    const std::string good = ElfWriter(false, true).Write({{".text", 0, 16}});
+    std::string hugeCount = good;
+    hugeCount[48] = '\x7f';  // e_shnum far beyond the file
+    std::string farNames = good;
+    farNames[50] = '\x10';  // e_shstrndx past the headers: names are left empty
+    struct Case {
+        std::string image;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"", "not an ELF image"},
+        {"MZ\x90\0 a Windows program", "not an ELF image"},
+        {std::string("\x7f"
+                     "ELF\x03\x01",
+                     6) +
+             std::string(10, '\0'),
+         "an ELF image of an unknown class or byte order"},
+        {good.substr(0, 40), "the ELF header is cut off"},
+        {good.substr(0, good.size() - 10), "the section headers lie outside the file"},
+        {hugeCount, "the section headers lie outside the file"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadImageSections(c.image).error, c.error) << c.error;
+    }
+    ImageSections nameless = ReadImageSections(farNames);
+    ASSERT_EQ(nameless.sections.size(), 1u);
+    EXPECT_EQ(nameless.sections[0].name, "");
+    // Every prefix of an image is read safely (the sanitizers watch).
+    for (std::size_t size = 0; size <= good.size(); ++size) {
+        ReadImageSections(good.substr(0, size));
+    }
+}
+
+RegionUse Region(const char* name, std::uint64_t start, std::uint64_t length) {
+    RegionUse region;
+    region.name = name;
+    region.start = start;
+    region.length = length;
+    return region;
+}
+
+TEST(MemoryUsage, SectionsFillTheRegionsThatHoldThem) {
+    const RegionUse irom = Region("IROM1", 0x0, 0x20000);
+    const RegionUse iram = Region("IRAM1", 0x20000000, 0x100);
+    struct Case {
+        const char* what;
+        std::vector<ImageSection> sections;
+        std::vector<RegionUse> regions;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"fits",
+         {{".text", 0x0, 0x0, 722, true}, {".bss", 0x20000000, 0x20000000, 32, false}},
+         {irom, iram},
+         "IROM1: 722 B of 128 KB (0.6 %)\r\nIRAM1: 32 B of 256 B (12.5 %)\r\n"},
+        {"exactly full",
+         {{".bss", 0x20000000, 0x20000000, 0x100, false}},
+         {iram},
+         "IRAM1: 256 B of 256 B (100.0 %)\r\n"},
+        {"one byte too many",
+         {{".data", 0x20000000, 0x20000000, 0x80, true},
+          {".bss", 0x20000080, 0x20000080, 0x81, false}},
+         {iram},
+         "IRAM1: 257 B of 256 B (100.4 %)\r\nwarning: region IRAM1 overflowed by 1 bytes\r\n"},
+        {"past the end though small",
+         {{".stack", 0x200000f0, 0x200000f0, 0x20, false}},
+         {iram},
+         "IRAM1: 32 B of 256 B (12.5 %)\r\nwarning: region IRAM1 overflowed by 16 bytes\r\n"},
+        {"initialised data kept in ROM, used in RAM",
+         {{".text", 0x0, 0x0, 0x100, true}, {".data", 0x20000000, 0x100, 0x10, true}},
+         {irom, iram},
+         "IROM1: 272 B of 128 KB (0.2 %)\r\nIRAM1: 16 B of 256 B (6.3 %)\r\n"},
+        {"outside every region",
+         {{".text", 0x401000, 0x401000, 430, true}, {".bss", 0x403000, 0x403000, 32, false}},
+         {irom},
+         "IROM1: 0 B of 128 KB (0.0 %)\r\n"
+         "outside every region: .text (430 B at 0x00401000), .bss (32 B at 0x00403000)\r\n"},
+        {"overlapping regions both hold it",
+         {{".text", 0x100, 0x100, 0x100, true}},
+         {irom, Region("XROM1", 0x0, 0x1000)},
+         "IROM1: 256 B of 128 KB (0.2 %)\r\nXROM1: 256 B of 4 KB (6.3 %)\r\n"},
+        {"a region of no length holds nothing",
+         {{".text", 0x0, 0x0, 8, true}},
+         {Region("XROM1", 0x0, 0)},
+         "XROM1: 0 B of 0 B\r\noutside every region: .text (8 B at 0x00000000)\r\n"},
+        {"an image without sections", {}, {irom}, "IROM1: 0 B of 128 KB (0.0 %)\r\n"},
+        {"no region enabled", {{".text", 0x0, 0x0, 8, true}}, {}, ""},
+        {"absurd sizes from a damaged image",
+         {{".text", 0x10, 0x10, UINT64_MAX, true}, {".rodata", 0x20, 0x20, 0x100, true}},
+         {Region("XROM1", 0x0, 0x1000)},
+         "XROM1: 18446744073709551615 B of 4 KB (450359962737049600.0 %)\r\n"
+         "warning: region XROM1 overflowed by 18446744073709547519 bytes\r\n"},
+        {"megabytes",
+         {{".text", 0x0, 0x0, 0x80000, true}},
+         {Region("XROM1", 0x0, 0x200000)},
+         "XROM1: 524288 B of 2 MB (25.0 %)\r\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MemoryUsageText(MeasureMemoryUsage(c.sections, c.regions)), c.text) << c.what;
+    }
+}
+
+TEST(MemoryUsage, EnabledRegionsInTheirOrderWithExternalRamWhereTheLinkerSeesIt) {
+    ProjectElement* configuration = ProjectElement::Create("Configuration");
+    configuration->SetAttribute("XROM", "0,0x0,0x1000,0#1,0x10000,0x1000,0#0,0,0,0");
+    configuration->SetAttribute("IROM", "1,0x0,0x20000,1#0,0,0,0");
+    configuration->SetAttribute("XRAM", "1,0x60000000,0x1000,0#0,0,0,0#0,0,0,0");
+    configuration->SetAttribute("IRAM", "1,0x20000000,0x4000,0#0,-1,0,0");
+    std::vector<RegionUse> regions = EnabledRegionsOf(configuration);
+    ProjectElement::Delete(configuration);
+    std::vector<std::string> names;
+    for (const RegionUse& region : regions) {
+        names.push_back(region.name);
+    }
+    EXPECT_THAT(names, ::testing::ElementsAre("XROM2", "IROM1", "XRAM1", "IRAM1"));
+    const MemoryUsage usage =
+        MeasureMemoryUsage({{".data", 0x60800000, 0x100, 0x40, true}}, regions);
+    EXPECT_EQ(usage.regions[2].used, 0x40u);  // XRAM1, at 0x60000000 + 0x800000
+    EXPECT_EQ(usage.regions[1].used, 0x40u);  // IROM1 keeps its contents
+    EXPECT_THAT(usage.outside, IsEmpty());
+}
+
+}  // namespace
