@@ -1,0 +1,82 @@
+#include "builder/compile_database.h"
+
+#include <cstdio>
+
+#include "platform/platform.h"
+
+namespace {
+
+// The length of the UTF-8 sequence at text[i], 0 when it is none (a stray, overlong or cut-off
+// sequence, a surrogate, or beyond U+10FFFF).
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = lead < 0x80                    ? 1
+                         : lead >= 0xC2 && lead <= 0xDF ? 2
+                         : lead >= 0xE0 && lead <= 0xEF ? 3
+                         : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                        : 0;
+    if (length == 0 || i + length > text.size()) {
+        return 0;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    const unsigned char second = length > 1 ? byte(i + 1) : 0;
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
+        return 0;
+    }
+    return length;
+}
+
+void AppendString(std::string& json, std::string_view systemText) {
+    const std::string text = platform::SystemToUtf8(systemText);
+    json += '"';
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        const std::size_t length = Utf8SequenceAt(text, i);
+        if (length == 0) {
+            json += "\xEF\xBF\xBD";  // U+FFFD
+            ++i;
+            continue;
+        }
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            json += escaped;
+        } else {
+            json.append(text, i, length);
+        }
+        i += length;
+    }
+    json += '"';
+}
+
+}  // namespace
+
+std::string CompileDatabaseText(const std::vector<CompileCommand>& commands) {
+    std::string json = "[";
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const CompileCommand& command = commands[i];
+        json += i == 0 ? "\n  {\n    \"directory\": " : ",\n  {\n    \"directory\": ";
+        AppendString(json, command.directory);
+        json += ",\n    \"file\": ";
+        AppendString(json, command.file);
+        json += ",\n    \"arguments\": [";
+        for (std::size_t a = 0; a < command.arguments.size(); ++a) {
+            json += a == 0 ? "" : ", ";
+            AppendString(json, command.arguments[a]);
+        }
+        json += "],\n    \"output\": ";
+        AppendString(json, command.output);
+        json += "\n  }";
+    }
+    json += commands.empty() ? "]\n" : "\n]\n";
+    return json;
+}

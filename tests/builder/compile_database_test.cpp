@@ -1,0 +1,51 @@
+// The compile database's text: valid JSON whatever the names hold.
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "builder/compile_database.h"
+#include "platform/platform.h"
+
+namespace {
+
+TEST(CompileDatabaseText, EveryNameComesBackFromTheJson) {
+    const std::vector<CompileCommand> commands = {
+        {"/work/p",
+         "src/main.c",
+         {"gcc", "-DNAME=\"x\"", "-I/work/my inc", "-c", "src/main.c"},
+         "Debug/main.o"},
+        {"/work/p",
+         "src/源 文件.c",
+         {"gcc", "back\\slash", "tab\there", "src/源 文件.c"},
+         "Debug/源 文件.o"},
+    };
+    const nlohmann::json json = nlohmann::json::parse(CompileDatabaseText(commands));
+    ASSERT_EQ(json.size(), 2u);
+    // UTF-8 in the file whatever the system's code page.
+    const auto utf8 = [](const std::string& text) { return platform::SystemToUtf8(text); };
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        EXPECT_EQ(json[i]["directory"], utf8(commands[i].directory));
+        EXPECT_EQ(json[i]["file"], utf8(commands[i].file));
+        EXPECT_EQ(json[i]["output"], utf8(commands[i].output));
+        std::vector<std::string> arguments;
+        for (const std::string& argument : commands[i].arguments) {
+            arguments.push_back(utf8(argument));
+        }
+        EXPECT_EQ(json[i]["arguments"].get<std::vector<std::string>>(), arguments);
+    }
+    EXPECT_EQ(json[1]["file"], "src/\xE6\xBA\x90 \xE6\x96\x87\xE4\xBB\xB6.c");  // 源 文件
+    EXPECT_EQ(CompileDatabaseText({}), "[]\n");
+}
+
+TEST(CompileDatabaseText, BytesThatAreNoUtf8StillGiveValidJson) {
+#ifndef _WIN32  // on Windows the names are code-page text, converted as such
+    for (const char* name : {"a\xff.c", "cut\xe4\xb8", "\xed\xa0\x80.c", "\xc0\xaf.c"}) {
+        const std::string text = CompileDatabaseText({{"/p", name, {"gcc", name}, "a.o"}});
+        nlohmann::json json;
+        ASSERT_NO_THROW(json = nlohmann::json::parse(text)) << name;
+        EXPECT_THAT(json[0]["file"].get<std::string>(), ::testing::HasSubstr("\xEF\xBF\xBD"));
+    }
+#endif
+}
+
+}  // namespace
