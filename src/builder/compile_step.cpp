@@ -66,7 +66,7 @@ int CompileSourceFile(BuildContext& context, const char* sectionName, const Proj
     std::string commandLine =
         "\"" + (assembler ? model.assemblerPath : model.compilerPath) + "\" " + options;
     int exitCode = 0;
-    if (context.host.RunCommand(commandLine, projectFolder.c_str(), buffer, size, exitCode)) {
+    if (RunTool(context, commandLine, projectFolder.c_str(), buffer, size, exitCode)) {
         return 0;
     }
     return exitCode != 0 ? exitCode : -1;
@@ -81,7 +81,7 @@ int CompileSingleFile(BuildContext& context, const ProjectElement* file) {
         context.host.ShowMessage(kToolchainMissingMessage);
         return 0;
     }
-    platform::SetCurrentFolder(model.GetProjectFolder());
+    context.disk.SetCurrentFolder(model.GetProjectFolder());
     int type = 0;
     file->GetAttributeInt(key::kFileType, &type);
     if (!IsSourceType(type)) {

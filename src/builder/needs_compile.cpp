@@ -11,7 +11,7 @@ int NeedsCompile(BuildContext& context, const ProjectElement* file) {
     }
     const BuildConfig& model = context.model;
     platform::FileSystem& disk = context.disk;
-    platform::SetCurrentFolder(model.GetProjectFolder());
+    disk.SetCurrentFolder(model.GetProjectFolder());
     const char* relative = file->GetAttribute(key::kRelativePath);
     std::optional<platform::FileTime> source =
         relative != nullptr ? disk.LastWriteTime(relative) : std::nullopt;

@@ -19,6 +19,13 @@ std::string CommandText(const std::string& stored) {
 
 }  // namespace
 
+bool RunTool(BuildContext& context, const std::string& commandLine, const char* folder,
+             char* buffer, int size, int& exitCode) {
+    bool succeeded = context.host.RunCommand(commandLine, folder, buffer, size, exitCode);
+    context.disk.Forget();
+    return succeeded;
+}
+
 ToolOutput FilterToolOutput(BuildContext& context, const char* text, int length) {
     if (!context.state.currentSource.empty()) {
         ReadDependencyFile(context, context.state.currentSource);
@@ -62,8 +69,8 @@ void RunUserCommands(BuildContext& context, const ProjectElement* configuration,
         context.host.OutputText(line);
         std::string buffer(kUserCommandBufferSize, '\0');
         int exitCode = 0;
-        if (context.host.RunCommand("\"" + command + "\"", nullptr, buffer.data(),
-                                    kUserCommandBufferSize, exitCode)) {
+        if (RunTool(context, "\"" + command + "\"", nullptr, buffer.data(), kUserCommandBufferSize,
+                    exitCode)) {
             context.host.OutputText(buffer.c_str());
         } else {
             std::snprintf(line, sizeof line, "--- Error: User command terminated,Exit code = %d\n",
@@ -79,6 +86,7 @@ std::string RunPipedProcess(BuildContext& context, const std::string& program,
     // another program named by its first word.
     platform::ProcessResult result =
         platform::RunPiped(platform::QuoteArgument(program) + " " + argument, folder);
+    context.disk.Forget();
     if (!result.started) {
         context.host.ShowMessage("创建make工具进程失败，请确保make工具已设置好!");
         return {};

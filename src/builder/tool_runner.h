@@ -12,6 +12,11 @@ struct ToolOutput {
     int warnings = 0;
 };
 
+// Runs a command line to its end through the host (slot 16), as RunCommand does; the file system
+// then forgets what it knew of the disk, since the tool may have written any file.
+bool RunTool(BuildContext& context, const std::string& commandLine, const char* folder,
+             char* buffer, int size, int& exitCode);
+
 // Rewrites a tool's diagnostics for the output window and counts them; refreshes the
 // prerequisites of the source compiled last first.
 ToolOutput FilterToolOutput(BuildContext& context, const char* text, int length);
