@@ -2,13 +2,14 @@
 // build asks the plug-in to stop (slot 7): the running tool finishes first, lodestar says that the
 // build was stopped and ends with 130, as a shell reports a program that SIGINT ended. After a
 // build or a compile the prerequisites that the plug-in recorded are kept under each source's
-// element, so that the next run starts with them and stays incremental; a stopped build keeps
-// those of what it compiled.
+// element, and from there in the dependency log, so that the next run starts with them and stays
+// incremental; a stopped build keeps those of what it compiled.
 #include <atomic>
 #include <vector>
 
 #include "commands.h"
 #include "console.h"
+#include "dependency_store.h"
 #include "host_services.h"
 #include "platform/platform.h"
 #include "project_tree.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kDependencyElement = "Dependency";
 constexpr int kPathSize = 4096;
 // The exit status of a build that Ctrl-C stopped.
 constexpr int kStoppedStatus = 130;
@@ -46,12 +46,6 @@ public:
     StopOnInterrupt(const StopOnInterrupt&) = delete;
     StopOnInterrupt& operator=(const StopOnInterrupt&) = delete;
 };
-
-bool IsSource(const ProjectElement& file) {
-    int type = 0;
-    file.GetAttributeInt("FileType", &type);
-    return type == 1 || type == 2 || type == 3;
-}
 
 // The prerequisites the plug-in holds for a source, in its order.
 std::vector<std::string> RecordedPrerequisites(CommandContext& context, const std::string& source) {
@@ -104,12 +98,12 @@ void StorePrerequisites(CommandContext& context, ProjectElement& file) {
     for (const std::string& path : paths) {
         AppendNamed(file, kDependencyElement, kRelativePathAttribute, path);
     }
-    MarkDocumentChanged();
+    MarkDependenciesChanged();
 }
 
 void StoreAllPrerequisites(CommandContext& context) {
     ForEachFile(*context.root, [&](ProjectElement& file) {
-        if (IsSource(file)) {
+        if (IsSourceFile(file)) {
             StorePrerequisites(context, file);
         }
     });
@@ -154,7 +148,7 @@ int CompileCommand(CommandContext& context) {
         return ReportError("the plug-in cannot compile");
     }
     int result = context.plugin->CompileFile(file);
-    if (IsSource(*file)) {
+    if (IsSourceFile(*file)) {
         StorePrerequisites(context, *file);
     }
     return result == 1 ? 0 : 1;

@@ -13,10 +13,15 @@
 
 inline constexpr const char* kRootElementName = "LodestarProject";
 
-// The JSON form of an element and everything below it.
-nlohmann::ordered_json ElementToJson(const ProjectElement& element);
+// The JSON form of an element and everything below it; without the children that leave reports
+// true for.
+nlohmann::ordered_json ElementToJson(const ProjectElement& element,
+                                     bool (*leave)(const ProjectElement& parent,
+                                                   const ProjectElement& child) = nullptr);
 
-// The text of the project file for a tree: two-space indentation and a final line end.
+// The text of the project file for a tree: two-space indentation and a final line end. The
+// prerequisites of sources ("Dependency" children of a source's "File") are left out: they go
+// into the dependency log (dependency_store.h).
 std::string ProjectText(const ProjectElement& root);
 // The same layout for any subtree, as "show" prints it.
 std::string ElementText(const ProjectElement& element);

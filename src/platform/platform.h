@@ -69,6 +69,11 @@ bool ReadRegularFile(const std::string& path, std::uint64_t maxSize, std::string
 // Creates or truncates the file and writes data; false when it cannot be opened or written.
 bool WriteWholeFile(const std::string& path, std::string_view data);
 
+// Appends data to the end of the file in one write, creating the file when it is missing, and
+// flushes it to the disk. A crash may leave a part of data at the end, never anything else; a
+// reader that checks what it reads (as the dependency log does) keeps what came before.
+bool AppendToFile(const std::string& path, std::string_view data);
+
 // Saves data as the new contents of the file at path, so that every reader and every crash sees
 // the old contents or the new ones, whole, never a mixture:
 // - the data go into a new file beside the file saved, made under a fresh random name with
@@ -277,8 +282,8 @@ struct DialogRequest {
     std::string filter;       // file dialogs: "Name|*.ext;*.ext2|...||"
     std::string initialPath;  // file dialogs: initial file or folder; folder browser: start folder
     bool mustExist = false;   // file dialogs: the chosen file must exist
-    bool hideReadOnly = false;  // file dialogs: no read-only check box
-    bool multiSelect = false;   // open dialog: several files may be chosen (ChooseFiles)
+    bool hideReadOnly = false;     // file dialogs: no read-only check box
+    bool multiSelect = false;      // open dialog: several files may be chosen (ChooseFiles)
     std::string defaultExtension;  // file dialogs: added to a name typed without one ("c")
 };
 
@@ -297,7 +302,7 @@ void SetDialogHook(DialogHook hook);
 
 int ShowMessageBox(WindowHandle owner, const std::string& text, const std::string& caption,
                    unsigned style);
-std::optional<std::string> ChooseFile(const DialogRequest& request);    // OpenFile or SaveFile
+std::optional<std::string> ChooseFile(const DialogRequest& request);  // OpenFile or SaveFile
 // An open dialog in which several files may be chosen: their full paths, none when cancelled. A
 // hook that gives only path gives that one file.
 std::vector<std::string> ChooseFiles(const DialogRequest& request);
