@@ -1,4 +1,5 @@
-// build, rebuild, compile and clean: slots 5, 6 and 8 as the IDE calls them. Ctrl-C during a
+// build, rebuild, compile and clean: slots 5, 6 and 8 as the IDE calls them; build and rebuild
+// take "-j [N]" for several compiles at once. Ctrl-C during a
 // build asks the plug-in to stop (slot 7): the running tool finishes first, lodestar says that the
 // build was stopped and ends with 130, as a shell reports a program that SIGINT ended. After a
 // build or a compile the prerequisites that the plug-in recorded are kept under each source's
@@ -109,7 +110,32 @@ void StoreAllPrerequisites(CommandContext& context) {
     });
 }
 
+// "-j N" asks the plug-in for N compiles at once, "-j" for one per processor, through the
+// variable that the plug-in reads; without it the plug-in does as the variable says.
+bool TakeJobs(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) {
+        return true;
+    }
+    if (arguments[0] != "-j") {
+        return false;
+    }
+    std::string jobs = std::to_string(platform::ProcessorCount());
+    if (arguments.size() == 2) {
+        jobs = arguments[1];
+        if (jobs.empty() || jobs.size() > 6 ||
+            jobs.find_first_not_of("0123456789") != std::string::npos || std::stoi(jobs) < 1) {
+            return false;
+        }
+    }
+    return platform::SetEnv("VEXA_BUILD_JOBS", jobs);
+}
+
 int Build(CommandContext& context, int rebuild) {
+    if (!TakeJobs(context.arguments)) {
+        return ReportError(std::string("usage: lodestar PROJECT ") +
+                           (rebuild != 0 ? "rebuild" : "build") +
+                           " [-j [N]]: N is a number of compiles, 1 or more");
+    }
     if (context.plugin->BuildProject == nullptr) {
         return ReportError("the plug-in cannot build");
     }

@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 
+#include "builder/build_jobs.h"
+#include "builder/compile_queue.h"
 #include "builder/compile_step.h"
 #include "builder/link_step.h"
 #include "builder/make_build.h"
@@ -135,8 +138,18 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
     // The list may not change while the build runs; the entries it calls do not touch it.
     const ElementList files = model.files;
     errors += ReportObjectCollisions(context, files);
+    // Several compiles at once when asked for; their output is shown as one after the other.
+    std::optional<CompileQueue> queue;
+    const int jobs = BuildJobs();
+    if (jobs > 1 && context.tools != nullptr) {
+        queue.emplace(context, jobs);
+    }
     for (ProjectElement* file : files) {
         if (stop != 0) {
+            // No tool starts any more; those that run finish and are shown.
+            if (queue) {
+                queue->Finish();
+            }
             return 0;
         }
         if (!IncludedInBuild(file)) {
@@ -155,31 +168,56 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
         int own = OwnFlag(file, flag);
         anyOwnFlag = anyOwnFlag || own != 0;
         int sameKind = type == kFileAssembler ? configurationAsm : configurationC;
+        const char* section = type == kFileAssembler ? element::kAssembler : element::kC;
         if (needs != 0 || rebuild != 0 || own != 0 || configurationC != 0 ||
             configurationAsm != 0) {
             linkNeeded = true;
-            int exitCode = 0;
-            if (needs != 0 || rebuild != 0 || own != 0 || sameKind != 0) {
-                exitCode = CompileSourceFile(
-                    context, type == kFileAssembler ? element::kAssembler : element::kC, file,
-                    buffer.data(), kToolBufferSize);
+            const bool compile = needs != 0 || rebuild != 0 || own != 0 || sameKind != 0;
+            if (queue && compile) {
+                queue->Compile(section, file);
+            } else if (queue) {
+                queue->Then([&context, &errors, &warnings] {
+                    ToolOutput shown = FilterToolOutput(context, "", 0);
+                    context.host.OutputText(shown.text);
+                    errors += shown.errors;
+                    warnings += shown.warnings;
+                });
+            } else {
+                int exitCode = 0;
+                if (compile) {
+                    exitCode =
+                        CompileSourceFile(context, section, file, buffer.data(), kToolBufferSize);
+                }
+                ToolOutput compiled = FilterToolOutput(
+                    context, buffer.c_str(), static_cast<int>(std::strlen(buffer.c_str())));
+                host.OutputText(compiled.text);
+                errors +=
+                    compiled.errors + CountSilentFailure(context, compiled, exitCode,
+                                                         AttributeText(file, key::kRelativePath));
+                warnings += compiled.warnings;
             }
-            ToolOutput compiled = FilterToolOutput(context, buffer.c_str(),
-                                                   static_cast<int>(std::strlen(buffer.c_str())));
-            host.OutputText(compiled.text);
-            errors += compiled.errors + CountSilentFailure(context, compiled, exitCode,
-                                                           AttributeText(file, key::kRelativePath));
-            warnings += compiled.warnings;
         }
         // A flag that reads "0" already is left as it is: the copy would change nothing.
-        if (!HasValue(file, flag, "0")) {
-            ChangeThroughCopy(host, file,
-                              [&](ProjectElement& copy) { copy.SetAttributeInt(flag, 0); });
+        auto clearFlag = [&host, file, flag] {
+            if (!HasValue(file, flag, "0")) {
+                ChangeThroughCopy(host, file,
+                                  [&](ProjectElement& copy) { copy.SetAttributeInt(flag, 0); });
+            }
+        };
+        if (queue) {
+            queue->Then(clearFlag);
+        } else {
+            clearFlag();
         }
         linkInputs.push_back(ObjectPathOf(model, file));
         // Every reader of the buffer stops at its first zero, so clearing what the last tool
         // wrote empties it.
         std::fill_n(buffer.begin(), std::strlen(buffer.c_str()), '\0');
+    }
+    if (queue) {
+        queue->Finish();
+        errors += queue->Errors();
+        warnings += queue->Warnings();
     }
     if (stop != 0) {
         return 0;

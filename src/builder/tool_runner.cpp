@@ -30,6 +30,10 @@ ToolOutput FilterToolOutput(BuildContext& context, const char* text, int length)
     if (!context.state.currentSource.empty()) {
         ReadDependencyFile(context, context.state.currentSource);
     }
+    return FilterText(context, text, length);
+}
+
+ToolOutput FilterText(BuildContext& context, const char* text, int length) {
     DiagnosticFilter filter(text, length, context.model.GetProjectFolder());
     filter.Run("^[^\n]*\n", "^([^\n]*[^0-9]):([0-9]+)(:[^\n]*\n)", "\\1(\\2)\\3",
                "error:", "warning:");

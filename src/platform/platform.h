@@ -31,6 +31,13 @@ std::string NativePath(std::string_view hostPath);
 // only change their separators. On Windows the path itself.
 std::string HostPath(std::string_view nativePath);
 
+// A command line with the host-form paths in its arguments in the file system's own spelling, for
+// a program of the system that reads them itself (a compiler launcher such as ccache): on Linux a
+// path that starts an argument, follows an option's letter ("-I.\inc", "-IZ:\inc") or follows
+// one of , ; = becomes NativePath of it, and every other "\" a "/"; every element is quoted
+// again as needed. On Windows the command line itself.
+std::string NativeCommandLine(std::string_view commandLine);
+
 // The longest full path that FullPath gives, as the system's MAX_PATH counts it (without the
 // terminating zero: 259 characters).
 constexpr std::size_t kMaxPath = 260;
@@ -195,6 +202,37 @@ ProcessResult RunPiped(const std::string& commandLine, const std::string& folder
 // input and no standard error. The result's output stays empty.
 ProcessResult RunToFile(const std::string& commandLine, const std::string& folder,
                         const std::string& outputFile);
+
+// Children that run side by side, each with its standard output and standard error going into a
+// file of its own and nothing on its standard input; the caller waits for whichever ends first.
+// Children still running when the object goes are waited for.
+class ParallelChildren {
+public:
+    ParallelChildren() = default;
+    ~ParallelChildren();
+    ParallelChildren(const ParallelChildren&) = delete;
+    ParallelChildren& operator=(const ParallelChildren&) = delete;
+
+    // Starts a command line's program in folder with its output into outputFile (created or
+    // truncated). An id of its own (0 or more), or -1 when it cannot be started.
+    int Start(const std::string& commandLine, const std::string& folder,
+              const std::string& outputFile);
+    // Waits for the next child to end and gives its id and exit code; false when none runs.
+    bool WaitForAny(int& id, std::uint32_t& exitCode);
+    std::size_t Running() const { return running_.size(); }
+
+private:
+    struct Child {
+        int id;
+        std::intptr_t process;  // the process id (Linux) or handle (Windows)
+        std::intptr_t signal;   // what tells that it ended: a pidfd (Linux, -1 without one)
+    };
+    std::vector<Child> running_;
+    int nextId_ = 0;
+};
+
+// How many processors this process may run on; at least 1.
+unsigned ProcessorCount();
 
 // The id of this process, as the system counts processes.
 std::uint32_t CurrentProcessId();

@@ -26,6 +26,9 @@ private:
 
 int BuildProject(int rebuild) {
     EntryContext entry;
+    // Used only when VEXA_BUILD_JOBS asks for several compiles at once.
+    platform::MachineTools tools;
+    entry.Get().tools = &tools;
     return RunProjectBuild(entry.Get(), rebuild, g_bStopBuild);
 }
 
