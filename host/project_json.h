@@ -35,3 +35,6 @@ struct ProjectTextError {
 // The tree of a project file's text (the root named kRootElementName), or the first fault with
 // its line. The caller owns the tree and deletes it with ProjectElement::Delete.
 std::variant<ProjectElement*, ProjectTextError> ReadProjectText(std::string_view text);
+// The same through the reader of every form (ReadProjectText reads lodestar's own plain form
+// faster, plain_project_reader.h, and hands it everything else).
+std::variant<ProjectElement*, ProjectTextError> ReadFullProjectText(std::string_view text);

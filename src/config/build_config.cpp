@@ -111,7 +111,8 @@ void BuildConfig::SeedHeaderMap(const ProjectElement* group, HeaderMap& headers)
         for (ProjectElement* dep = file->firstChild; dep != nullptr; dep = dep->nextSibling) {
             const char* path = dep->GetAttribute(key::kRelativePath);
             if (path != nullptr && *path != '\0') {
-                prerequisites.insert(path);
+                // Stored prerequisites come sorted, as the set gave them: each goes last at once.
+                prerequisites.insert(prerequisites.end(), path);
             }
         }
         if (!prerequisites.empty()) {
