@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 #include "config/file_types.h"
 #include "config/file_walk.h"
@@ -56,9 +57,12 @@ void BuildConfig::ScanFiles(const ProjectElement* root) {
     if (root == nullptr) {
         return;
     }
-    ForEachFile(root->FindChild(element::kFiles), [this](ProjectElement* file) {
-        if (IsBuildInputType(FileTypeOfElement(file))) {
-            AddUnique(files, file);
+    // What the list holds already, so that a project of many files is scanned in time
+    // proportional to their number.
+    std::unordered_set<const ProjectElement*> listed(files.begin(), files.end());
+    ForEachFile(root->FindChild(element::kFiles), [&](ProjectElement* file) {
+        if (IsBuildInputType(FileTypeOfElement(file)) && listed.insert(file).second) {
+            files.push_back(file);
         }
     });
 }

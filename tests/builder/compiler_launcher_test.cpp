@@ -38,17 +38,14 @@ TEST_F(CompilerLauncherTest, EveryCompileAndAssembleRunsThroughTheLauncher) {
     for (int jobs : {1, 2}) {
         ASSERT_EQ(BuildWith(jobs), 1) << jobs;
         ASSERT_EQ(tools.launched.size(), 2u) << jobs;
-        // The launcher is a program of the system: it gets the tool's path in its spelling.
+        // The launcher is a program of the system: it gets the command line in its spelling.
         const std::string prefix = std::string(FakeTools::kLauncher) + " ";
         EXPECT_THAT(
             tools.launched[0],
-            StartsWith(prefix +
-                       platform::QuoteArgument(platform::NativePath(config().compilerPath)) + " "));
+            StartsWith(prefix + platform::NativeCommandLine("\"" + config().compilerPath + "\"")));
         EXPECT_THAT(
             tools.launched[1],
-            StartsWith(prefix +
-                       platform::QuoteArgument(platform::NativePath(config().assemblerPath)) +
-                       " "));
+            StartsWith(prefix + platform::NativeCommandLine("\"" + config().assemblerPath + "\"")));
         EXPECT_THAT(tools.Compiled(), ElementsAre("src\\main.c", "src\\start.s")) << jobs;
         EXPECT_EQ(tools.CallsOf("ld").size(), 1u) << "the link runs without it";
     }

@@ -20,9 +20,11 @@ int ParallelChildren::Start(const std::string& commandLine, const std::string& f
     if (win32::HasZero(outputFile)) {
         return -1;
     }
+    // Shared for deletion too: the reader removes the file when the child has ended, even while
+    // the system still closes the child's copy of the handle.
     win32::UniqueHandle output(CreateFileA(outputFile.c_str(), GENERIC_WRITE,
-                                           FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                           nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     win32::UniqueHandle input = win32::OpenNullDevice(GENERIC_READ);
     if (!output.Valid() || !input.Valid()) {
         return -1;
