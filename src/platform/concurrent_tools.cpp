@@ -1,8 +1,24 @@
 #include "platform/concurrent_tools.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/temporary_name.h"
 
 namespace platform {
+
+namespace {
+
+// Removes a child's output file. The system may still be closing the ended child's copy of it
+// for a moment (Wine does so after the child is reported ended), so a failure is tried again
+// for a while.
+void RemoveOutputFile(const std::string& path) {
+    for (int attempt = 0; attempt < 100 && !RemoveFile(path) && PathExists(path); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+}  // namespace
 
 MachineTools::~MachineTools() {
     while (WaitForAny(0)) {
@@ -31,7 +47,7 @@ std::optional<ConcurrentTools::Ended> MachineTools::WaitForAny(std::size_t limit
         if (ReadWholeFile(file->second, ended.output) && ended.output.size() > limit) {
             ended.output.resize(limit);
         }
-        RemoveFile(file->second);
+        RemoveOutputFile(file->second);
         outputFiles_.erase(file);
     }
     return ended;
