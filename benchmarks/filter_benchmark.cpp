@@ -1,10 +1,13 @@
 // Filters a compiler's output and make logs of growing size with the diagnostic filter, and the
-// same rewrite and count done with std::regex, and prints the throughput of both, their ratio, and
-// how the filter's time per byte changes with the size of the log.
+// same rewrite and count done with RE2 and with std::regex, and prints the throughput of each
+// beside memchr's over the same text (the ceiling: a pass that only finds the line ends), their
+// ratios, and how the filter's time per byte changes with the size of the log.
 #include <benchmark/benchmark.h>
+#include <re2/re2.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <regex>
 #include <string>
@@ -68,6 +71,64 @@ Outcome WithStdRegex(const std::string& log) {
         FixRelativePath(text, kBase);
         out.text += text;
         at = end;
+    }
+    return out;
+}
+
+// The same work with RE2: lines cut and locations rewritten by the same expressions (RE2 does
+// not backtrack), each line counted and its path fixed as the filter does. RE2 is used at its
+// best: without submatches, which its DFA answers, wherever the groups are not needed.
+Outcome WithRe2(const std::string& log) {
+    static const RE2 line("[^\n]*\n");
+    static const RE2 location("([^\n]*[^0-9]):([0-9]+)(:[^\n]*\n)");
+    Outcome out;
+    std::string text;
+    re2::StringPiece rest(log);
+    while (!rest.empty()) {
+        const char* const start = rest.data();
+        re2::StringPiece current;
+        if (RE2::Consume(&rest, line)) {
+            current = re2::StringPiece(start, static_cast<std::size_t>(rest.data() - start));
+        } else {
+            current = rest;  // the text after the last line feed
+            rest = re2::StringPiece();
+        }
+        re2::StringPiece name, number, message;
+        if (RE2::FullMatch(current, location) &&
+            RE2::FullMatch(current, location, &name, &number, &message)) {
+            text.assign(name.data(), name.size());
+            text += '(';
+            text.append(number.data(), number.size());
+            text += ')';
+            text.append(message.data(), message.size());
+        } else {
+            text.assign(current.data(), current.size());
+        }
+        switch (ClassifyLine(text, "error:", "warning:")) {
+            case LineKind::kError:
+                ++out.errors;
+                break;
+            case LineKind::kWarning:
+                ++out.warnings;
+                break;
+            case LineKind::kPlain:
+                break;
+        }
+        FixRelativePath(text, kBase);
+        out.text += text;
+    }
+    return out;
+}
+
+// The ceiling: one pass over the text that finds every line end with memchr and does nothing
+// else. Its "errors" count the lines.
+Outcome WithMemchr(const std::string& log) {
+    Outcome out;
+    const char* at = log.data();
+    const char* const end = at + log.size();
+    while (const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at))) {
+        ++out.errors;
+        at = static_cast<const char*>(found) + 1;
     }
     return out;
 }
@@ -152,13 +213,16 @@ int main(int argc, char** argv) {
     for (const Input& input : Inputs()) {
         const Outcome engine = WithEngine(input.log);
         const Outcome regex = WithStdRegex(input.log);
-        if (!(engine == regex)) {
-            std::fprintf(stderr, "%s: the filter and std::regex disagree\n", input.name);
+        const Outcome re2 = WithRe2(input.log);
+        if (!(engine == regex) || !(engine == re2)) {
+            std::fprintf(stderr, "%s: the filter, RE2 and std::regex disagree\n", input.name);
             return 1;
         }
         using Filter = Outcome (*)(const std::string&);
         const std::pair<const char*, Filter> ways[] = {{"engine", &WithEngine},
-                                                       {"std_regex", &WithStdRegex}};
+                                                       {"re2", &WithRe2},
+                                                       {"std_regex", &WithStdRegex},
+                                                       {"memchr", &WithMemchr}};
         for (const auto& way : ways) {
             const Filter run = way.second;
             benchmark::RegisterBenchmark(
@@ -183,19 +247,27 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
 
-    std::printf("\n%-16s %14s %16s %8s\n", "input", "engine MB/s", "std::regex MB/s", "ratio");
+    std::printf("\n%-16s %12s %10s %16s %12s %13s %17s\n", "input", "engine MB/s", "RE2 MB/s",
+                "std::regex MB/s", "memchr MB/s", "engine / RE2", "engine / std::regex");
     bool fastEnough = true;
+    bool asFastAsRe2 = true;
     for (const Input& input : Inputs()) {
-        const auto e = recorder.seconds.find(std::string("engine/") + input.name);
-        const auto r = recorder.seconds.find(std::string("std_regex/") + input.name);
-        if (e == recorder.seconds.end() || r == recorder.seconds.end()) {
+        auto seconds = [&](const char* way) {
+            const auto found = recorder.seconds.find(std::string(way) + "/" + input.name);
+            return found != recorder.seconds.end() ? found->second : 0.0;
+        };
+        const double e = seconds("engine");
+        const double r2 = seconds("re2");
+        const double r = seconds("std_regex");
+        const double m = seconds("memchr");
+        if (e == 0 || r2 == 0 || r == 0 || m == 0) {
             continue;
         }
         const double megabytes = static_cast<double>(input.log.size()) / 1e6;
-        const double ratio = r->second / e->second;
-        fastEnough = fastEnough && ratio >= 10;
-        std::printf("%-16s %14.1f %16.1f %7.1fx\n", input.name, megabytes / e->second,
-                    megabytes / r->second, ratio);
+        fastEnough = fastEnough && r / e >= 10;
+        asFastAsRe2 = asFastAsRe2 && r2 / e >= 1;
+        std::printf("%-16s %12.1f %10.1f %16.1f %12.1f %12.2fx %16.1fx\n", input.name,
+                    megabytes / e, megabytes / r2, megabytes / r, megabytes / m, r2 / e, r / e);
     }
     // Linear growth: the same kind of log costs the same time per byte at every size.
     std::printf("\nengine time per byte of make logs, relative to the 100 KB log:");
@@ -211,5 +283,6 @@ int main(int argc, char** argv) {
     std::printf(" (1.00 is linear)\n");
     std::printf("engine at least ten times faster than std::regex: %s\n",
                 fastEnough ? "yes" : "NO");
+    std::printf("engine at least as fast as RE2: %s\n", asFastAsRe2 ? "yes" : "NO");
     return 0;
 }

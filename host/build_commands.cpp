@@ -1,14 +1,16 @@
-// build, rebuild, compile and clean: slots 5, 6 and 8 as the IDE calls them. Ctrl-C during a
+// build, rebuild, compile and clean: slots 5, 6 and 8 as the IDE calls them; build and rebuild
+// take "-j [N]" for several compiles at once. Ctrl-C during a
 // build asks the plug-in to stop (slot 7): the running tool finishes first, lodestar says that the
 // build was stopped and ends with 130, as a shell reports a program that SIGINT ended. After a
 // build or a compile the prerequisites that the plug-in recorded are kept under each source's
-// element, so that the next run starts with them and stays incremental; a stopped build keeps
-// those of what it compiled.
+// element, and from there in the dependency log, so that the next run starts with them and stays
+// incremental; a stopped build keeps those of what it compiled.
 #include <atomic>
 #include <vector>
 
 #include "commands.h"
 #include "console.h"
+#include "dependency_store.h"
 #include "host_services.h"
 #include "platform/platform.h"
 #include "project_tree.h"
@@ -16,7 +18,6 @@
 
 namespace {
 
-constexpr const char* kDependencyElement = "Dependency";
 constexpr int kPathSize = 4096;
 // The exit status of a build that Ctrl-C stopped.
 constexpr int kStoppedStatus = 130;
@@ -46,12 +47,6 @@ public:
     StopOnInterrupt(const StopOnInterrupt&) = delete;
     StopOnInterrupt& operator=(const StopOnInterrupt&) = delete;
 };
-
-bool IsSource(const ProjectElement& file) {
-    int type = 0;
-    file.GetAttributeInt("FileType", &type);
-    return type == 1 || type == 2 || type == 3;
-}
 
 // The prerequisites the plug-in holds for a source, in its order.
 std::vector<std::string> RecordedPrerequisites(CommandContext& context, const std::string& source) {
@@ -104,18 +99,43 @@ void StorePrerequisites(CommandContext& context, ProjectElement& file) {
     for (const std::string& path : paths) {
         AppendNamed(file, kDependencyElement, kRelativePathAttribute, path);
     }
-    MarkDocumentChanged();
+    MarkDependenciesChanged();
 }
 
 void StoreAllPrerequisites(CommandContext& context) {
     ForEachFile(*context.root, [&](ProjectElement& file) {
-        if (IsSource(file)) {
+        if (IsSourceFile(file)) {
             StorePrerequisites(context, file);
         }
     });
 }
 
+// "-j N" asks the plug-in for N compiles at once, "-j" for one per processor, through the
+// variable that the plug-in reads; without it the plug-in does as the variable says.
+bool TakeJobs(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) {
+        return true;
+    }
+    if (arguments[0] != "-j") {
+        return false;
+    }
+    std::string jobs = std::to_string(platform::ProcessorCount());
+    if (arguments.size() == 2) {
+        jobs = arguments[1];
+        if (jobs.empty() || jobs.size() > 6 ||
+            jobs.find_first_not_of("0123456789") != std::string::npos || std::stoi(jobs) < 1) {
+            return false;
+        }
+    }
+    return platform::SetEnv("VEXA_BUILD_JOBS", jobs);
+}
+
 int Build(CommandContext& context, int rebuild) {
+    if (!TakeJobs(context.arguments)) {
+        return ReportError(std::string("usage: lodestar PROJECT ") +
+                           (rebuild != 0 ? "rebuild" : "build") +
+                           " [-j [N]]: N is a number of compiles, 1 or more");
+    }
     if (context.plugin->BuildProject == nullptr) {
         return ReportError("the plug-in cannot build");
     }
@@ -154,7 +174,7 @@ int CompileCommand(CommandContext& context) {
         return ReportError("the plug-in cannot compile");
     }
     int result = context.plugin->CompileFile(file);
-    if (IsSource(*file)) {
+    if (IsSourceFile(*file)) {
         StorePrerequisites(context, *file);
     }
     return result == 1 ? 0 : 1;

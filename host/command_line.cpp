@@ -76,7 +76,8 @@ std::string UsageText() {
            "  group add NAME [--parent G] | group remove NAME\n"
            "  get TARGET KEY | set TARGET KEY VALUE | show [TARGET]\n"
            "  deps PATH | include-folders\n"
-           "  build | rebuild | compile PATH | clean | settings [TARGET] | debug-params\n"
+           "  build [-j [N]] | rebuild [-j [N]] | compile PATH | clean | settings [TARGET] | "
+           "debug-params\n"
            "TARGET: project | config | config:NAME | file:PATH | group:NAME, "
            "optionally followed by /CHILD\n";
 }

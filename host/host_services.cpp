@@ -38,6 +38,12 @@ void MarkDocumentChanged() {
     }
 }
 
+void MarkDependenciesChanged() {
+    if (g_hostState != nullptr) {
+        g_hostState->dependenciesChanged = true;
+    }
+}
+
 int HostUpdateElement(ProjectElement* element, ProjectElement* copy) {
     if (element == nullptr || copy == nullptr || element == copy || !element->IsOwnElement()) {
         return 0;
@@ -119,7 +125,9 @@ void FillHostSlots(PluginInterface& table) {
     table.DeviceSelected = HostDeviceSelected;
 }
 
-int CommandsRun() { return g_hostState != nullptr ? g_hostState->commandsRun : 0; }
+int CommandsRun() {
+    return g_hostState != nullptr ? g_hostState->commandsRun : 0;
+}
 
 void CountCommandRun() {
     if (g_hostState != nullptr) {

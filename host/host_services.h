@@ -12,7 +12,9 @@
 struct HostState {
     ProjectElement* root = nullptr;
     bool changed = false;  // the document differs from the project file
-    int commandsRun = 0;   // calls of RunCommand: the tools a build started
+    // The sources' prerequisites differ from the dependency log's (dependency_store.h).
+    bool dependenciesChanged = false;
+    int commandsRun = 0;  // calls of RunCommand: the tools a build started
 };
 
 // Registers the state that the services work on (null: none; the services then do nothing).
@@ -20,6 +22,9 @@ void SetHostState(HostState* state);
 HostState* CurrentHostState();
 // Notes that the document changed, so that it is saved at the end of the command.
 void MarkDocumentChanged();
+// Notes that only the sources' prerequisites changed: the dependency log takes them, and the
+// project file stays as it is.
+void MarkDependenciesChanged();
 
 // Slot 13: element keeps its identity and children and takes the copy's attributes, in order.
 int HostUpdateElement(ProjectElement* element, ProjectElement* copy);

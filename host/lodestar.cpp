@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "commands.h"
 #include "console.h"
+#include "dependency_store.h"
 #include "element_pointer.h"
 #include "host_services.h"
 #include "platform/platform.h"
@@ -82,11 +83,22 @@ bool LockForChanges(platform::FileLock& lock, const CommandContext& context,
     return wait && LockProject(lock, context.projectFile, shown, *wait, error);
 }
 
-// Saves the changed document; gives status, or 2 when the file cannot be written.
+// Saves what changed: the dependency log first, so that a project file without the
+// prerequisites never goes with a log that lacks them, then the project file when the document
+// changed or still holds prerequisites. Gives status, or 2 when a file cannot be written.
 int SaveDocument(const CommandContext& context, const std::string& shown,
-                 const ProjectElement& root, int status) {
-    const std::uint32_t names = platform::HardLinkCount(context.projectFile);
+                 const ProjectElement& root, const HostState& state, DependencyStore& dependencies,
+                 int status) {
+    const bool projectFile = state.changed || dependencies.inProjectFile;
     std::string why;
+    if ((projectFile || state.dependenciesChanged || dependencies.rewrite) &&
+        !SaveDependencies(dependencies, root, why)) {
+        return ReportError(shown + ": cannot write the dependency log: " + why);
+    }
+    if (!projectFile) {
+        return status;
+    }
+    const std::uint32_t names = platform::HardLinkCount(context.projectFile);
     if (!SaveProjectFile(context.projectFile, root, why)) {
         return ReportError(shown + ": cannot write the project file: " + why);
     }
@@ -177,6 +189,19 @@ int RunLodestar(const std::vector<std::string>& arguments) {
     HostState state;
     state.root = root.get();
     state.changed = entry->start == CommandStart::NewProject;
+    DependencyStore dependencies;
+    if (entry->start != CommandStart::NewProject) {
+        std::string note;
+        bool flagged = false;
+        dependencies = OpenDependencies(*root, context.projectFile, note, flagged);
+        if (!note.empty()) {
+            PrintMessage(note);
+        }
+        state.changed = state.changed || flagged;
+    } else {
+        dependencies.path = DependencyLogPath(context.projectFile);
+        dependencies.rewrite = true;  // a log left by an earlier project of that name goes
+    }
     RegisteredState registered(state);
     if (options->toolchain &&
         AttributeText(root.get(), kToolchainAttribute) != *options->toolchain) {
@@ -198,5 +223,5 @@ int RunLodestar(const std::vector<std::string>& arguments) {
                                 AttributeText(context.root, kActiveAttribute).c_str());
 
     const int status = entry->run(context);
-    return changes && state.changed ? SaveDocument(context, shown, *root, status) : status;
+    return changes ? SaveDocument(context, shown, *root, state, dependencies, status) : status;
 }

@@ -13,10 +13,15 @@
 
 inline constexpr const char* kRootElementName = "LodestarProject";
 
-// The JSON form of an element and everything below it.
-nlohmann::ordered_json ElementToJson(const ProjectElement& element);
+// The JSON form of an element and everything below it; without the children that leave reports
+// true for.
+nlohmann::ordered_json ElementToJson(const ProjectElement& element,
+                                     bool (*leave)(const ProjectElement& parent,
+                                                   const ProjectElement& child) = nullptr);
 
-// The text of the project file for a tree: two-space indentation and a final line end.
+// The text of the project file for a tree: two-space indentation and a final line end. The
+// prerequisites of sources ("Dependency" children of a source's "File") are left out: they go
+// into the dependency log (dependency_store.h).
 std::string ProjectText(const ProjectElement& root);
 // The same layout for any subtree, as "show" prints it.
 std::string ElementText(const ProjectElement& element);
@@ -30,3 +35,6 @@ struct ProjectTextError {
 // The tree of a project file's text (the root named kRootElementName), or the first fault with
 // its line. The caller owns the tree and deletes it with ProjectElement::Delete.
 std::variant<ProjectElement*, ProjectTextError> ReadProjectText(std::string_view text);
+// The same through the reader of every form (ReadProjectText reads lodestar's own plain form
+// faster, plain_project_reader.h, and hands it everything else).
+std::variant<ProjectElement*, ProjectTextError> ReadFullProjectText(std::string_view text);

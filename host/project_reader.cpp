@@ -4,6 +4,7 @@
 
 #include "element_pointer.h"
 #include "json_tree.h"
+#include "plain_project_reader.h"
 #include "project_json.h"
 #include "stored_text.h"
 
@@ -144,6 +145,14 @@ private:
 }  // namespace
 
 std::variant<ProjectElement*, ProjectTextError> ReadProjectText(std::string_view text) {
+    // The form lodestar writes is read in one pass; every other text by the full reader.
+    if (ProjectElement* plain = ReadPlainProjectText(text)) {
+        return plain;
+    }
+    return ReadFullProjectText(text);
+}
+
+std::variant<ProjectElement*, ProjectTextError> ReadFullProjectText(std::string_view text) {
     std::variant<JsonNode, JsonSyntaxError> tree = ReadJsonTree(text);
     if (const auto* syntax = std::get_if<JsonSyntaxError>(&tree)) {
         return ProjectTextError{syntax->line, "not well-formed JSON: " + syntax->message};

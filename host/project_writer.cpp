@@ -1,7 +1,20 @@
+#include "dependency_store.h"
 #include "project_json.h"
+#include "project_tree.h"
 #include "stored_text.h"
 
-nlohmann::ordered_json ElementToJson(const ProjectElement& element) {
+namespace {
+
+bool IsSourcePrerequisite(const ProjectElement& parent, const ProjectElement& child) {
+    return child.name.Equals(kDependencyElement) && parent.name.Equals(kFileElement) &&
+           IsSourceFile(parent);
+}
+
+}  // namespace
+
+nlohmann::ordered_json ElementToJson(const ProjectElement& element,
+                                     bool (*leave)(const ProjectElement& parent,
+                                                   const ProjectElement& child)) {
     nlohmann::ordered_json attributes = nlohmann::ordered_json::object();
     for (const ElementAttribute* node = element.FirstAttribute(); !element.IsEnd(node);
          node = node->next) {
@@ -10,7 +23,9 @@ nlohmann::ordered_json ElementToJson(const ProjectElement& element) {
     nlohmann::ordered_json children = nlohmann::ordered_json::array();
     for (const ProjectElement* child = element.firstChild; child != nullptr;
          child = child->nextSibling) {
-        children.push_back(ElementToJson(*child));
+        if (leave == nullptr || !leave(element, *child)) {
+            children.push_back(ElementToJson(*child, leave));
+        }
     }
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     json["name"] = TextToJson(element.name.c_str());
@@ -24,5 +39,5 @@ std::string ElementText(const ProjectElement& element) {
 }
 
 std::string ProjectText(const ProjectElement& root) {
-    return ElementText(root);
+    return ElementToJson(root, IsSourcePrerequisite).dump(2) + "\n";
 }

@@ -4,10 +4,13 @@
 #
 # 1. times a no-op build through lodestar against ninja on an equivalent build.ninja (the same
 #    sources, objects and header dependencies, read from the compiler's dependency files), in the
-#    same run, and prints the ratio;
+#    same run, and prints the ratio; then the same for a project of 10,000 sources, with the cost
+#    per source of both sizes (linear growth keeps it the same);
 # 2. times a full rebuild through lodestar against the very command lines it ran (recorded once
 #    by wrappers in front of the toolchain shim) run one after another from a script, and prints
-#    the plug-in's and host's own share of the full build.
+#    the plug-in's and host's own share of the full build;
+# 3. times a full rebuild through lodestar with one compile per processor (rebuild -j) against
+#    ninja's parallel build, with the one-at-a-time rebuild beside it.
 #
 # Both use a release build of lodestar, the plug-in and the shim in build/bench-build/release.
 # Options: --runs N (timed repetitions, default 7 for no-op builds and 3 for full builds);
@@ -52,8 +55,10 @@ shim_bin = os.environ["SHIM_BIN"]
 runs_noop = int(os.environ["RUNS_NOOP"])
 runs_full = int(os.environ["RUNS_FULL"])
 SOURCES, INCLUDES = 1000, 20
+LARGE = 10000  # the sources of the variant that shows how the no-op build grows
 OWN_HEADERS = os.environ["OWN_HEADERS"] == "1"
 HEADERS = SOURCES * INCLUDES if OWN_HEADERS else 100
+CORES = os.cpu_count()
 TOOLS = ["mcore-elf-gcc.exe", "mcore-elf-as.exe", "mcore-elf-ld.exe", "mcore-elf-ar.exe",
          "mcore-elf-objcopy.exe", "mcore-elf-objdump.exe", "mcore-elf-size.exe", "make.exe"]
 
@@ -74,19 +79,19 @@ def write(path, text):
     with open(path, "w") as f:
         f.write(text)
 
-def generate(folder):
+def generate(folder, sources=SOURCES):
     shutil.rmtree(folder, ignore_errors=True)
     for h in range(HEADERS):
         write(f"{folder}/inc/h{h:03}.h", f"#define H{h:03} {h}\nint header_{h:03}(void);\n")
-    for s in range(SOURCES):
+    for s in range(sources):
         headers = [s * INCLUDES + k if OWN_HEADERS else (s + k) % HEADERS for k in range(INCLUDES)]
         includes = "".join(f'#include "h{h:03}.h"\n' for h in headers)
         body = "void _start(void) {}\n" if s == 0 else ""
         write(f"{folder}/src/f{s:04}.c",
               includes + f"int f{s:04}(int x) {{ return x * H{headers[0]:03} + {s}; }}\n" + body)
 
-def lodestar_project(folder):
-    generate(folder)
+def lodestar_project(folder, sources=SOURCES):
+    generate(folder, sources)
     project = f"{folder}/bench.prj"
     run([lodestar, project, "new", "Debug"])
     run([lodestar, project, "set", "config/VEXA_CParam", "Inc", ".\\inc|"])
@@ -95,7 +100,7 @@ def lodestar_project(folder):
     with open(project) as f:
         document = json.load(f)
     files = next(c for c in document["children"] if c["name"] == "Files")
-    for s in range(SOURCES):
+    for s in range(sources):
         files["children"].append({
             "name": "File",
             "attributes": {"RelativePath": f".\\src\\f{s:04}.c", "FileType": "1",
@@ -106,8 +111,8 @@ def lodestar_project(folder):
         json.dump(document, f, indent=2)
     return project
 
-def ninja_project(folder):
-    generate(folder)
+def ninja_project(folder, sources=SOURCES):
+    generate(folder, sources)
     # The same compile command as the plug-in's, through the same shim, in the same folder layout.
     lines = [
         "rule cc",
@@ -115,11 +120,15 @@ def ninja_project(folder):
         "  depfile = $out.d",
         "  deps = gcc",
         "rule link",
-        f"  command = {shim_bin}/mcore-elf-ld.exe -o $out $in",
+        # The objects go through a response file: 10,000 names are more than one argument of the
+        # shell that ninja starts the command with may hold.
+        f"  command = {shim_bin}/mcore-elf-ld.exe -o $out @$out.rsp",
+        "  rspfile = $out.rsp",
+        "  rspfile_content = $in",
         "",
     ]
     objects = []
-    for s in range(SOURCES):
+    for s in range(sources):
         objects.append(f"Debug/f{s:04}.o")
         lines.append(f"build Debug/f{s:04}.o: cc src/f{s:04}.c")
     lines.append("build Debug/bench.elf: link " + " ".join(objects))
@@ -131,6 +140,7 @@ def check_output(args, output, expected):
         sys.exit("unexpected output of %s:\n%s" % (" ".join(args), output[-4000:]))
 
 os.makedirs(out, exist_ok=True)
+print(f"Machine: {CORES} processors")
 work = f"{out}/lodestar"
 print(f"Generating {SOURCES} sources with {INCLUDES} headers each, {HEADERS} headers in all ...")
 project = lodestar_project(work)
@@ -147,17 +157,38 @@ print(f"  ninja full build (parallel): {seconds:.2f} s")
 
 # 1. No-op builds, lodestar and ninja in turn, so that both see the same state of the machine.
 banner = "---------- Build Project: bench, Target: Debug ----------"
-lodestar_noop_args = [lodestar, project, "build"]
-lodestar_times, ninja_times = [], []
-for _ in range(runs_noop):
-    seconds, output = timed(lodestar_noop_args)
-    check_output(lodestar_noop_args, output, banner)
-    lodestar_times.append(seconds)
-    seconds, output = timed(["ninja"], ninja_dir)
-    check_output(["ninja"], output, "ninja: no work to do.")
-    ninja_times.append(seconds)
+
+def noop_times(project, ninja_dir):
+    args = [lodestar, project, "build"]
+    lodestar_times, ninja_times = [], []
+    for _ in range(runs_noop):
+        seconds, output = timed(args)
+        check_output(args, output, banner)
+        lodestar_times.append(seconds)
+        seconds, output = timed(["ninja"], ninja_dir)
+        check_output(["ninja"], output, "ninja: no work to do.")
+        ninja_times.append(seconds)
+    return lodestar_times, ninja_times
+
+lodestar_times, ninja_times = noop_times(project, ninja_dir)
 lodestar_noop = statistics.median(lodestar_times)
 ninja_noop = statistics.median(ninja_times)
+
+# The same for 10,000 sources, first built with one compile per processor on both sides.
+print(f"Generating the variant of {LARGE} sources ...")
+large_work, large_ninja = f"{out}/lodestar-large", f"{out}/ninja-large"
+large_project = lodestar_project(large_work, LARGE)
+ninja_project(large_ninja, LARGE)
+print("First builds of the variant (lodestar -j, ninja) ...")
+seconds, output = timed([lodestar, large_project, "build", "-j"])
+if not output.rstrip().endswith("create - 0 Error(s),0 Warning(s)."):
+    sys.exit("the first build of the variant failed:\n" + output[-4000:])
+print(f"  lodestar full build (-j): {seconds:.2f} s")
+seconds, _ = timed(["ninja", "-j", str(CORES)], large_ninja)
+print(f"  ninja full build (parallel): {seconds:.2f} s")
+large_lodestar_times, large_ninja_times = noop_times(large_project, large_ninja)
+large_lodestar_noop = statistics.median(large_lodestar_times)
+large_ninja_noop = statistics.median(large_ninja_times)
 
 # 2. The command lines of a full rebuild, recorded once by wrappers in front of the shim in a host
 # folder of its own; then the wrappers make way for links to the shim, and the timed rebuilds and
@@ -204,15 +235,45 @@ for _ in range(runs_full):
 full_build, full_script = min(build_times), min(script_times)
 median_build, median_script = statistics.median(build_times), statistics.median(script_times)
 
+# 3. Full rebuilds with one compile per processor, lodestar and ninja in turn.
+parallel_args = [lodestar, project, "rebuild", "-j"]
+parallel_times, ninja_full_times = [], []
+for _ in range(runs_full):
+    seconds, output = timed(parallel_args)
+    if not output.rstrip().endswith("create - 0 Error(s),0 Warning(s)."):
+        sys.exit("a parallel rebuild failed:\n" + output[-4000:])
+    parallel_times.append(seconds)
+    run(["ninja", "-t", "clean"], ninja_dir)
+    seconds, _ = timed(["ninja", "-j", str(CORES)], ninja_dir)
+    ninja_full_times.append(seconds)
+parallel_build, ninja_full = min(parallel_times), min(ninja_full_times)
+
 print()
 print(f"No-op build, median of {runs_noop} runs:")
 print(f"  lodestar  {lodestar_noop * 1000:8.1f} ms   (best {min(lodestar_times) * 1000:.1f} ms)")
 print(f"  ninja     {ninja_noop * 1000:8.1f} ms   (best {min(ninja_times) * 1000:.1f} ms)")
 print(f"  ratio lodestar / ninja: {lodestar_noop / ninja_noop:.2f}  (aim: at most 1.50)")
 print()
+print(f"No-op build of {LARGE} sources, median of {runs_noop} runs:")
+print(f"  lodestar  {large_lodestar_noop * 1000:8.1f} ms   (best {min(large_lodestar_times) * 1000:.1f} ms)")
+print(f"  ninja     {large_ninja_noop * 1000:8.1f} ms   (best {min(large_ninja_times) * 1000:.1f} ms)")
+print(f"  ratio lodestar / ninja: {large_lodestar_noop / large_ninja_noop:.2f}")
+small_per_source = lodestar_noop / SOURCES * 1e6
+large_per_source = large_lodestar_noop / LARGE * 1e6
+print(f"  lodestar per source: {small_per_source:.1f} us with {SOURCES}, "
+      f"{large_per_source:.1f} us with {LARGE}: {large_per_source / small_per_source:.2f} times "
+      f"(aim: at most 1.20)")
+print()
 print(f"Full rebuild ({len(commands)} tool runs), best (median) of {runs_full} runs:")
 print(f"  through lodestar           {full_build:8.2f} s  ({median_build:.2f} s)")
 print(f"  same commands from script  {full_script:8.2f} s  ({median_script:.2f} s)")
 print(f"  the plug-in's and host's share: {(full_build - full_script) / full_build * 100:.2f} %"
       f"  ({(median_build - median_script) / median_build * 100:.2f} %; aim: below 3 %)")
+print()
+print(f"Full rebuild with one compile per processor ({CORES}), best (median) of {runs_full} runs:")
+print(f"  lodestar rebuild -j        {parallel_build:8.2f} s  ({statistics.median(parallel_times):.2f} s)")
+print(f"  ninja -j {CORES:<3}              {ninja_full:8.2f} s  ({statistics.median(ninja_full_times):.2f} s)")
+print(f"  ratio lodestar / ninja: {parallel_build / ninja_full:.2f}  (aim: at most 1.50)")
+print(f"  lodestar one compile at a time: {full_build:.2f} s  "
+      f"({full_build / parallel_build:.1f} times the parallel rebuild)")
 PYTHON

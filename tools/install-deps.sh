@@ -3,7 +3,7 @@
 # Only packages that are missing are installed; a machine that has them all is left alone.
 set -euo pipefail
 
-want_native=(cmake g++ ninja-build libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang libclang-rt-14-dev)
+want_native=(cmake g++ ninja-build libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang libclang-rt-14-dev ccache)
 want_windows=(g++-mingw-w64-i686 wine wine32:i386 xvfb fonts-wqy-microhei locales)
 
 what="${1:-all}"

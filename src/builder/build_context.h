@@ -8,6 +8,7 @@
 #include "config/build_config.h"
 #include "config/header_map.h"
 #include "config/host_services.h"
+#include "platform/concurrent_tools.h"
 #include "platform/file_system.h"
 
 // The size of the output buffer of every build step.
@@ -31,4 +32,7 @@ struct BuildContext {
     HostServices& host;
     platform::FileSystem& disk;
     BuildState& state;
+    // Where compiles run side by side when the build runs several at once; none: one at a time
+    // through the host.
+    platform::ConcurrentTools* tools = nullptr;
 };

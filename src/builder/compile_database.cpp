@@ -60,10 +60,10 @@ void AppendString(std::string& json, std::string_view systemText) {
 
 }  // namespace
 
-std::string CompileDatabaseText(const std::vector<CompileCommand>& commands) {
+std::string CompileDatabaseText(const std::vector<CompileDatabaseEntry>& commands) {
     std::string json = "[";
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        const CompileCommand& command = commands[i];
+        const CompileDatabaseEntry& command = commands[i];
         json += i == 0 ? "\n  {\n    \"directory\": " : ",\n  {\n    \"directory\": ";
         AppendString(json, command.directory);
         json += ",\n    \"file\": ";

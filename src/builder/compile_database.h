@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-struct CompileCommand {
+struct CompileDatabaseEntry {
     std::string directory;               // the folder the tool runs in
     std::string file;                    // the source, as the tool is given it
     std::vector<std::string> arguments;  // the program first
@@ -15,4 +15,4 @@ struct CompileCommand {
 // The database as JSON: an array of objects with "directory", "file", "arguments" and "output",
 // in UTF-8 (texts in the system code page are converted; bytes that are no UTF-8 become U+FFFD, so
 // that the file stays valid).
-std::string CompileDatabaseText(const std::vector<CompileCommand>& commands);
+std::string CompileDatabaseText(const std::vector<CompileDatabaseEntry>& commands);

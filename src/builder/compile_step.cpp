@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "builder/build_jobs.h"
 #include "builder/output_paths.h"
 #include "builder/tool_runner.h"
 #include "config/attribute_values.h"
@@ -28,19 +29,18 @@ std::string ObjectFileFor(std::string_view relativePath) {
 
 }  // namespace
 
-int CompileSourceFile(BuildContext& context, const char* sectionName, const ProjectElement* file,
-                      char* buffer, int size) {
-    if (sectionName == nullptr || file == nullptr || buffer == nullptr) {
-        return 0;
+std::optional<CompileCommand> PrepareCompile(BuildContext& context, const char* sectionName,
+                                             const ProjectElement* file) {
+    if (sectionName == nullptr || file == nullptr) {
+        return std::nullopt;
     }
     const BuildConfig& model = context.model;
     const ProjectElement* configuration = model.GetCurrentConfiguration();
     if (configuration == nullptr) {
-        return 0;
+        return std::nullopt;
     }
     const ProjectElement* own = file->FindChild(sectionName);
     const ProjectElement* section = own != nullptr ? own : configuration->FindChild(sectionName);
-    std::string projectFolder = model.GetProjectFolder();
     std::string objectFolder = ObjectFolder(model);
     if (!context.disk.Exists(objectFolder)) {
         context.disk.MakeFolder(objectFolder);
@@ -55,18 +55,32 @@ int CompileSourceFile(BuildContext& context, const char* sectionName, const Proj
         assembler ? BuildAssemblerOptions(model, section, owner, levels, objectName.c_str())
                   : BuildCompilerOptions(model, section, owner, levels, objectName.c_str());
 
-    std::string relativePath(AttributeText(file, key::kRelativePath));
-    context.host.OutputText(assembler ? "Assembling " + relativePath + " ...\r\n"
-                                      : "Compiling \"" + relativePath + "\" ...\r\n");
+    CompileCommand command;
+    command.source = AttributeText(file, key::kRelativePath);
+    context.host.OutputText(assembler ? "Assembling " + command.source + " ...\r\n"
+                                      : "Compiling \"" + command.source + "\" ...\r\n");
     RunUserCommands(context, configuration, key::kBeforeCompile);
 
-    options += " " + QuotedFile(relativePath) + " -o " +
-               platform::QuotedText(objectFolder + ObjectFileFor(relativePath));
-    context.state.currentSource = relativePath;
-    std::string commandLine =
-        "\"" + (assembler ? model.assemblerPath : model.compilerPath) + "\" " + options;
+    options += " " + QuotedFile(command.source) + " -o " +
+               platform::QuotedText(objectFolder + ObjectFileFor(command.source));
+    command.commandLine = LaunchedCommandLine(
+        "\"" + (assembler ? model.assemblerPath : model.compilerPath) + "\" " + options);
+    command.folder = model.GetProjectFolder();
+    return command;
+}
+
+int CompileSourceFile(BuildContext& context, const char* sectionName, const ProjectElement* file,
+                      char* buffer, int size) {
+    if (buffer == nullptr) {
+        return 0;
+    }
+    std::optional<CompileCommand> command = PrepareCompile(context, sectionName, file);
+    if (!command) {
+        return 0;
+    }
+    context.state.currentSource = command->source;
     int exitCode = 0;
-    if (context.host.RunCommand(commandLine, projectFolder.c_str(), buffer, size, exitCode)) {
+    if (RunTool(context, command->commandLine, command->folder.c_str(), buffer, size, exitCode)) {
         return 0;
     }
     return exitCode != 0 ? exitCode : -1;
@@ -81,7 +95,7 @@ int CompileSingleFile(BuildContext& context, const ProjectElement* file) {
         context.host.ShowMessage(kToolchainMissingMessage);
         return 0;
     }
-    platform::SetCurrentFolder(model.GetProjectFolder());
+    context.disk.SetCurrentFolder(model.GetProjectFolder());
     int type = 0;
     file->GetAttributeInt(key::kFileType, &type);
     if (!IsSourceType(type)) {

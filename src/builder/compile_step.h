@@ -2,7 +2,24 @@
 // compile of the one file the user picked (slot 6).
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "builder/build_context.h"
+
+// A compile or assemble step up to its tool: what to run, where, and for which source.
+struct CompileCommand {
+    std::string commandLine;
+    std::string folder;
+    std::string source;  // the file's "RelativePath"
+};
+
+// Everything of a compile before its tool runs: the object folder is made, the progress line
+// printed and the "BfC" commands run. The tool's command line, run through the compiler launcher
+// that VEXA_COMPILER_LAUNCHER names, if any. None when there is nothing to run (no section
+// name, no file, no configuration in use).
+std::optional<CompileCommand> PrepareCompile(BuildContext& context, const char* sectionName,
+                                             const ProjectElement* file);
 
 // Compiles or assembles one source into its object with the section named sectionName
 // ("VEXA_CParam" or "VEXA_AsmParam"); the tool's output stays in buffer (size bytes). Returns the

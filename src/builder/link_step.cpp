@@ -148,7 +148,7 @@ int LinkProject(BuildContext& context, int errors, int warnings,
     int exitCode = 0;
     if (!command.empty()) {
         platform::DebugOutput(command);
-        if (!host.RunCommand(command, projectFolder.c_str(), buffer, size, exitCode) &&
+        if (!RunTool(context, command, projectFolder.c_str(), buffer, size, exitCode) &&
             exitCode == 0) {
             exitCode = -1;
         }
@@ -182,9 +182,10 @@ int LinkProject(BuildContext& context, int errors, int warnings,
         }
         buffer[0] = '\0';
         int exitCode = 0;
-        host.RunCommand(QuotedProgram(model.toolchainFolder + "\\mcore-elf-size.exe") +
-                            " --target=elf32-mcore-big " + QuotedFile(elf),
-                        projectFolder.c_str(), buffer, size, exitCode);
+        RunTool(context,
+                QuotedProgram(model.toolchainFolder + "\\mcore-elf-size.exe") +
+                    " --target=elf32-mcore-big " + QuotedFile(elf),
+                projectFolder.c_str(), buffer, size, exitCode);
         host.OutputText("\r\n");
         host.OutputText(buffer);
         warnings += ReportMemoryUsage(context, configuration, image, elf);
@@ -221,6 +222,7 @@ int ConvertImage(BuildContext& context, int kind, const std::string& outputPath,
         std::string listing = JoinProjectPath(projectFolder, outputPath) + ".obj";
         platform::ProcessResult run =
             platform::RunToFile(QuotedProgram(dumper) + " -x -d  " + elf, projectFolder, listing);
+        context.disk.Forget();
         if (!run.started) {
             host.ShowMessage("Objdump error!");
         }
@@ -237,7 +239,8 @@ int ConvertImage(BuildContext& context, int kind, const std::string& outputPath,
                                      : "mcore-elf-objcopy: Creating BIN file %s...\r\n",
                            target));
     int exitCode = 0;
-    if (!host.RunCommand(command, projectFolder.c_str(), buffer, size, exitCode) && exitCode == 0) {
+    if (!RunTool(context, command, projectFolder.c_str(), buffer, size, exitCode) &&
+        exitCode == 0) {
         exitCode = -1;
     }
     ToolOutput converted = FilterToolOutput(context, buffer, static_cast<int>(std::strlen(buffer)));
@@ -247,9 +250,10 @@ int ConvertImage(BuildContext& context, int kind, const std::string& outputPath,
 
     std::memset(buffer, 0, static_cast<std::size_t>(size));
     std::string eeprom = outputPath + ".eep";
-    host.RunCommand(QuotedProgram(converter) + (kind == 1 ? kEepromHex : kEepromBinary) + " " +
-                        elf + " " + QuotedFile(eeprom) + " ",
-                    projectFolder.c_str(), buffer, size, exitCode);
+    RunTool(context,
+            QuotedProgram(converter) + (kind == 1 ? kEepromHex : kEepromBinary) + " " + elf + " " +
+                QuotedFile(eeprom) + " ",
+            projectFolder.c_str(), buffer, size, exitCode);
     if (buffer[0] == '\0') {
         host.OutputText(Format("mcore-elf-objcopy: Creating EEPROM file %s...\r\n", eeprom));
     }

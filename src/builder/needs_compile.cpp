@@ -5,13 +5,21 @@
 #include "config/settings_keys.h"
 #include "platform/platform.h"
 
+CheckFolders CheckFoldersOf(const BuildConfig& model) {
+    return {model.GetProjectFolder(), ObjectFolder(model)};
+}
+
 int NeedsCompile(BuildContext& context, const ProjectElement* file) {
+    return file == nullptr ? 1 : NeedsCompile(context, file, CheckFoldersOf(context.model));
+}
+
+int NeedsCompile(BuildContext& context, const ProjectElement* file, const CheckFolders& folders) {
     if (file == nullptr) {
         return 1;
     }
     const BuildConfig& model = context.model;
     platform::FileSystem& disk = context.disk;
-    platform::SetCurrentFolder(model.GetProjectFolder());
+    disk.SetCurrentFolder(folders.project);
     const char* relative = file->GetAttribute(key::kRelativePath);
     std::optional<platform::FileTime> source =
         relative != nullptr ? disk.LastWriteTime(relative) : std::nullopt;
@@ -22,7 +30,7 @@ int NeedsCompile(BuildContext& context, const ProjectElement* file) {
     if (objectName == nullptr || *objectName == '\0') {
         return 1;  // without a name there is no object to compare; the folder is none
     }
-    std::optional<platform::FileTime> object = disk.LastWriteTime(ObjectFolder(model) + objectName);
+    std::optional<platform::FileTime> object = disk.LastWriteTime(folders.objects + objectName);
     if (!object || *object < *source) {
         return 1;
     }

@@ -1,9 +1,20 @@
 // The up-to-date check of one source.
 #pragma once
 
+#include <string>
+
 #include "builder/build_context.h"
 
 // 1 when the file's object is missing or older than the source or a recorded prerequisite, or a
 // recorded prerequisite is missing; equal times count as up to date. Makes the project folder the
 // current folder.
 int NeedsCompile(BuildContext& context, const ProjectElement* file);
+
+// The folders that every check of one build reads, found once for all of its sources.
+struct CheckFolders {
+    std::string project;  // the project folder
+    std::string objects;  // ObjectFolder
+};
+CheckFolders CheckFoldersOf(const BuildConfig& model);
+// NeedsCompile with the folders known.
+int NeedsCompile(BuildContext& context, const ProjectElement* file, const CheckFolders& folders);

@@ -20,6 +20,15 @@ std::string ObjectFolder(const BuildConfig& model) {
 }
 
 std::string ObjectPathOf(const BuildConfig& model, const ProjectElement* file) {
-    return std::string(platform::FolderWithSeparatorOf(OutputPath(model))) +
-           std::string(AttributeText(file, key::kObject));
+    return ObjectPathIn(OutputFolder(model), file);
+}
+
+std::string ObjectPathIn(std::string_view outputFolder, const ProjectElement* file) {
+    std::string path(outputFolder);
+    path += AttributeText(file, key::kObject);
+    return path;
+}
+
+std::string OutputFolder(const BuildConfig& model) {
+    return std::string(platform::FolderWithSeparatorOf(OutputPath(model)));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "config/build_config.h"
 
@@ -15,3 +16,7 @@ std::string ObjectFolder(const BuildConfig& model);
 // Where a source's object lies, relative to the project folder: the output path's folder and the
 // file's "Output" (".\Debug\main.o").
 std::string ObjectPathOf(const BuildConfig& model, const ProjectElement* file);
+// The same below the output path's folder (".\Debug\"), found once for many files.
+std::string ObjectPathIn(std::string_view outputFolder, const ProjectElement* file);
+// The output path's folder, with its final "\".
+std::string OutputFolder(const BuildConfig& model);

@@ -14,7 +14,7 @@ void RemoveBuildOutputs(BuildContext& context) {
     if (output == nullptr) {
         return;
     }
-    platform::SetCurrentFolder(model.GetProjectFolder());
+    disk.SetCurrentFolder(model.GetProjectFolder());
     for (const ProjectElement* file : model.files) {
         int type = 0;
         file->GetAttributeInt(key::kFileType, &type);

@@ -3,8 +3,12 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
+#include <unordered_map>
 
+#include "builder/build_jobs.h"
+#include "builder/compile_queue.h"
 #include "builder/compile_step.h"
 #include "builder/link_step.h"
 #include "builder/make_build.h"
@@ -32,19 +36,44 @@ bool HasValue(const ProjectElement* element, const char* name, const char* value
     return stored != nullptr && std::strcmp(stored, value) == 0;
 }
 
-// Whether the file takes part: the first "IncBld" other than 2 from the file upwards decides; a
-// "VEXA_FileCfg" without it counts as 0.
-bool IncludedInBuild(const ProjectElement* file) {
-    for (const ProjectElement* e = file; e != nullptr; e = e->parent) {
-        if (const ProjectElement* settings = e->FindChild(element::kFileConfig)) {
+// Whether a file takes part: the first "IncBld" other than 2 from the file upwards decides; a
+// "VEXA_FileCfg" without it counts as 0. What the elements above a file decide is the same for
+// all of their files, so it is looked up once per element: a group of 1,000 files is searched
+// for its own settings once, not 1,000 times.
+class Inclusion {
+public:
+    bool Included(const ProjectElement* file) {
+        std::optional<bool> own = Decided(file);
+        return own ? *own : Inherited(file->parent);
+    }
+
+private:
+    static std::optional<bool> Decided(const ProjectElement* element) {
+        if (const ProjectElement* settings = element->FindChild(element::kFileConfig)) {
             int include = IntAttribute(settings, key::kIncludeInBuild);
             if (include != 2) {
                 return include != 0;
             }
         }
+        return std::nullopt;
     }
-    return true;
-}
+
+    bool Inherited(const ProjectElement* element) {
+        if (element == nullptr) {
+            return true;
+        }
+        auto known = known_.find(element);
+        if (known != known_.end()) {
+            return known->second;
+        }
+        std::optional<bool> own = Decided(element);
+        const bool included = own ? *own : Inherited(element->parent);
+        known_.emplace(element, included);
+        return included;
+    }
+
+    std::unordered_map<const ProjectElement*, bool> known_;
+};
 
 // The file's own modified flag, or the first one set on the groups above it.
 int OwnFlag(const ProjectElement* file, const char* flag) {
@@ -59,14 +88,15 @@ int OwnFlag(const ProjectElement* file, const char* flag) {
 // One error line for each source whose object another source of the build writes too: the second
 // compile would overwrite the first one's object, and the link would miss it. Names are compared
 // without regard to case, as the file system does. The count of such lines.
-int ReportObjectCollisions(BuildContext& context, const ElementList& files) {
+int ReportObjectCollisions(BuildContext& context, const ElementList& files, Inclusion& inclusion,
+                           const std::string& outputFolder) {
     std::map<std::string, const ProjectElement*> owners;
     int collisions = 0;
     for (const ProjectElement* file : files) {
-        if (!IncludedInBuild(file) || !IsSourceType(IntAttribute(file, key::kFileType))) {
+        if (!inclusion.Included(file) || !IsSourceType(IntAttribute(file, key::kFileType))) {
             continue;
         }
-        std::string object = ObjectPathOf(context.model, file);
+        std::string object = ObjectPathIn(outputFolder, file);
         auto [owner, added] = owners.emplace(ToLowerCase(object), file);
         if (!added) {
             context.host.OutputText(
@@ -134,12 +164,26 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
 
     // The list may not change while the build runs; the entries it calls do not touch it.
     const ElementList files = model.files;
-    errors += ReportObjectCollisions(context, files);
+    // What every file's checks and link list read, found once.
+    Inclusion inclusion;
+    const std::string outputFolder = OutputFolder(model);
+    const CheckFolders checkFolders = CheckFoldersOf(model);
+    errors += ReportObjectCollisions(context, files, inclusion, outputFolder);
+    // Several compiles at once when asked for; their output is shown as one after the other.
+    std::optional<CompileQueue> queue;
+    const int jobs = BuildJobs();
+    if (jobs > 1 && context.tools != nullptr) {
+        queue.emplace(context, jobs);
+    }
     for (ProjectElement* file : files) {
         if (stop != 0) {
+            // No tool starts any more; those that run finish and are shown.
+            if (queue) {
+                queue->Finish();
+            }
             return 0;
         }
-        if (!IncludedInBuild(file)) {
+        if (!inclusion.Included(file)) {
             continue;
         }
         int type = IntAttribute(file, key::kFileType);
@@ -151,35 +195,60 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
             continue;
         }
         const char* flag = type == kFileAssembler ? key::kAsmModified : key::kCModified;
-        int needs = rebuild != 0 ? 0 : NeedsCompile(context, file);
+        int needs = rebuild != 0 ? 0 : NeedsCompile(context, file, checkFolders);
         int own = OwnFlag(file, flag);
         anyOwnFlag = anyOwnFlag || own != 0;
         int sameKind = type == kFileAssembler ? configurationAsm : configurationC;
+        const char* section = type == kFileAssembler ? element::kAssembler : element::kC;
         if (needs != 0 || rebuild != 0 || own != 0 || configurationC != 0 ||
             configurationAsm != 0) {
             linkNeeded = true;
-            int exitCode = 0;
-            if (needs != 0 || rebuild != 0 || own != 0 || sameKind != 0) {
-                exitCode = CompileSourceFile(
-                    context, type == kFileAssembler ? element::kAssembler : element::kC, file,
-                    buffer.data(), kToolBufferSize);
+            const bool compile = needs != 0 || rebuild != 0 || own != 0 || sameKind != 0;
+            if (queue && compile) {
+                queue->Compile(section, file);
+            } else if (queue) {
+                queue->Then([&context, &errors, &warnings] {
+                    ToolOutput shown = FilterToolOutput(context, "", 0);
+                    context.host.OutputText(shown.text);
+                    errors += shown.errors;
+                    warnings += shown.warnings;
+                });
+            } else {
+                int exitCode = 0;
+                if (compile) {
+                    exitCode =
+                        CompileSourceFile(context, section, file, buffer.data(), kToolBufferSize);
+                }
+                ToolOutput compiled = FilterToolOutput(
+                    context, buffer.c_str(), static_cast<int>(std::strlen(buffer.c_str())));
+                host.OutputText(compiled.text);
+                errors +=
+                    compiled.errors + CountSilentFailure(context, compiled, exitCode,
+                                                         AttributeText(file, key::kRelativePath));
+                warnings += compiled.warnings;
             }
-            ToolOutput compiled = FilterToolOutput(context, buffer.c_str(),
-                                                   static_cast<int>(std::strlen(buffer.c_str())));
-            host.OutputText(compiled.text);
-            errors += compiled.errors + CountSilentFailure(context, compiled, exitCode,
-                                                           AttributeText(file, key::kRelativePath));
-            warnings += compiled.warnings;
         }
         // A flag that reads "0" already is left as it is: the copy would change nothing.
-        if (!HasValue(file, flag, "0")) {
-            ChangeThroughCopy(host, file,
-                              [&](ProjectElement& copy) { copy.SetAttributeInt(flag, 0); });
+        auto clearFlag = [&host, file, flag] {
+            if (!HasValue(file, flag, "0")) {
+                ChangeThroughCopy(host, file,
+                                  [&](ProjectElement& copy) { copy.SetAttributeInt(flag, 0); });
+            }
+        };
+        if (queue) {
+            queue->Then(clearFlag);
+        } else {
+            clearFlag();
         }
-        linkInputs.push_back(ObjectPathOf(model, file));
+        linkInputs.push_back(ObjectPathIn(outputFolder, file));
         // Every reader of the buffer stops at its first zero, so clearing what the last tool
         // wrote empties it.
         std::fill_n(buffer.begin(), std::strlen(buffer.c_str()), '\0');
+    }
+    if (queue) {
+        queue->Finish();
+        errors += queue->Errors();
+        warnings += queue->Warnings();
     }
     if (stop != 0) {
         return 0;

@@ -14,10 +14,21 @@ constexpr int kUserCommandBufferSize = 8000;
 
 }  // namespace
 
+bool RunTool(BuildContext& context, const std::string& commandLine, const char* folder,
+             char* buffer, int size, int& exitCode) {
+    bool succeeded = context.host.RunCommand(commandLine, folder, buffer, size, exitCode);
+    context.disk.Forget();
+    return succeeded;
+}
+
 ToolOutput FilterToolOutput(BuildContext& context, const char* text, int length) {
     if (!context.state.currentSource.empty()) {
         ReadDependencyFile(context, context.state.currentSource);
     }
+    return FilterText(context, text, length);
+}
+
+ToolOutput FilterText(BuildContext& context, const char* text, int length) {
     DiagnosticFilter filter(text, length, context.model.GetProjectFolder());
     filter.Run("^[^\n]*\n", "^([^\n]*[^0-9]):([0-9]+)(:[^\n]*\n)", "\\1(\\2)\\3",
                "error:", "warning:");
@@ -53,8 +64,8 @@ void RunUserCommands(BuildContext& context, const ProjectElement* configuration,
         context.host.OutputText("User Command #" + std::to_string(i + 1) + ":" + command + "\r\n");
         std::string buffer(kUserCommandBufferSize, '\0');
         int exitCode = 0;
-        if (context.host.RunCommand("\"" + command + "\"", nullptr, buffer.data(),
-                                    kUserCommandBufferSize, exitCode)) {
+        if (RunTool(context, "\"" + command + "\"", nullptr, buffer.data(), kUserCommandBufferSize,
+                    exitCode)) {
             context.host.OutputText(buffer.c_str());
         } else {
             context.host.OutputText("--- Error: User command terminated,Exit code = " +
@@ -69,6 +80,7 @@ std::string RunPipedProcess(BuildContext& context, const std::string& program,
     // another program named by its first word.
     platform::ProcessResult result =
         platform::RunPiped(platform::QuoteArgument(program) + " " + argument, folder);
+    context.disk.Forget();
     if (!result.started) {
         context.host.ShowMessage("创建make工具进程失败，请确保make工具已设置好!");
         return {};

@@ -12,9 +12,16 @@ struct ToolOutput {
     int warnings = 0;
 };
 
+// Runs a command line to its end through the host (slot 16), as RunCommand does; the file system
+// then forgets what it knew of the disk, since the tool may have written any file.
+bool RunTool(BuildContext& context, const std::string& commandLine, const char* folder,
+             char* buffer, int size, int& exitCode);
+
 // Rewrites a tool's diagnostics for the output window and counts them; refreshes the
 // prerequisites of the source compiled last first.
 ToolOutput FilterToolOutput(BuildContext& context, const char* text, int length);
+// The same without the refresh, for a compile whose prerequisites were read when it ended.
+ToolOutput FilterText(BuildContext& context, const char* text, int length);
 
 // 1 when a tool ended with a failure (exitCode not 0) but its output holds no error line, as when
 // it crashed or its errors were cut off with its output; a line saying so goes to the output

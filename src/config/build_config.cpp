@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 #include "config/file_types.h"
 #include "config/file_walk.h"
@@ -56,9 +57,12 @@ void BuildConfig::ScanFiles(const ProjectElement* root) {
     if (root == nullptr) {
         return;
     }
-    ForEachFile(root->FindChild(element::kFiles), [this](ProjectElement* file) {
-        if (IsBuildInputType(FileTypeOfElement(file))) {
-            AddUnique(files, file);
+    // What the list holds already, so that a project of many files is scanned in time
+    // proportional to their number.
+    std::unordered_set<const ProjectElement*> listed(files.begin(), files.end());
+    ForEachFile(root->FindChild(element::kFiles), [&](ProjectElement* file) {
+        if (IsBuildInputType(FileTypeOfElement(file)) && listed.insert(file).second) {
+            files.push_back(file);
         }
     });
 }
@@ -111,7 +115,8 @@ void BuildConfig::SeedHeaderMap(const ProjectElement* group, HeaderMap& headers)
         for (ProjectElement* dep = file->firstChild; dep != nullptr; dep = dep->nextSibling) {
             const char* path = dep->GetAttribute(key::kRelativePath);
             if (path != nullptr && *path != '\0') {
-                prerequisites.insert(path);
+                // Stored prerequisites come sorted, as the set gave them: each goes last at once.
+                prerequisites.insert(prerequisites.end(), path);
             }
         }
         if (!prerequisites.empty()) {

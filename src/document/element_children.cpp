@@ -1,9 +1,18 @@
 // The children of an element: a doubly linked list from the first to the last child.
+#include <cstring>
+
 #include "document/project_element.h"
 
 ProjectElement* ProjectElement::FindChild(const char* childName) const {
+    if (childName == nullptr) {
+        return nullptr;
+    }
+    // The name's length once, and then a comparison only with names of that length.
+    const std::size_t length = std::strlen(childName);
     for (ProjectElement* child = firstChild; child != nullptr; child = child->nextSibling) {
-        if (child->name.Equals(childName)) {
+        const ElementString& name = child->name;
+        if (!name.IsEmpty() && name.text != nullptr && name.length == length &&
+            std::memcmp(name.text, childName, length) == 0) {
             return child;
         }
     }

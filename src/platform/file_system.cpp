@@ -2,6 +2,10 @@
 
 namespace platform {
 
+bool FileSystem::SetCurrentFolder(const std::string& path) {
+    return platform::SetCurrentFolder(path);
+}
+
 std::optional<FileTime> RealFileSystem::LastWriteTime(const std::string& path) {
     return platform::LastWriteTime(path);
 }

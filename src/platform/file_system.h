@@ -27,6 +27,12 @@ public:
     virtual bool RemoveFile(const std::string& path) = 0;
     // Creates one folder level; true when the folder exists afterwards.
     virtual bool MakeFolder(const std::string& path) = 0;
+    // Makes path the process's current folder, against which relative paths are read. The
+    // machine's own by default.
+    virtual bool SetCurrentFolder(const std::string& path);
+    // Another program may have changed any file since: whatever is remembered of the disk goes.
+    // Nothing to forget by default.
+    virtual void Forget() {}
 };
 
 class RealFileSystem final : public FileSystem {

@@ -31,6 +31,13 @@ std::string NativePath(std::string_view hostPath);
 // only change their separators. On Windows the path itself.
 std::string HostPath(std::string_view nativePath);
 
+// A command line with the host-form paths in its arguments in the file system's own spelling, for
+// a program of the system that reads them itself (a compiler launcher such as ccache): on Linux a
+// path that starts an argument, follows an option's letter ("-I.\inc", "-IZ:\inc") or follows
+// one of , ; = becomes NativePath of it, and every other "\" a "/"; every element is quoted
+// again as needed. On Windows the command line itself.
+std::string NativeCommandLine(std::string_view commandLine);
+
 // The longest full path that FullPath gives, as the system's MAX_PATH counts it (without the
 // terminating zero: 259 characters).
 constexpr std::size_t kMaxPath = 260;
@@ -68,6 +75,11 @@ bool ReadRegularFile(const std::string& path, std::uint64_t maxSize, std::string
                      std::string& why);
 // Creates or truncates the file and writes data; false when it cannot be opened or written.
 bool WriteWholeFile(const std::string& path, std::string_view data);
+
+// Appends data to the end of the file in one write, creating the file when it is missing, and
+// flushes it to the disk. A crash may leave a part of data at the end, never anything else; a
+// reader that checks what it reads (as the dependency log does) keeps what came before.
+bool AppendToFile(const std::string& path, std::string_view data);
 
 // Saves data as the new contents of the file at path, so that every reader and every crash sees
 // the old contents or the new ones, whole, never a mixture:
@@ -191,6 +203,37 @@ ProcessResult RunPiped(const std::string& commandLine, const std::string& folder
 ProcessResult RunToFile(const std::string& commandLine, const std::string& folder,
                         const std::string& outputFile);
 
+// Children that run side by side, each with its standard output and standard error going into a
+// file of its own and nothing on its standard input; the caller waits for whichever ends first.
+// Children still running when the object goes are waited for.
+class ParallelChildren {
+public:
+    ParallelChildren() = default;
+    ~ParallelChildren();
+    ParallelChildren(const ParallelChildren&) = delete;
+    ParallelChildren& operator=(const ParallelChildren&) = delete;
+
+    // Starts a command line's program in folder with its output into outputFile (created or
+    // truncated). An id of its own (0 or more), or -1 when it cannot be started.
+    int Start(const std::string& commandLine, const std::string& folder,
+              const std::string& outputFile);
+    // Waits for the next child to end and gives its id and exit code; false when none runs.
+    bool WaitForAny(int& id, std::uint32_t& exitCode);
+    std::size_t Running() const { return running_.size(); }
+
+private:
+    struct Child {
+        int id;
+        std::intptr_t process;  // the process id (Linux) or handle (Windows)
+        std::intptr_t signal;   // what tells that it ended: a pidfd (Linux, -1 without one)
+    };
+    std::vector<Child> running_;
+    int nextId_ = 0;
+};
+
+// How many processors this process may run on; at least 1.
+unsigned ProcessorCount();
+
 // The id of this process, as the system counts processes.
 std::uint32_t CurrentProcessId();
 
@@ -277,8 +320,8 @@ struct DialogRequest {
     std::string filter;       // file dialogs: "Name|*.ext;*.ext2|...||"
     std::string initialPath;  // file dialogs: initial file or folder; folder browser: start folder
     bool mustExist = false;   // file dialogs: the chosen file must exist
-    bool hideReadOnly = false;  // file dialogs: no read-only check box
-    bool multiSelect = false;   // open dialog: several files may be chosen (ChooseFiles)
+    bool hideReadOnly = false;     // file dialogs: no read-only check box
+    bool multiSelect = false;      // open dialog: several files may be chosen (ChooseFiles)
     std::string defaultExtension;  // file dialogs: added to a name typed without one ("c")
 };
 
@@ -297,7 +340,7 @@ void SetDialogHook(DialogHook hook);
 
 int ShowMessageBox(WindowHandle owner, const std::string& text, const std::string& caption,
                    unsigned style);
-std::optional<std::string> ChooseFile(const DialogRequest& request);    // OpenFile or SaveFile
+std::optional<std::string> ChooseFile(const DialogRequest& request);  // OpenFile or SaveFile
 // An open dialog in which several files may be chosen: their full paths, none when cancelled. A
 // hook that gives only path gives that one file.
 std::vector<std::string> ChooseFiles(const DialogRequest& request);

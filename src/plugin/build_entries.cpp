@@ -1,18 +1,40 @@
-// The build's entries: build or rebuild, compile one file, stop, remove the outputs.
+// The build's entries: build or rebuild, compile one file, stop, remove the outputs. Each call
+// reads the disk through a file system of its own that remembers file times for that call only.
 #include "builder/compile_step.h"
 #include "builder/output_removal.h"
 #include "builder/project_build.h"
+#include "platform/cached_file_system.h"
 #include "plugin/application.h"
 #include "plugin/entries.h"
 
+namespace {
+
+// The application's context with a file system that remembers what it read during one call.
+class EntryContext {
+public:
+    EntryContext()
+        : app_(TheApp()), disk_(app_.disk), context_{app_.config, app_.host, disk_, app_.build} {}
+    BuildContext& Get() { return context_; }
+
+private:
+    CVexaGccSettingApp& app_;
+    platform::CachedFileSystem disk_;
+    BuildContext context_;
+};
+
+}  // namespace
+
 int BuildProject(int rebuild) {
-    BuildContext context = TheApp().Build();
-    return RunProjectBuild(context, rebuild, g_bStopBuild);
+    EntryContext entry;
+    // Used only when VEXA_BUILD_JOBS asks for several compiles at once.
+    platform::MachineTools tools;
+    entry.Get().tools = &tools;
+    return RunProjectBuild(entry.Get(), rebuild, g_bStopBuild);
 }
 
 int CompileFile(ProjectElement* file) {
-    BuildContext context = TheApp().Build();
-    return CompileSingleFile(context, file);
+    EntryContext entry;
+    return CompileSingleFile(entry.Get(), file);
 }
 
 void StopBuild() {
@@ -20,6 +42,6 @@ void StopBuild() {
 }
 
 void RemoveOutputs() {
-    BuildContext context = TheApp().Build();
-    RemoveBuildOutputs(context);
+    EntryContext entry;
+    RemoveBuildOutputs(entry.Get());
 }

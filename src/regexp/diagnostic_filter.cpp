@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <iterator>
 #include <new>
@@ -42,23 +43,51 @@ CharacterTypeTable MakeCharacterTypes(bool wordMode) {
     return types;
 }
 
-LineKind ClassifyLine(std::string_view line, std::string_view errorKeyword,
-                      std::string_view warningKeyword) {
-    auto contains = [line](std::string_view word) {
-        return line.find(word) != std::string_view::npos;
-    };
-    if (contains(errorKeyword) || contains("Error")) {
-        return LineKind::kError;
-    }
-    if (contains(warningKeyword) || contains("Warning")) {
-        return LineKind::kWarning;
-    }
-    for (std::string_view word : {"undefined", "unknow", "illegal", "fatal"}) {
-        if (contains(word)) {
-            return LineKind::kError;
+LineClassifier::LineClassifier(std::string_view errorKeyword, std::string_view warningKeyword)
+    : words_{{{errorKeyword, 1},
+              {"Error", 1},
+              {warningKeyword, 2},
+              {"Warning", 2},
+              {"undefined", 3},
+              {"unknow", 3},
+              {"illegal", 3},
+              {"fatal", 3}}} {
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        if (words_[i].text.empty()) {
+            everyLine_ = std::min(everyLine_, words_[i].rule);  // an empty word is in every line
+        } else {
+            startsWith_[static_cast<unsigned char>(words_[i].text[0])] |=
+                static_cast<std::uint8_t>(1u << i);
         }
     }
-    return LineKind::kPlain;
+}
+
+LineKind LineClassifier::Classify(std::string_view line) const {
+    // The line is read once: at each position only the words that begin with its character are
+    // compared, their second character first, and a word of the first rule ends the reading.
+    int best = everyLine_;
+    const char* const text = line.data();
+    const std::size_t size = line.size();
+    for (std::size_t at = 0; at < size && best > 1; ++at) {
+        for (unsigned candidates = startsWith_[static_cast<unsigned char>(text[at])];
+             candidates != 0; candidates &= candidates - 1) {
+            const Word& word = words_[static_cast<std::size_t>(std::countr_zero(candidates))];
+            const std::size_t length = word.text.size();
+            if (word.rule < best && size - at >= length &&
+                (length == 1 || text[at + 1] == word.text[1]) &&
+                std::memcmp(text + at, word.text.data(), length) == 0) {
+                best = word.rule;
+            }
+        }
+    }
+    return best == 1 || best == 3 ? LineKind::kError
+           : best == 2            ? LineKind::kWarning
+                                  : LineKind::kPlain;
+}
+
+LineKind ClassifyLine(std::string_view line, std::string_view errorKeyword,
+                      std::string_view warningKeyword) {
+    return LineClassifier(errorKeyword, warningKeyword).Classify(line);
 }
 
 void FixRelativePath(std::string& line, std::string_view base) {
@@ -112,7 +141,7 @@ bool DiagnosticFilter::Run(const char* linePattern, const char* locationPattern,
     }
 
     const TextCharSource source(text_, length_);
-    const Keywords keywords{errorKeyword, warningKeyword};
+    const LineClassifier keywords(errorKeyword, warningKeyword);
     int from = 0;
     try {
         while (from < length_) {
@@ -134,7 +163,7 @@ bool DiagnosticFilter::Run(const char* linePattern, const char* locationPattern,
 }
 
 void DiagnosticFilter::TakeLine(CRegExp& location, int start, int end, const char* replacement,
-                                Keywords keywords) {
+                                const LineClassifier& keywords) {
     // The location expression sees the text only up to the end of the line. Its characters and
     // classes compare past the end of a search, so over the whole text "[^0-9]:" could take this
     // line's line feed and the next line's colon, and the next line would be copied into this
@@ -157,7 +186,7 @@ void DiagnosticFilter::TakeLine(CRegExp& location, int start, int end, const cha
 
     // The line counts before its path is fixed: a project folder named "Errors" must not turn a
     // line into an error, nor may the prefix that the fix drops hide one.
-    switch (ClassifyLine(line_, keywords.error, keywords.warning)) {
+    switch (keywords.Classify(line_)) {
         case LineKind::kError:
             ++errors_;
             break;

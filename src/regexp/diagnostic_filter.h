@@ -4,7 +4,9 @@
 // counts error and warning lines.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,22 @@ enum class LineKind { kPlain, kError, kWarning };
 // "fatal" an error.
 LineKind ClassifyLine(std::string_view line, std::string_view errorKeyword,
                       std::string_view warningKeyword);
+
+// ClassifyLine for many lines with the same keywords, which must outlive it.
+class LineClassifier {
+public:
+    LineClassifier(std::string_view errorKeyword, std::string_view warningKeyword);
+    LineKind Classify(std::string_view line) const;
+
+private:
+    struct Word {
+        std::string_view text;
+        int rule;  // 1: an error; 2: else a warning; 3: else an error
+    };
+    std::array<Word, 8> words_;
+    std::array<std::uint8_t, 256> startsWith_{};  // the words that begin with each character
+    int everyLine_ = 4;                           // the rule of an empty word, found in every line
+};
 
 // Makes the relative file name in a line absolute against base, the project folder without a
 // trailing "\". A "..\" stands for the folder above base, and each "..\" right after it for one
@@ -54,13 +72,8 @@ public:
     int Warnings() const { return warnings_; }
 
 private:
-    struct Keywords {
-        std::string_view error;
-        std::string_view warning;
-    };
-
     void TakeLine(CRegExp& location, int start, int end, const char* replacement,
-                  Keywords keywords);
+                  const LineClassifier& keywords);
     void Append(std::string_view line);
 
     const char* text_;

@@ -95,6 +95,10 @@ private:
     std::array<std::uint8_t, kProgramSize> program_{};
     bool compiled_ = false;
     bool referencesOpenGroup_ = false;  // a reference to a group from inside that group
+    // A character that every match holds, outside any closure (the ":" of "x:[0-9]+"); -1 when
+    // the program requires none. A text without it cannot match: memchr tells before the matcher
+    // runs.
+    int requiredCharacter_ = -1;
     std::array<std::uint8_t, kSetSize> classBuffer_{};
     bool matchFault_ = false;
     const CharacterTypeTable* types_;

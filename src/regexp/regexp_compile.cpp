@@ -344,6 +344,47 @@ const char* ProgramBuilder::CloseGroup() {
     return nullptr;
 }
 
+// The first character that the program tests outside a closure: every match holds it. -1 when
+// there is none (or it is the zero byte, which the text's end reads as).
+int RequiredCharacter(const std::array<std::uint8_t, CRegExp::kProgramSize>& program) {
+    std::size_t pc = 0;
+    while (pc < program.size()) {
+        switch (program[pc]) {
+            case kOpChr:
+                return program[pc + 1] != 0 ? program[pc + 1] : -1;
+            case kOpAny:
+            case kOpBol:
+            case kOpEol:
+            case kOpBow:
+            case kOpEow:
+                pc += 1;
+                break;
+            case kOpBot:
+            case kOpEot:
+            case kOpRef:
+                pc += 2;
+                break;
+            case kOpCcl:
+                pc += 1 + CRegExp::kSetSize;
+                break;
+            case kOpClo:
+                // The repeated item may be matched no time at all; what follows its end counts.
+                pc += 1;
+                pc += program[pc] == kOpCcl
+                          ? 1 + CRegExp::kSetSize
+                          : (program[pc] == kOpChr || program[pc] == kOpRef ? 2 : 1);
+                if (pc >= program.size() || program[pc] != kOpEnd) {
+                    return -1;
+                }
+                pc += 1;
+                break;
+            default:
+                return -1;
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
 const char* CRegExp::Compile(const char* pattern, int length, bool caseSensitive,
@@ -353,6 +394,7 @@ const char* CRegExp::Compile(const char* pattern, int length, bool caseSensitive
     }
     compiled_ = false;
     referencesOpenGroup_ = false;
+    requiredCharacter_ = -1;
     if (length < 0) {
         program_[0] = kOpEnd;
         compiled_ = true;
@@ -367,5 +409,6 @@ const char* CRegExp::Compile(const char* pattern, int length, bool caseSensitive
     }
     compiled_ = true;
     referencesOpenGroup_ = builder.ReferencesOpenGroup();
+    requiredCharacter_ = RequiredCharacter(program_);
     return nullptr;
 }

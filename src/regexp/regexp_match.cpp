@@ -159,6 +159,20 @@ bool CRegExp::IsWord(char c) const {
 bool CRegExp::Execute(const CharSource& source, int start, int end) {
     if (typeid(source) == typeid(TextCharSource)) {
         const auto& text = static_cast<const TextCharSource&>(source);
+        // Every character past the text reads as 0, so a match holds the required character
+        // within the text, at or after start.
+        if (requiredCharacter_ >= 0 && compiled_) {
+            const int from = start > 0 ? start : 0;
+            if (from >= text.Length() ||
+                std::memchr(text.Text() + from, requiredCharacter_,
+                            static_cast<std::size_t>(text.Length() - from)) == nullptr) {
+                lineStart_ = start;
+                searchEnd_ = end;
+                matchFault_ = false;
+                ResetGroups();
+                return false;
+            }
+        }
         return Search(DirectText{text.Text(), static_cast<unsigned>(text.Length())}, start, end);
     }
     return Search(SourceText{source}, start, end);

@@ -9,7 +9,7 @@
 namespace {
 
 TEST(CompileDatabaseText, EveryNameComesBackFromTheJson) {
-    const std::vector<CompileCommand> commands = {
+    const std::vector<CompileDatabaseEntry> commands = {
         {"/work/p",
          "src/main.c",
          {"gcc", "-DNAME=\"x\"", "-I/work/my inc", "-c", "src/main.c"},

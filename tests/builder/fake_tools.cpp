@@ -88,6 +88,14 @@ int FakeTools::Run(const char* commandLine, const char* folder, char* buffer, in
     call.commandLine = commandLine != nullptr ? commandLine : "";
     call.folder = folder != nullptr ? folder : "";
     call.arguments = platform::SplitCommandLine(call.commandLine);
+    if (!call.arguments.empty() && call.arguments[0] == kLauncher) {
+        g_current->launched.push_back(call.commandLine);
+        call.arguments.erase(call.arguments.begin());
+        // The launcher is given the system's spelling of the paths; the tools take the host's.
+        for (std::string& argument : call.arguments) {
+            argument = platform::HostPath(argument);
+        }
+    }
     call.tool = call.arguments.empty() ? "user" : ToolOf(call.arguments[0]);
     g_current->calls.push_back(call);
 
@@ -212,4 +220,30 @@ std::vector<ToolCall> FakeTools::CallsOf(const std::string& tool) const {
     std::copy_if(calls.begin(), calls.end(), std::back_inserter(found),
                  [&](const ToolCall& call) { return call.tool == tool; });
     return found;
+}
+
+int FakeConcurrentTools::Start(const std::string& commandLine, const std::string& folder) {
+    Ended ended;
+    ended.id = nextId_++;
+    std::string buffer(1 << 20, '\0');
+    int exitCode = 0;
+    FakeTools::Run(commandLine.c_str(), folder.empty() ? nullptr : folder.c_str(), buffer.data(),
+                   static_cast<int>(buffer.size()), &exitCode);
+    ended.exitCode = static_cast<std::uint32_t>(exitCode);
+    ended.output = buffer.c_str();
+    running_.push_back(std::move(ended));
+    mostAtOnce = std::max(mostAtOnce, running_.size());
+    return running_.back().id;
+}
+
+std::optional<platform::ConcurrentTools::Ended> FakeConcurrentTools::WaitForAny(std::size_t limit) {
+    if (running_.empty()) {
+        return std::nullopt;
+    }
+    Ended ended = std::move(running_.back());
+    running_.pop_back();
+    if (ended.output.size() > limit) {
+        ended.output.resize(limit);
+    }
+    return ended;
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/concurrent_tools.h"
+
 // What one run of a tool does.
 struct ToolReply {
     std::string output;       // what the tool prints
@@ -61,6 +63,10 @@ public:
     std::map<std::string, ToolReply> userCommands;
 
     std::vector<ToolCall> calls;
+    // The command lines that came through the launcher, kLauncher: it runs the tool that follows
+    // it on the command line.
+    std::vector<std::string> launched;
+    static constexpr const char* kLauncher = "record-launcher";
 
     // The sources compiled or assembled, in order, as the command lines name them.
     std::vector<std::string> Compiled() const;
@@ -74,4 +80,20 @@ public:
 
 private:
     int RunTool(const ToolCall& call, std::string& output);
+};
+
+// The same tools run side by side as the plug-in's own runner runs them: each runs when it is
+// started (its files are written then), and the one started last is the first to be reported
+// ended, so that the build sees its compiles end out of order.
+class FakeConcurrentTools final : public platform::ConcurrentTools {
+public:
+    int Start(const std::string& commandLine, const std::string& folder) override;
+    std::optional<Ended> WaitForAny(std::size_t limit) override;
+
+    // The most tools that ran at once.
+    std::size_t mostAtOnce = 0;
+
+private:
+    std::vector<Ended> running_;
+    int nextId_ = 0;
 };

@@ -88,6 +88,17 @@ TEST_F(ProjectBuildTest, TouchingAHeaderRecompilesExactlyTheSourcesThatIncludeIt
     }
 }
 
+// A build reads each file's time once, but a header that a tool rewrites during the build is
+// read afresh: main.c's check reads b.h, main.c's compile rewrites it, and util.c, which includes
+// it, is compiled too.
+TEST_F(ProjectBuildTest, AHeaderThatAToolRewritesDuringTheBuildIsReadAfresh) {
+    BuildAll();
+    main->SetAttribute("cModify", "1");
+    tools.compiles["src\\main.c"].during = [this] { Touch("inc\\b.h"); };
+    EXPECT_EQ(Build(), 1);
+    EXPECT_THAT(tools.Compiled(), ElementsAre("src\\main.c", "src\\util.c"));
+}
+
 TEST_F(ProjectBuildTest, SourceNewerThanItsObjectOrWithoutOneIsCompiled) {
     BuildAll();
     Touch("src\\util.c");

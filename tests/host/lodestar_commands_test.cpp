@@ -125,4 +125,37 @@ TEST_F(LodestarCommandsTest, DepsTakesEverySpellingOfTheFilesPath) {
     EXPECT_EQ(lodestar.Run({"deps", "main.c"}).status, 2);
 }
 
+// A project file of the earlier form keeps each source's prerequisites as its "Dependency"
+// children: lodestar reads them as before, and the next save moves them into the dependency log
+// beside the project file, from where later runs give them back.
+TEST_F(LodestarCommandsTest, PrerequisitesOfTodaysProjectFileMoveToTheDependencyLog) {
+    lodestar.Ok({"new", "Debug"});
+    ASSERT_TRUE(platform::WriteWholeFile(lodestar.Folder().Inside("main.c"), "int x;\n"));
+    const std::string header = platform::FullPath(lodestar.Folder().Inside("board.h"));
+    ASSERT_TRUE(platform::WriteWholeFile(header, "#pragma once\n"));
+    lodestar.Ok({"file", "add", "main.c"});
+    nlohmann::json project = lodestar.Project();
+    for (nlohmann::json& files : project["children"]) {
+        for (nlohmann::json& file : files["children"]) {
+            if (file["name"] == "File") {
+                file["children"].push_back({{"name", "Dependency"},
+                                            {"attributes", {{"RelativePath", header}}},
+                                            {"children", nlohmann::json::array()}});
+            }
+        }
+    }
+    const std::string log = lodestar.ProjectPath() + ".deps";
+    platform::RemoveFile(log);
+    ASSERT_TRUE(platform::WriteWholeFile(lodestar.ProjectPath(), project.dump(2) + "\n"));
+
+    EXPECT_EQ(lodestar.Ok({"deps", "main.c"}), header + "\n");
+    EXPECT_FALSE(platform::PathExists(log)) << "a command that only reads saves nothing";
+    lodestar.Ok({"set", "project", "Note", "moved"});
+    EXPECT_TRUE(platform::IsFile(log));
+    EXPECT_EQ(lodestar.ProjectText().find("Dependency"), std::string::npos);
+    EXPECT_EQ(lodestar.Ok({"deps", "main.c"}), header + "\n");
+    EXPECT_NE(lodestar.Ok({"show", "file:main.c"}).find(nlohmann::json(header).dump()),
+              std::string::npos);
+}
+
 }  // namespace

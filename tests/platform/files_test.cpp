@@ -53,6 +53,18 @@ TEST_F(FilesTest, KindsOfPaths) {
     EXPECT_FALSE(platform::SizeOfFile(missing).has_value());
 }
 
+TEST_F(FilesTest, AppendsGoAfterWhatIsThereAndCreateAMissingFile) {
+    const std::string file = folder_ / "log.bin";
+    ASSERT_TRUE(platform::AppendToFile(file, std::string("one\0", 4)));
+    ASSERT_TRUE(platform::AppendToFile(file, "two"));
+    ASSERT_TRUE(platform::AppendToFile(file, ""));
+    std::string read;
+    ASSERT_TRUE(platform::ReadWholeFile(file, read));
+    EXPECT_EQ(read, std::string("one\0two", 7));
+    EXPECT_FALSE(platform::AppendToFile(folder_ / R"(no-folder\log.bin)", "x"));
+    EXPECT_FALSE(platform::AppendToFile(folder_.Path(), "x")) << "a folder is not a file";
+}
+
 TEST_F(FilesTest, FailuresSayNoAndLeaveNothingBehind) {
     std::string read = "stale";
     EXPECT_FALSE(platform::ReadWholeFile(folder_ / "missing", read));

@@ -145,3 +145,24 @@ TEST(FullPath, EmptyForNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A command line for a program of the system: its paths in the system's spelling (Linux); the
+// same command line on Windows.
+TEST(NativeCommandLine, GivesThePathsOfEveryArgumentInTheSystemsSpelling) {
+    const std::string line =
+        "\"Z:\\tools\\gcc.exe\" -I.\\inc -IZ:\\lib\\inc -c \".\\src\\my file.c\" -o "
+        "Z:\\out\\a.o -Wl,-Map=Z:\\out\\a.map -DN=1";
+#ifdef _WIN32
+    EXPECT_EQ(platform::NativeCommandLine(line), line);
+#else
+    EXPECT_EQ(platform::NativeCommandLine(line),
+              platform::QuoteArgument(platform::NativePath("Z:\\tools\\gcc.exe")) +
+                  " -I./inc -I" + platform::NativePath("Z:\\lib\\inc") +
+                  " -c \"./src/my file.c\" -o " + platform::NativePath("Z:\\out\\a.o") +
+                  " -Wl,-Map=" + platform::NativePath("Z:\\out\\a.map") + " -DN=1");
+#endif
+}
+
+}  // namespace

@@ -155,6 +155,39 @@ TEST_F(RegExpMatchTest, TheLocationOfADiagnostic) {
     }
 }
 
+// A character that every match holds (outside any closure) is looked for before the matcher runs:
+// a text without it, or with it only before the search start, matches nothing, and the groups of
+// an earlier match are gone; a closure's own character is no such character.
+TEST_F(RegExpMatchTest, ATextWithoutARequiredCharacterMatchesNothing) {
+    struct Case {
+        const char* pattern;
+        const char* text;
+        int start;
+        Found found;
+    };
+    const Case cases[] = {
+        {"^([^\n]*[^0-9]):([0-9]+)", "make: all\n", 0, kNoMatch},
+        {"^([^\n]*[^0-9]):([0-9]+)", "main.c:12", 0, {0, 9}},
+        {"x*:y", "xxxy", 0, kNoMatch},
+        {"x*:y", "x:y", 0, {0, 3}},
+        {"x*:y", "x:y z", 2, kNoMatch},
+        {"a*b", "aaa", 0, kNoMatch},
+        {"b*", "aaa", 0, {0, 0}},
+        {"[ab]c", "bd", 0, kNoMatch},
+        {"(a)c", "ab", 0, kNoMatch},
+        {"\\<wo", "a wo", 0, {2, 2}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Compile("(a)"), nullptr);
+        ASSERT_EQ(Search("a"), (Found{0, 1}));
+        ASSERT_EQ(Compile(c.pattern), nullptr) << c.pattern;
+        EXPECT_EQ(Search(c.text, c.start), c.found) << c.pattern << " over " << c.text;
+        if (c.found == kNoMatch) {
+            EXPECT_EQ(re.GroupStart(1), -1) << c.pattern;
+        }
+    }
+}
+
 TEST_F(RegExpMatchTest, TheSearchStaysInItsRange) {
     ASSERT_EQ(Compile("b"), nullptr);
     EXPECT_EQ(Search("abab", 2, 4), (Found{3, 1}));

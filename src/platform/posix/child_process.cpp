@@ -9,6 +9,7 @@
 
 #include <cerrno>
 
+#include "platform/platform.h"
 #include "platform/posix/posix.h"
 
 extern char** environ;
@@ -53,6 +54,31 @@ UniqueFd AboveStandard(int fd) {
 }
 
 }  // namespace
+
+std::optional<ChildStart> StartFor(const std::string& commandLine, const std::string& folder) {
+    std::vector<std::string> elements = SplitCommandLine(commandLine);
+    if (elements.empty()) {
+        return std::nullopt;
+    }
+    const auto program = FindProgram(elements.front());
+    if (!program) {
+        return std::nullopt;
+    }
+    ChildStart start;
+    start.program = *program;
+    // The child sees the file it runs as its name, so that a program that finds its own
+    // installation through its name finds it.
+    elements.front() = *program;
+    start.arguments = std::move(elements);
+    if (!folder.empty()) {
+        const auto nativeFolder = NativeOf(folder);
+        if (!nativeFolder) {
+            return std::nullopt;
+        }
+        start.folder = *nativeFolder;
+    }
+    return start;
+}
 
 std::optional<pid_t> StartChild(const ChildStart& start) {
     if (start.program.empty() || start.arguments.empty() || HasZero(start.program) ||

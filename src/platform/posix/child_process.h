@@ -19,6 +19,10 @@ struct ChildStart {
     int error = -1;
 };
 
+// The start of a command line's program (split with SplitCommandLine, found with FindProgram) in a
+// host-form folder, its descriptors still to be filled in; none when the program cannot be found.
+std::optional<ChildStart> StartFor(const std::string& commandLine, const std::string& folder);
+
 // Starts the child; none when it cannot be started (no such program or folder, not executable).
 // The child inherits the three standard descriptors and nothing else.
 std::optional<pid_t> StartChild(const ChildStart& start);

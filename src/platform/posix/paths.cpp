@@ -118,6 +118,44 @@ std::string NativePath(std::string_view hostPath) {
     return native;
 }
 
+namespace {
+
+// One argument with its host-form paths in the file system's spelling.
+std::string NativeArgument(std::string_view argument) {
+    std::string native;
+    while (!argument.empty()) {
+        const std::size_t end = argument.find_first_of(",;=");
+        std::string_view piece = argument.substr(0, end);
+        // An option's letter ("-I", "-o") stays before its path.
+        const std::size_t start =
+            piece.size() > 2 && piece[0] == '-' &&
+                    (piece[2] == '.' || piece[2] == '\\' || (piece.size() > 4 && piece[3] == ':'))
+                ? 2
+                : 0;
+        native.append(piece.substr(0, start));
+        native += NativePath(piece.substr(start));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        native += argument[end];
+        argument.remove_prefix(end + 1);
+    }
+    return native;
+}
+
+}  // namespace
+
+std::string NativeCommandLine(std::string_view commandLine) {
+    std::string native;
+    for (const std::string& element : SplitCommandLine(commandLine)) {
+        if (!native.empty()) {
+            native += ' ';
+        }
+        native += QuoteArgument(NativeArgument(element));
+    }
+    return native;
+}
+
 std::string HostPath(std::string_view nativePath) {
     if (nativePath.empty() || nativePath.front() != '/') {
         return WithSeparator(nativePath, '/', '\\');

@@ -16,33 +16,6 @@ posix::UniqueFd OpenNullDevice(int access) {
     return posix::UniqueFd(::open("/dev/null", access | O_CLOEXEC));
 }
 
-// The start of a command line's program in a folder; none when the program cannot be found.
-std::optional<posix::ChildStart> StartFor(const std::string& commandLine,
-                                          const std::string& folder) {
-    std::vector<std::string> elements = SplitCommandLine(commandLine);
-    if (elements.empty()) {
-        return std::nullopt;
-    }
-    const auto program = posix::FindProgram(elements.front());
-    if (!program) {
-        return std::nullopt;
-    }
-    posix::ChildStart start;
-    start.program = *program;
-    // The child sees the file it runs as its name, so that a program that finds its own
-    // installation through its name finds it.
-    elements.front() = *program;
-    start.arguments = std::move(elements);
-    if (!folder.empty()) {
-        const auto nativeFolder = posix::NativeOf(folder);
-        if (!nativeFolder) {
-            return std::nullopt;
-        }
-        start.folder = *nativeFolder;
-    }
-    return start;
-}
-
 // Runs the child with standard output and standard error into one pipe and keeps at most limit
 // bytes of what arrives; the rest is read and dropped, so the child never waits for the reader.
 ProcessResult RunIntoPipe(std::optional<posix::ChildStart> start, std::size_t limit,
@@ -85,7 +58,7 @@ ProcessResult RunIntoPipe(std::optional<posix::ChildStart> start, std::size_t li
 
 ProcessResult RunCaptured(const std::string& commandLine, const std::string& folder,
                           std::size_t limit, std::size_t tailLimit) {
-    return RunIntoPipe(StartFor(commandLine, folder), limit, tailLimit);
+    return RunIntoPipe(posix::StartFor(commandLine, folder), limit, tailLimit);
 }
 
 ProcessResult RunThroughInterpreter(const std::string& command, const std::string& folder,
@@ -104,13 +77,14 @@ ProcessResult RunThroughInterpreter(const std::string& command, const std::strin
 }
 
 ProcessResult RunPiped(const std::string& commandLine, const std::string& folder) {
-    return RunIntoPipe(StartFor(commandLine, folder), std::numeric_limits<std::size_t>::max());
+    return RunIntoPipe(posix::StartFor(commandLine, folder),
+                       std::numeric_limits<std::size_t>::max());
 }
 
 ProcessResult RunToFile(const std::string& commandLine, const std::string& folder,
                         const std::string& outputFile) {
     ProcessResult result;
-    auto start = StartFor(commandLine, folder);
+    auto start = posix::StartFor(commandLine, folder);
     const auto nativeOutput = posix::NativeOf(outputFile);
     if (!start || !nativeOutput) {
         return result;

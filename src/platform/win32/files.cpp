@@ -188,6 +188,16 @@ bool WriteWholeFile(const std::string& path, std::string_view data) {
     return WriteNewFile(path, data, false);
 }
 
+bool AppendToFile(const std::string& path, std::string_view data) {
+    if (win32::HasZero(path)) {
+        return false;
+    }
+    win32::UniqueHandle file(CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                                         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file.Valid() && win32::WriteAll(file.Get(), data) && FlushFileBuffers(file.Get()) &&
+           CloseHandle(file.Release()) != 0;
+}
+
 std::string FinalFilePath(const std::string& path) {
     // The system names the file that an open handle reaches; links (and, under Wine, the links of
     // the Linux file system) are followed on the way.

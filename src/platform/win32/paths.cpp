@@ -6,6 +6,10 @@
 
 namespace platform {
 
+std::string NativeCommandLine(std::string_view commandLine) {
+    return std::string(commandLine);
+}
+
 std::string NativePath(std::string_view hostPath) {
     return std::string(hostPath);
 }

@@ -1,0 +1,146 @@
+#include "dependency_log.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr std::uint8_t kPathRecord = 1;
+constexpr std::uint8_t kDepsRecord = 2;
+constexpr std::size_t kRecordHead = 8;  // size and checksum
+
+// FNV-1a over the payload: cheap, and any changed or lost byte changes it.
+std::uint32_t Checksum(std::string_view payload) {
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char c : payload) {
+        hash = (hash ^ c) * 16777619u;
+    }
+    return hash;
+}
+
+void PutNumber(std::string& out, std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        out += static_cast<char>((value >> shift) & 0xFF);
+    }
+}
+
+std::uint32_t NumberAt(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    }
+    return value;
+}
+
+void PutRecord(std::string& out, std::string_view payload) {
+    PutNumber(out, static_cast<std::uint32_t>(payload.size()));
+    PutNumber(out, Checksum(payload));
+    out.append(payload);
+}
+
+}  // namespace
+
+DependencyLog DependencyLog::Read(std::string_view bytes) {
+    DependencyLog log;
+    if (!bytes.starts_with(kHeader)) {
+        log.size_ = 0;
+        log.damage_ = "it does not begin as a dependency log does";
+        return log;
+    }
+    std::size_t at = kHeader.size();
+    while (at < bytes.size()) {
+        if (bytes.size() - at < kRecordHead) {
+            log.damage_ = "a record is cut off";
+            break;
+        }
+        const std::uint32_t size = NumberAt(bytes, at);
+        if (size == 0 || size > bytes.size() - at - kRecordHead) {
+            log.damage_ = size == 0 ? "a record is empty" : "a record is cut off";
+            break;
+        }
+        const std::string_view payload = bytes.substr(at + kRecordHead, size);
+        if (Checksum(payload) != NumberAt(bytes, at + 4)) {
+            log.damage_ = "a record does not match its checksum";
+            break;
+        }
+        const std::uint8_t kind = static_cast<std::uint8_t>(payload[0]);
+        if (kind == kPathRecord) {
+            std::string path(payload.substr(1));
+            if (log.numbers_.count(path) != 0) {
+                log.damage_ = "a path is recorded twice";
+                break;
+            }
+            log.numbers_.emplace(path, static_cast<std::uint32_t>(log.paths_.size()));
+            log.paths_.push_back(std::move(path));
+        } else if (kind == kDepsRecord && size >= 9 && (size - 9) % 4 == 0 &&
+                   NumberAt(payload, 5) == (size - 9) / 4) {
+            const std::uint32_t source = NumberAt(payload, 1);
+            const std::uint32_t count = NumberAt(payload, 5);
+            std::vector<std::string> prerequisites;
+            prerequisites.reserve(count);
+            bool known = source < log.paths_.size();
+            for (std::uint32_t i = 0; known && i < count; ++i) {
+                const std::uint32_t number = NumberAt(payload, 9 + 4 * std::size_t{i});
+                known = number < log.paths_.size();
+                if (known) {
+                    prerequisites.push_back(log.paths_[number]);
+                }
+            }
+            if (!known) {
+                log.damage_ = "a record names a path that is not recorded";
+                break;
+            }
+            log.table_[log.paths_[source]] = std::move(prerequisites);
+        } else {
+            log.damage_ = "a record is of no known kind";
+            break;
+        }
+        at += kRecordHead + size;
+    }
+    log.size_ = at;
+    if (log.damage_) {
+        *log.damage_ += " at byte " + std::to_string(at);
+    }
+    return log;
+}
+
+std::string DependencyLog::Compacted(const DependencyTable& table) {
+    DependencyLog log;
+    std::string bytes(kHeader);
+    for (const auto& [source, prerequisites] : table) {
+        bytes += log.Change(source, prerequisites);
+    }
+    return bytes;
+}
+
+std::uint32_t DependencyLog::NumberOf(const std::string& path, std::string& records) {
+    auto found = numbers_.find(path);
+    if (found != numbers_.end()) {
+        return found->second;
+    }
+    std::string payload(1, static_cast<char>(kPathRecord));
+    payload += path;
+    PutRecord(records, payload);
+    const auto number = static_cast<std::uint32_t>(paths_.size());
+    numbers_.emplace(path, number);
+    paths_.push_back(path);
+    return number;
+}
+
+std::string DependencyLog::Change(const std::string& source,
+                                  const std::vector<std::string>& prerequisites) {
+    auto known = table_.find(source);
+    if (known != table_.end() && known->second == prerequisites) {
+        return {};
+    }
+    std::string records;
+    std::string payload(1, static_cast<char>(kDepsRecord));
+    PutNumber(payload, NumberOf(source, records));
+    PutNumber(payload, static_cast<std::uint32_t>(prerequisites.size()));
+    for (const std::string& path : prerequisites) {
+        PutNumber(payload, NumberOf(path, records));
+    }
+    PutRecord(records, payload);
+    table_[source] = prerequisites;
+    size_ += records.size();
+    return records;
+}

@@ -1,0 +1,59 @@
+// The dependency log: the prerequisites of each source, kept beside the project file instead of
+// in it, in a compact binary form that is read in time proportional to its size and that grows
+// by appending.
+//
+// The log is a header followed by records. Every record is
+//     u32 payload size, u32 checksum of the payload, payload
+// (little-endian), and the payload's first byte is its kind:
+//     1, path:  the path's bytes; the n-th path record (from 0) gives the path the number n
+//     2, deps:  u32 source number, u32 count, count prerequisite numbers
+// A later deps record of a source replaces the earlier one. A save appends the records of what
+// changed; when the log has grown past twice the size of its live records it is written anew
+// with those alone. A reader keeps every record up to the first that is cut off or does not
+// match its checksum, and says where and why it stopped.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// The prerequisites of each source, by the source's stored path, in their order.
+using DependencyTable = std::map<std::string, std::vector<std::string>>;
+
+class DependencyLog {
+public:
+    // The log's first bytes.
+    static constexpr std::string_view kHeader{"LODESTAR DEPS 1\n"};
+
+    // An empty log: its bytes are the header alone.
+    DependencyLog() = default;
+
+    // The records of a log's bytes up to the first that is damaged. Bytes without the header
+    // (another file, or one cut before its end) hold no record and count as damaged at 0.
+    static DependencyLog Read(std::string_view bytes);
+    // The bytes of a log that holds table alone.
+    static std::string Compacted(const DependencyTable& table);
+
+    const DependencyTable& Table() const { return table_; }
+    // How many bytes the sound records take, with the header.
+    std::uint64_t Size() const { return size_; }
+    // Why reading stopped before the end; none when every byte was read.
+    const std::optional<std::string>& Damage() const { return damage_; }
+
+    // Records that make source's prerequisites be prerequisites, to be appended to the log's
+    // bytes (an empty text when they are so already). The log takes them as its own.
+    std::string Change(const std::string& source, const std::vector<std::string>& prerequisites);
+
+private:
+    std::uint32_t NumberOf(const std::string& path, std::string& records);
+
+    DependencyTable table_;
+    std::vector<std::string> paths_;
+    std::unordered_map<std::string, std::uint32_t> numbers_;
+    std::uint64_t size_ = kHeader.size();
+    std::optional<std::string> damage_;
+};

@@ -1,0 +1,110 @@
+#include "builder/compile_queue.h"
+
+#include <cstring>
+
+#include "builder/compile_step.h"
+#include "builder/dependency_file.h"
+#include "builder/recorded_output.h"
+#include "builder/tool_runner.h"
+
+CompileQueue::CompileQueue(BuildContext& context, int jobs)
+    : context_(context), jobs_(jobs < 1 ? 1u : static_cast<std::size_t>(jobs)) {}
+
+void CompileQueue::Compile(const char* sectionName, const ProjectElement* file) {
+    while (running_.size() >= jobs_) {
+        WaitForOne();
+    }
+    Step& step = steps_.emplace_back();
+    step.compile = true;
+    // The progress line and the "BfC" commands' output wait for the steps before this one.
+    RecordedOutput recorded(context_.host);
+    BuildContext preparing{context_.model, recorded, context_.disk, context_.state, nullptr};
+    std::optional<CompileCommand> command = PrepareCompile(preparing, sectionName, file);
+    step.printed = std::move(recorded.printed);
+    if (!command) {
+        step.ended = true;
+        ShowReady();
+        return;
+    }
+    step.prepared = true;
+    step.source = command->source;
+    const int id = context_.tools->Start(command->commandLine, command->folder);
+    if (id < 0) {
+        step.ended = true;
+        step.exitCode = -1;
+    } else {
+        running_[id] = &step;
+    }
+    ShowReady();
+}
+
+void CompileQueue::Then(std::function<void()> step) {
+    steps_.emplace_back().run = std::move(step);
+    ShowReady();
+}
+
+void CompileQueue::Finish() {
+    while (!running_.empty()) {
+        WaitForOne();
+    }
+    ShowReady();
+}
+
+void CompileQueue::WaitForOne() {
+    std::optional<platform::ConcurrentTools::Ended> ended =
+        context_.tools->WaitForAny(static_cast<std::size_t>(kToolBufferSize - 1));
+    if (!ended) {
+        // Nothing runs any more that the queue waits for: what it waited for failed.
+        for (auto& [id, step] : running_) {
+            step->ended = true;
+            step->exitCode = -1;
+        }
+        running_.clear();
+        ShowReady();
+        return;
+    }
+    auto found = running_.find(ended->id);
+    if (found == running_.end()) {
+        return;
+    }
+    Step& step = *found->second;
+    running_.erase(found);
+    step.ended = true;
+    step.exitCode = static_cast<int>(ended->exitCode);
+    step.output = std::move(ended->output);
+    // The tool wrote its object and dependency file: times are read afresh, and its
+    // prerequisites are recorded now.
+    context_.disk.Forget();
+    ReadDependencyFile(context_, step.source);
+    ShowReady();
+}
+
+void CompileQueue::ShowReady() {
+    while (!steps_.empty() && (!steps_.front().compile || steps_.front().ended)) {
+        Show(steps_.front());
+        steps_.pop_front();
+    }
+}
+
+void CompileQueue::Show(Step& step) {
+    if (!step.compile) {
+        step.run();
+        return;
+    }
+    HostServices& host = context_.host;
+    for (const std::string& text : step.printed) {
+        host.OutputText(text);
+    }
+    ToolOutput filtered;
+    if (step.prepared) {
+        context_.state.currentSource = step.source;
+        // The buffer of a build step ends at the first zero byte, as the host's does.
+        filtered = FilterText(context_, step.output.c_str(),
+                              static_cast<int>(std::strlen(step.output.c_str())));
+    } else {
+        filtered = FilterToolOutput(context_, "", 0);
+    }
+    host.OutputText(filtered.text);
+    errors_ += filtered.errors + CountSilentFailure(context_, filtered, step.exitCode, step.source);
+    warnings_ += filtered.warnings;
+}

@@ -1,0 +1,76 @@
+#include "platform/cached_file_system.h"
+
+namespace platform {
+
+std::optional<FileTime> CachedFileSystem::LastWriteTime(const std::string& path) {
+    Known& known = known_[path];
+    if (!known.time) {
+        known.time = disk_.LastWriteTime(path);
+    }
+    return *known.time;
+}
+
+bool CachedFileSystem::Exists(const std::string& path) {
+    Known& known = known_[path];
+    if (!known.exists) {
+        // A file with a time exists; only what has none needs a question of its own.
+        known.exists = known.time && *known.time ? true : disk_.Exists(path);
+    }
+    return *known.exists;
+}
+
+bool CachedFileSystem::IsFile(const std::string& path) {
+    Known& known = known_[path];
+    if (!known.isFile) {
+        known.isFile = disk_.IsFile(path);
+    }
+    return *known.isFile;
+}
+
+bool CachedFileSystem::ReadFile(const std::string& path, std::string& contents) {
+    return disk_.ReadFile(path, contents);
+}
+
+bool CachedFileSystem::WriteFile(const std::string& path, std::string_view data) {
+    // A write may go by another spelling of a path that is known: rare enough to forget all.
+    ForgetKnown();
+    return disk_.WriteFile(path, data);
+}
+
+bool CachedFileSystem::RemoveFile(const std::string& path) {
+    // A write may go by another spelling of a path that is known: rare enough to forget all.
+    ForgetKnown();
+    return disk_.RemoveFile(path);
+}
+
+bool CachedFileSystem::MakeFolder(const std::string& path) {
+    // A write may go by another spelling of a path that is known: rare enough to forget all.
+    ForgetKnown();
+    return disk_.MakeFolder(path);
+}
+
+bool CachedFileSystem::SetCurrentFolder(const std::string& path) {
+    if (currentFolder_ == path) {
+        return true;
+    }
+    ForgetKnown();
+    currentFolder_.reset();
+    if (!disk_.SetCurrentFolder(path)) {
+        return false;
+    }
+    currentFolder_ = path;
+    return true;
+}
+
+void CachedFileSystem::ForgetKnown() {
+    if (!known_.empty()) {
+        known_.clear();
+    }
+}
+
+void CachedFileSystem::Forget() {
+    ForgetKnown();
+    disk_.Forget();
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+// A file system that reads each file's time and existence once and then remembers them, in front
+// of another one. An entry of the plug-in puts one in front of the machine's file system for the
+// length of its call: an up-to-date check of 1,000 sources that share 100 headers then asks the
+// system for about 2,100 times, not 21,000.
+//
+// What this object writes, removes or creates itself is forgotten at once. What another program
+// writes cannot be seen, so whoever starts a program calls Forget() when it has ended (the build
+// does, after every tool). Relative paths are read against the current folder, so a change of the
+// current folder forgets everything too; setting the folder that is current already costs
+// nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/file_system.h"
+
+namespace platform {
+
+class CachedFileSystem final : public FileSystem {
+public:
+    // disk must outlive this object.
+    explicit CachedFileSystem(FileSystem& disk) : disk_(disk) {}
+
+    std::optional<FileTime> LastWriteTime(const std::string& path) override;
+    bool Exists(const std::string& path) override;
+    bool IsFile(const std::string& path) override;
+    bool ReadFile(const std::string& path, std::string& contents) override;
+    bool WriteFile(const std::string& path, std::string_view data) override;
+    bool RemoveFile(const std::string& path) override;
+    bool MakeFolder(const std::string& path) override;
+    bool SetCurrentFolder(const std::string& path) override;
+    void Forget() override;
+
+private:
+    // What is known of one path; each part is asked when first needed.
+    struct Known {
+        std::optional<std::optional<FileTime>> time;
+        std::optional<bool> exists;
+        std::optional<bool> isFile;
+    };
+
+    void ForgetKnown();
+
+    FileSystem& disk_;
+    std::unordered_map<std::string, Known> known_;
+    std::optional<std::string> currentFolder_;
+};
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#include "platform/concurrent_tools.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/temporary_name.h"
+
+namespace platform {
+
+namespace {
+
+// Removes a child's output file. The system may still be closing the ended child's copy of it
+// for a moment (Wine does so after the child is reported ended), so a failure is tried again
+// for a while.
+void RemoveOutputFile(const std::string& path) {
+    for (int attempt = 0; attempt < 100 && !RemoveFile(path) && PathExists(path); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+}  // namespace
+
+MachineTools::~MachineTools() {
+    while (WaitForAny(0)) {
+    }
+}
+
+int MachineTools::Start(const std::string& commandLine, const std::string& folder) {
+    const std::string outputFile =
+        TempFolder() + "\\" + TemporaryName("vexa-tool-output", CurrentProcessId());
+    const int id = children_.Start(commandLine, folder, outputFile);
+    if (id < 0) {
+        RemoveFile(outputFile);
+        return -1;
+    }
+    outputFiles_[id] = outputFile;
+    return id;
+}
+
+std::optional<ConcurrentTools::Ended> MachineTools::WaitForAny(std::size_t limit) {
+    Ended ended;
+    if (!children_.WaitForAny(ended.id, ended.exitCode)) {
+        return std::nullopt;
+    }
+    auto file = outputFiles_.find(ended.id);
+    if (file != outputFiles_.end()) {
+        if (ReadWholeFile(file->second, ended.output) && ended.output.size() > limit) {
+            ended.output.resize(limit);
+        }
+        RemoveOutputFile(file->second);
+        outputFiles_.erase(file);
+    }
+    return ended;
+}
+
+}  // namespace platform

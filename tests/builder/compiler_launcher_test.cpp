@@ -1,0 +1,65 @@
+// VEXA_COMPILER_LAUNCHER: every compile and assemble step runs as the launcher followed by the
+// tool's command line, one at a time and side by side; no other tool does, and without the
+// variable nothing changes.
+#include "builder/fake_build_fixture.h"
+#include "builder/project_build.h"
+#include "platform/scoped_env.h"
+#include "plugin/application.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+class CompilerLauncherTest : public FakeBuildTest {
+protected:
+    void SetUp() override {
+        FakeBuildTest::SetUp();
+        Source("src\\main.c");
+        Source("src\\start.s");
+        Open();
+    }
+
+    int BuildWith(int jobs) {
+        platform_test::ScopedEnv variable("VEXA_BUILD_JOBS", std::to_string(jobs));
+        tools.calls.clear();
+        tools.launched.clear();
+        BuildContext context = TheApp().Build();
+        context.tools = &concurrent;
+        return RunProjectBuild(context, 1, g_bStopBuild);
+    }
+
+    FakeConcurrentTools concurrent;
+};
+
+TEST_F(CompilerLauncherTest, EveryCompileAndAssembleRunsThroughTheLauncher) {
+    platform_test::ScopedEnv launcher("VEXA_COMPILER_LAUNCHER", FakeTools::kLauncher);
+    for (int jobs : {1, 2}) {
+        ASSERT_EQ(BuildWith(jobs), 1) << jobs;
+        ASSERT_EQ(tools.launched.size(), 2u) << jobs;
+        // The launcher is a program of the system: it gets the command line in its spelling.
+        const std::string prefix = std::string(FakeTools::kLauncher) + " ";
+        EXPECT_THAT(
+            tools.launched[0],
+            StartsWith(prefix + platform::NativeCommandLine("\"" + config().compilerPath + "\"")));
+        EXPECT_THAT(
+            tools.launched[1],
+            StartsWith(prefix + platform::NativeCommandLine("\"" + config().assemblerPath + "\"")));
+        EXPECT_THAT(tools.Compiled(), ElementsAre("src\\main.c", "src\\start.s")) << jobs;
+        EXPECT_EQ(tools.CallsOf("ld").size(), 1u) << "the link runs without it";
+    }
+}
+
+TEST_F(CompilerLauncherTest, WithoutTheVariableOrWithAnEmptyOneNothingChanges) {
+    for (const std::optional<std::string>& value :
+         {std::optional<std::string>(), std::optional<std::string>("")}) {
+        platform_test::ScopedEnv launcher("VEXA_COMPILER_LAUNCHER", value);
+        ASSERT_EQ(BuildWith(1), 1);
+        EXPECT_THAT(tools.launched, IsEmpty());
+        EXPECT_THAT(tools.CallsOf("gcc")[0].commandLine,
+                    StartsWith("\"" + config().compilerPath + "\" "));
+    }
+}
+
+}  // namespace

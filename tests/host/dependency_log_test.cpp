@@ -1,0 +1,126 @@
+// The dependency log's records: what is written reads back, later records replace earlier ones,
+// and a log that is cut off or damaged keeps every record before the damage.
+#include "dependency_log.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const DependencyTable kTable = {
+    {".\\src\\main.c", {"inc\\board.h", "inc\\led.h", "Z:\\tools\\include\\stdint.h"}},
+    {".\\src\\my file.c", {"inc\\board.h", "inc\\\x80\xfe.h"}},
+    {"src\\startup.s", {}},
+};
+
+TEST(DependencyLog, WhatIsWrittenReadsBackWithLaterRecordsReplacingEarlierOnes) {
+    const std::string bytes = DependencyLog::Compacted(kTable);
+    ASSERT_TRUE(bytes.starts_with(DependencyLog::kHeader));
+    DependencyLog log = DependencyLog::Read(bytes);
+    EXPECT_EQ(log.Table(), kTable);
+    EXPECT_FALSE(log.Damage());
+    EXPECT_EQ(log.Size(), bytes.size());
+
+    // A change that changes nothing writes nothing; a change writes its paths once.
+    EXPECT_EQ(log.Change(".\\src\\main.c", kTable.at(".\\src\\main.c")), "");
+    std::string appended = log.Change(".\\src\\main.c", {"inc\\led.h", "inc\\new.h"});
+    appended += log.Change(".\\src\\new.c", {"inc\\new.h"});
+    appended += log.Change(".\\src\\my file.c", {});
+    EXPECT_EQ(log.Size(), bytes.size() + appended.size());
+    DependencyTable expected = kTable;
+    expected[".\\src\\main.c"] = {"inc\\led.h", "inc\\new.h"};
+    expected[".\\src\\new.c"] = {"inc\\new.h"};
+    expected[".\\src\\my file.c"] = {};
+    EXPECT_EQ(log.Table(), expected);
+    EXPECT_EQ(DependencyLog::Read(bytes + appended).Table(), expected);
+    EXPECT_LT(DependencyLog::Compacted(expected).size(), bytes.size() + appended.size());
+    EXPECT_EQ(DependencyLog::Read(DependencyLog::Compacted(expected)).Table(), expected);
+
+    EXPECT_EQ(DependencyLog::Read(DependencyLog::kHeader).Table(), DependencyTable());
+    EXPECT_FALSE(DependencyLog::Read(DependencyLog::kHeader).Damage());
+}
+
+// The ends of the records of a log of one source after another, each with its own paths.
+struct Logged {
+    std::string bytes;
+    std::vector<std::size_t> ends;  // where the records of each source end
+    std::vector<std::string> sources;
+};
+
+Logged LogOfThreeSources() {
+    Logged logged;
+    DependencyLog log;
+    logged.bytes = std::string(DependencyLog::kHeader);
+    for (const char* source : {"a.c", "b.c", "c.c"}) {
+        logged.bytes += log.Change(source, {std::string(source) + ".h", "common.h"});
+        logged.ends.push_back(logged.bytes.size());
+        logged.sources.push_back(source);
+    }
+    return logged;
+}
+
+// The sources whose records lie wholly within the first size bytes.
+DependencyTable Before(const Logged& logged, std::size_t size) {
+    DependencyTable table;
+    for (std::size_t i = 0; i < logged.ends.size() && logged.ends[i] <= size; ++i) {
+        table[logged.sources[i]] = {logged.sources[i] + ".h", "common.h"};
+    }
+    return table;
+}
+
+bool EndsARecord(const Logged& logged, std::size_t size) {
+    DependencyLog log = DependencyLog::Read(logged.bytes.substr(0, size));
+    return !log.Damage();
+}
+
+// Cut at every byte: the records before the cut are kept, and the log says it was cut off
+// unless the cut falls between two records.
+TEST(DependencyLog, ATruncatedLogKeepsTheRecordsBeforeTheCut) {
+    const Logged logged = LogOfThreeSources();
+    int boundaries = 0;
+    for (std::size_t size = DependencyLog::kHeader.size(); size < logged.bytes.size(); ++size) {
+        const DependencyLog log = DependencyLog::Read(logged.bytes.substr(0, size));
+        EXPECT_EQ(log.Table(), Before(logged, size)) << size;
+        if (log.Damage()) {
+            EXPECT_NE(log.Damage()->find("cut off"), std::string::npos) << *log.Damage();
+            EXPECT_LT(log.Size(), size);
+        } else {
+            EXPECT_EQ(log.Size(), size);
+            ++boundaries;
+        }
+    }
+    // After the header and after each of the ten records but the last: the paths a.c, a.c.h,
+    // common.h, b.c, b.c.h, c.c and c.c.h, and three deps records.
+    EXPECT_EQ(boundaries, 10);
+    EXPECT_TRUE(EndsARecord(logged, logged.ends[0]));
+}
+
+// A changed byte anywhere after the header makes its record and everything after it unread; a
+// file that is no log holds nothing.
+TEST(DependencyLog, ACorruptedLogKeepsTheRecordsBeforeTheDamage) {
+    const Logged logged = LogOfThreeSources();
+    for (std::size_t at = DependencyLog::kHeader.size(); at < logged.bytes.size(); ++at) {
+        std::string bytes = logged.bytes;
+        bytes[at] = static_cast<char>(bytes[at] ^ 0x20);
+        const DependencyLog log = DependencyLog::Read(bytes);
+        ASSERT_TRUE(log.Damage()) << at;
+        EXPECT_LE(log.Size(), at) << at;
+        EXPECT_EQ(log.Table(), Before(logged, log.Size())) << at;
+    }
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case foreign[] = {
+        {"empty", ""},
+        {"cut in the header", std::string(DependencyLog::kHeader.substr(0, 5))},
+        {"another file", "{\"name\": \"LodestarProject\"}\n" + logged.bytes},
+    };
+    for (const Case& c : foreign) {
+        const DependencyLog log = DependencyLog::Read(c.bytes);
+        EXPECT_TRUE(log.Table().empty()) << c.name;
+        ASSERT_TRUE(log.Damage()) << c.name;
+        EXPECT_EQ(log.Size(), 0u) << c.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// Children side by side: each writes into its own file, the wait gives whichever ended, and tools
+// run through MachineTools come back with their output and leave no file behind.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/child_program.h"
+#include "platform/concurrent_tools.h"
+#include "platform/platform.h"
+#include "platform/test_folder.h"
+
+namespace {
+
+using platform_test::ChildCommand;
+using platform_test::Lines;
+using Strings = std::vector<std::string>;
+
+TEST(ParallelChildren, EachWritesItsOwnFileAndEveryEndIsReportedOnce) {
+    platform_test::TestFolder folder;
+    platform::ParallelChildren children;
+    const std::vector<Strings> actions = {
+        {"out", "zero", "err", "to the same file", "exit", "3"},
+        {"out", "one"},
+        {"bytes", "100000", "exit", "7"},
+    };
+    std::map<int, std::size_t> started;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        const int id = children.Start(ChildCommand(actions[i]), "",
+                                      folder / ("out" + std::to_string(i) + ".txt"));
+        ASSERT_GE(id, 0);
+        started[id] = i;
+    }
+    EXPECT_EQ(children.Running(), 3u);
+    const std::uint32_t codes[] = {3, 0, 7};
+    for (int round = 0; round < 3; ++round) {
+        int id = -1;
+        std::uint32_t exitCode = 99;
+        ASSERT_TRUE(children.WaitForAny(id, exitCode));
+        ASSERT_EQ(started.count(id), 1u) << id;
+        EXPECT_EQ(exitCode, codes[started[id]]);
+        started.erase(id);
+    }
+    int id = -1;
+    std::uint32_t exitCode = 0;
+    EXPECT_FALSE(children.WaitForAny(id, exitCode));
+    std::string text;
+    ASSERT_TRUE(platform::ReadWholeFile(folder / "out0.txt", text));
+    EXPECT_EQ(Lines(text), (Strings{"zero", "to the same file"}));
+    ASSERT_TRUE(platform::ReadWholeFile(folder / "out2.txt", text));
+    EXPECT_EQ(text.size(), 100000u);
+}
+
+// The child that ends first is reported first, whatever the order of the starts.
+TEST(ParallelChildren, TheWaitGivesTheChildThatEndedFirst) {
+    platform_test::TestFolder folder;
+    platform::ParallelChildren children;
+    const int slow = children.Start(ChildCommand({"sleep", "2000"}), "", folder / "slow.txt");
+    const int quick = children.Start(ChildCommand({"exit", "1"}), "", folder / "quick.txt");
+    ASSERT_GE(slow, 0);
+    ASSERT_GE(quick, 0);
+    int id = -1;
+    std::uint32_t exitCode = 0;
+    ASSERT_TRUE(children.WaitForAny(id, exitCode));
+    EXPECT_EQ(id, quick);
+    EXPECT_EQ(exitCode, 1u);
+    ASSERT_TRUE(children.WaitForAny(id, exitCode));
+    EXPECT_EQ(id, slow);
+}
+
+TEST(ParallelChildren, WhatCannotStartGivesMinusOne) {
+    platform_test::TestFolder folder;
+    platform::ParallelChildren children;
+    EXPECT_EQ(children.Start("no-such-program-here", "", folder / "a.txt"), -1);
+    EXPECT_EQ(children.Start(ChildCommand({"out", "x"}), "", folder / R"(missing\a.txt)"), -1);
+    EXPECT_EQ(children.Start(ChildCommand({"out", "x"}), folder / "missing", folder / "b.txt"), -1);
+    EXPECT_EQ(children.Running(), 0u);
+    EXPECT_GE(platform::ProcessorCount(), 1u);
+}
+
+TEST(MachineTools, OutputsComeBackCutToTheLimitAndTheirFilesGo) {
+    platform::MachineTools tools;
+    const int small = tools.Start(ChildCommand({"out", "small"}), "");
+    const int large = tools.Start(ChildCommand({"bytes", "5000", "exit", "2"}), "");
+    EXPECT_EQ(tools.Start("no-such-program-here", ""), -1);
+    std::map<int, platform::ConcurrentTools::Ended> ended;
+    while (auto one = tools.WaitForAny(1000)) {
+        ended[one->id] = *one;
+    }
+    ASSERT_EQ(ended.size(), 2u);
+    EXPECT_EQ(Lines(ended[small].output), Strings{"small"});
+    EXPECT_EQ(ended[small].exitCode, 0u);
+    EXPECT_EQ(ended[large].output, platform_test::ChildBytes(1000));
+    EXPECT_EQ(ended[large].exitCode, 2u);
+#ifndef _WIN32
+    // Under Wine the console host of an ended child keeps its handles a while longer, and a file
+    // removed meanwhile stays listed until then; on Linux it is gone at once.
+    const std::string mine = "vexa-tool-output.tmp" + std::to_string(platform::CurrentProcessId());
+    for (const std::string& entry : platform::ListFolder(platform::TempFolder())) {
+        EXPECT_FALSE(entry.starts_with(mine)) << entry << " in " << platform::TempFolder();
+    }
+#endif
+}
+
+}  // namespace
