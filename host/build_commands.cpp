@@ -139,6 +139,13 @@ int Build(CommandContext& context, int rebuild) {
     if (context.plugin->BuildProject == nullptr) {
         return ReportError("the plug-in cannot build");
     }
+    // The line that sums the build up, for a person at a terminal only: scripts and pipes read
+    // the output as it always was.
+    if (platform::StandardOutputIsTerminal()) {
+        platform::SetEnv("VEXA_BUILD_SUMMARY", "1");
+    } else {
+        platform::UnsetEnv("VEXA_BUILD_SUMMARY");
+    }
     int result = 0;
     const int commandsBefore = CommandsRun();
     {

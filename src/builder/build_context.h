@@ -4,6 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "builder/build_summary.h"
 
 #include "config/build_config.h"
 #include "config/header_map.h"
@@ -25,6 +28,8 @@ struct BuildState {
     // The project-relative path of the source compiled most recently, whose dependency file the
     // next filtered output reads.
     std::string currentSource;
+    // The compiles of the last project build and how long each ran.
+    std::vector<CompileTime> compileTimes;
 };
 
 struct BuildContext {

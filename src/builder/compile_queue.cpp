@@ -28,6 +28,7 @@ void CompileQueue::Compile(const char* sectionName, const ProjectElement* file) 
     }
     step.prepared = true;
     step.source = command->source;
+    step.started = std::chrono::steady_clock::now();
     const int id = context_.tools->Start(command->commandLine, command->folder);
     if (id < 0) {
         step.ended = true;
@@ -69,6 +70,7 @@ void CompileQueue::WaitForOne() {
     }
     Step& step = *found->second;
     running_.erase(found);
+    context_.state.compileTimes.push_back({step.source, SecondsSince(step.started)});
     step.ended = true;
     step.exitCode = static_cast<int>(ended->exitCode);
     step.output = std::move(ended->output);

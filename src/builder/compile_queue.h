@@ -6,6 +6,7 @@
 // that compiles one file after the other prints it, and the counts are the same.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -39,6 +40,7 @@ private:
         bool ended = false;
         std::vector<std::string> printed;  // the progress line and the "BfC" commands' output
         std::string source;
+        std::chrono::steady_clock::time_point started;
         int exitCode = 0;
         std::string output;
     };

@@ -1,5 +1,6 @@
 #include "builder/project_build.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -164,6 +165,7 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
 
     // The list may not change while the build runs; the entries it calls do not touch it.
     const ElementList files = model.files;
+    context.state.compileTimes.clear();
     // What every file's checks and link list read, found once.
     Inclusion inclusion;
     const std::string outputFolder = OutputFolder(model);
@@ -216,8 +218,12 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
             } else {
                 int exitCode = 0;
                 if (compile) {
+                    const auto started = std::chrono::steady_clock::now();
                     exitCode =
                         CompileSourceFile(context, section, file, buffer.data(), kToolBufferSize);
+                    context.state.compileTimes.push_back(
+                        {std::string(AttributeText(file, key::kRelativePath)),
+                         SecondsSince(started)});
                 }
                 ToolOutput compiled = FilterToolOutput(
                     context, buffer.c_str(), static_cast<int>(std::strlen(buffer.c_str())));

@@ -370,6 +370,9 @@ void BringToFront(WindowHandle window);
 // something as small) when the user presses Ctrl-C. The process is not ended.
 void OnInterrupt(void (*handler)());
 
+// Whether standard output goes to a terminal (a console on Windows), not to a pipe or a file.
+bool StandardOutputIsTerminal();
+
 // Makes standard output and standard error pass every byte unchanged: on Windows they would
 // otherwise turn each "\n" into "\r\n". Nothing to do on Linux.
 void UseBinaryStandardStreams();

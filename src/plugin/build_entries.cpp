@@ -1,5 +1,8 @@
 // The build's entries: build or rebuild, compile one file, stop, remove the outputs. Each call
 // reads the disk through a file system of its own that remembers file times for that call only.
+#include <chrono>
+
+#include "builder/build_summary.h"
 #include "builder/compile_step.h"
 #include "builder/output_removal.h"
 #include "builder/project_build.h"
@@ -25,11 +28,20 @@ private:
 }  // namespace
 
 int BuildProject(int rebuild) {
+    const auto started = std::chrono::steady_clock::now();
     EntryContext entry;
     // Used only when VEXA_BUILD_JOBS asks for several compiles at once.
     platform::MachineTools tools;
     entry.Get().tools = &tools;
-    return RunProjectBuild(entry.Get(), rebuild, g_bStopBuild);
+    const int result = RunProjectBuild(entry.Get(), rebuild, g_bStopBuild);
+    if (BuildSummaryWanted()) {
+        const std::string line =
+            BuildSummaryLine(entry.Get().state.compileTimes, SecondsSince(started));
+        if (!line.empty()) {
+            entry.Get().host.OutputText(line);
+        }
+    }
+    return result;
 }
 
 int CompileFile(ProjectElement* file) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "builder/e2e_project.h"
+#include "platform/scoped_env.h"
 
 namespace {
 
@@ -292,6 +293,42 @@ TEST_F(BuildE2eTest, CompileCommandCompilesOneFile) {
     EXPECT_EQ(result.status, 1);
     EXPECT_THAT(result.output, HasSubstr("不能编译该文件，请确保该文件为源代码文件"));
     EXPECT_THAT(result.output, Not(HasSubstr("Compiling")));
+}
+
+}  // namespace
+
+namespace {
+
+// At a terminal a build that compiled ends with the summary line; piped, its output is as it has
+// always been, even when the environment asks for the line.
+TEST_F(BuildE2eTest, TheSummaryLineIsForTheTerminalOnly) {
+    platform_test::ScopedEnv asked("VEXA_BUILD_SUMMARY", "1");
+    const std::string piped = BuildOk();
+    EXPECT_THAT(piped, Not(HasSubstr("compiled in")));
+
+    // util-linux's script gives lodestar a terminal of its own.
+    // The shell that script runs reads its own quoting.
+    auto shellQuoted = [](const std::string& text) {
+        std::string quoted = "'";
+        for (char c : text) {
+            quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        }
+        return quoted + "'";
+    };
+    const std::string command = shellQuoted(platform::NativePath(LodestarProgram())) + " " +
+                                shellQuoted(platform::NativePath(project.InProject("demo.prj"))) +
+                                " rebuild";
+    platform::ProcessResult run =
+        platform::RunCaptured("script -qec " + platform::QuoteArgument(command) + " /dev/null",
+                              platform::NativePath(project.Folder()), 1 << 20);
+    if (!run.started) {
+        GTEST_SKIP() << "no script(1) on this machine";
+    }
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    Strings lines = LinesOf(run.output);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(lines.back(), MatchesRegex("[0-9]+ files? compiled in [0-9.]+ m?s \\(slowest: .*, "
+                                           "[0-9.]+ m?s\\)\r?"));
 }
 
 }  // namespace

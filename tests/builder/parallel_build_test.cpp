@@ -56,13 +56,23 @@ protected:
         std::vector<std::string> compiled;
         HeaderMap headers;
         int linkModify;
+        std::vector<std::string> timed;  // the compiles the build timed, sorted
     };
 
     Outcome Run(int jobs, int rebuild) {
         TheApp().build.headers.clear();
         const int result = BuildWith(jobs, rebuild);
-        return {result, host.output, tools.Compiled(), TheApp().build.headers,
-                Flag(debug, "linkModify")};
+        std::vector<std::string> timed;
+        for (const CompileTime& compile : TheApp().build.compileTimes) {
+            timed.push_back(compile.source);
+        }
+        std::sort(timed.begin(), timed.end());
+        return {result,
+                host.output,
+                tools.Compiled(),
+                TheApp().build.headers,
+                Flag(debug, "linkModify"),
+                timed};
     }
 
     FakeConcurrentTools concurrent;
@@ -98,6 +108,7 @@ TEST_F(ParallelBuildTest, ShowsByteForByteWhatTheBuildOneAtATimeShows) {
         EXPECT_EQ(four.compiled, one.compiled) << c.name;
         EXPECT_EQ(four.headers, one.headers) << c.name;
         EXPECT_EQ(four.linkModify, one.linkModify) << c.name;
+        EXPECT_EQ(four.timed, one.timed) << c.name << ": every compile is timed once";
         EXPECT_EQ(one.result, 0) << c.name << ": the failing and the crashing compile fail it";
     }
     EXPECT_EQ(concurrent.mostAtOnce, 4u);

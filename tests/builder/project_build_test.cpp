@@ -1,6 +1,7 @@
 // The project build with fake tools: which sources it compiles and why, what it links, the
 // modified flags it leaves behind, and a stop between two files.
 #include "builder/fake_build_fixture.h"
+#include "platform/scoped_env.h"
 
 namespace {
 
@@ -8,6 +9,7 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::MatchesRegex;
 using ::testing::Not;
 using Strings = std::vector<std::string>;
 
@@ -55,6 +57,24 @@ TEST_F(ProjectBuildTest, FirstBuildCompilesEverySourceInOrderAndLinksTheirObject
     EXPECT_THAT(host.output, testing::Contains("Compiling \"src\\util.c\" ...\r\n"));
     EXPECT_EQ(host.output.back(), "\r\n.\\Debug\\demo.elf create - 0 Error(s),0 Warning(s).\r\n");
     EXPECT_EQ(Flag(debug, "linkModify"), 0);
+}
+
+// The line that sums a build up, when the host asks for it: after the result line, and only for
+// a build that compiled anything.
+TEST_F(ProjectBuildTest, ABuildThatCompiledSaysHowManyFilesAndTheSlowestWhenAsked) {
+    {
+        platform_test::ScopedEnv asked("VEXA_BUILD_SUMMARY", "1");
+        BuildAll();
+        // A pattern that the simple regular expressions of the Windows build read as well.
+        EXPECT_THAT(host.output.back(),
+                    MatchesRegex("3 files compiled in .* \\(slowest: src\\\\.*, .*\\)\r\n"));
+        host.output.clear();
+        EXPECT_EQ(Build(), 1);
+        EXPECT_THAT(Output(), Not(HasSubstr("compiled in")));
+    }
+    host.output.clear();
+    EXPECT_EQ(Build(1), 1);
+    EXPECT_THAT(Output(), Not(HasSubstr("compiled in")));
 }
 
 TEST_F(ProjectBuildTest, UpToDateProjectStartsNoToolAndPrintsOnlyTheBannerAndBfB) {

@@ -1,5 +1,6 @@
-// Ctrl-C on Linux: SIGINT calls the handler and the process goes on.
+// Ctrl-C on Linux: SIGINT calls the handler and the process goes on. The standard streams.
 #include <signal.h>
+#include <unistd.h>
 
 #include <atomic>
 
@@ -27,6 +28,10 @@ void OnInterrupt(void (*handler)()) {
     action.sa_flags = SA_RESTART;
     action.sa_handler = handler != nullptr ? OnSignal : SIG_DFL;
     ::sigaction(SIGINT, &action, nullptr);
+}
+
+bool StandardOutputIsTerminal() {
+    return ::isatty(STDOUT_FILENO) == 1;
 }
 
 void UseBinaryStandardStreams() {}

@@ -35,6 +35,12 @@ void OnInterrupt(void (*handler)()) {
     (void)installed;
 }
 
+bool StandardOutputIsTerminal() {
+    // A console answers GetConsoleMode; a pipe, a file or a terminal emulator's pipe does not.
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+}
+
 void UseBinaryStandardStreams() {
     std::fflush(stdout);
     std::fflush(stderr);
