@@ -24,6 +24,7 @@ constexpr CommandEntry kCommands[] = {
     {"clean", 0, 0, "", CommandStart::Project, CleanCommand},
     {"settings", 0, 1, "[TARGET]", CommandStart::Project, SettingsCommand},
     {"debug-params", 0, 0, "", CommandStart::ReadProject, ShowDebugParameters},
+    {"compdb", 0, 0, "", CommandStart::ReadProject, PrintCompileDatabase},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@ struct CommandContext {
     std::vector<std::string> arguments;  // what follows them
     ProjectElement* root = nullptr;      // null for the commands that need no project
     PluginInterface* plugin = nullptr;   // null for the commands that need no plug-in
+    const HostInfo* hostInfo = nullptr;  // what the plug-in received at start-up, with it
     std::string projectFile;             // full host path
     std::string projectFolder;           // host form, without a final "\"
     std::string startFolder;             // where lodestar started, host form
@@ -63,6 +64,7 @@ int ShowElement(CommandContext& context);
 int ListDependencies(CommandContext& context);
 int ListIncludeFolders(CommandContext& context);
 int ShowDebugParameters(CommandContext& context);
+int PrintCompileDatabase(CommandContext& context);
 int BuildCommand(CommandContext& context);
 int RebuildCommand(CommandContext& context);
 int CompileCommand(CommandContext& context);

@@ -219,6 +219,7 @@ int RunLodestar(const std::vector<std::string>& arguments) {
     }
     context.plugin = &session.Table();
     session.Init();
+    context.hostInfo = &session.Info();
     context.plugin->OpenProject(context.root,
                                 AttributeText(context.root, kActiveAttribute).c_str());
 

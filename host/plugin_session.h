@@ -35,6 +35,8 @@ public:
     void Unload();
 
     PluginInterface& Table() { return *table_; }
+    // The host's record that slot 0 received.
+    const HostInfo& Info() const { return info_; }
 
 private:
     SessionSettings settings_;

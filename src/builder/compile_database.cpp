@@ -2,6 +2,12 @@
 
 #include <cstdio>
 
+#include "builder/compile_step.h"
+#include "builder/file_inclusion.h"
+#include "builder/output_paths.h"
+#include "config/file_types.h"
+#include "config/settings_keys.h"
+#include "platform/native_arguments.h"
 #include "platform/platform.h"
 
 namespace {
@@ -79,4 +85,53 @@ std::string CompileDatabaseText(const std::vector<CompileDatabaseEntry>& command
     }
     json += commands.empty() ? "]\n" : "\n]\n";
     return json;
+}
+
+std::vector<CompileDatabaseEntry> CompileDatabaseOf(const BuildConfig& model) {
+    std::vector<CompileDatabaseEntry> entries;
+    FileInclusion inclusion;
+    for (const ProjectElement* file : model.files) {
+        int type = 0;
+        file->GetAttributeInt(key::kFileType, &type);
+        if (!IsSourceType(type) || !inclusion.Included(file)) {
+            continue;
+        }
+        std::optional<CompileCommand> command = CompileCommandFor(
+            model, type == kFileAssembler ? element::kAssembler : element::kC, file);
+        if (!command) {
+            continue;
+        }
+        CompileDatabaseEntry entry;
+        entry.directory = platform::NativePath(command->folder);
+        for (const std::string& argument : platform::SplitCommandLine(command->commandLine)) {
+            entry.arguments.push_back(platform::NativeArgument(argument));
+        }
+        // Every command line ends with the source, "-o" and the object.
+        const std::size_t count = entry.arguments.size();
+        if (count >= 3 && entry.arguments[count - 2] == "-o") {
+            entry.file = entry.arguments[count - 3];
+            entry.output = entry.arguments[count - 1];
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+std::string WriteCompileDatabase(BuildContext& context) {
+    const std::string text = CompileDatabaseText(CompileDatabaseOf(context.model));
+    const std::string folder = ObjectFolder(context.model);
+    const std::string path = folder + kCompileDatabaseName;
+    std::string stored;
+    if (context.disk.ReadFile(path, stored) && stored == text) {
+        return {};
+    }
+    if (!context.disk.Exists(folder)) {
+        context.disk.MakeFolder(folder);
+    }
+    std::string why;
+    if (context.disk.ReplaceFile(path, text, &why)) {
+        return {};
+    }
+    return std::string(kCompileDatabaseName) + " not written to " + folder + ": " +
+           (why.empty() ? std::string("it cannot be written") : why);
 }

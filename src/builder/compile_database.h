@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "builder/build_context.h"
+
 struct CompileDatabaseEntry {
     std::string directory;               // the folder the tool runs in
     std::string file;                    // the source, as the tool is given it
@@ -16,3 +18,16 @@ struct CompileDatabaseEntry {
 // in UTF-8 (texts in the system code page are converted; bytes that are no UTF-8 become U+FFFD, so
 // that the file stays valid).
 std::string CompileDatabaseText(const std::vector<CompileDatabaseEntry>& commands);
+
+// The database's file name, in the configuration's output folder.
+inline constexpr const char* kCompileDatabaseName = "compile_commands.json";
+
+// An entry for every source of the active configuration that the build compiles (included in
+// the build, C or assembler), in the file list's order: the command line the build runs, split
+// as the tools' command lines are split, its paths in the spelling the machine's tools read.
+std::vector<CompileDatabaseEntry> CompileDatabaseOf(const BuildConfig& model);
+
+// Writes the database into the configuration's output folder: the new file replaces the old one
+// whole, and a file whose contents would not change is left as it is, so that editors do not
+// reload it for nothing. Empty on success, else the line that says why it was not written.
+std::string WriteCompileDatabase(BuildContext& context);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "builder/build_jobs.h"
+#include "builder/compile_database.h"
 #include "builder/output_paths.h"
 #include "builder/tool_runner.h"
 #include "config/attribute_values.h"
@@ -29,24 +30,18 @@ std::string ObjectFileFor(std::string_view relativePath) {
 
 }  // namespace
 
-std::optional<CompileCommand> PrepareCompile(BuildContext& context, const char* sectionName,
-                                             const ProjectElement* file) {
+std::optional<CompileCommand> CompileCommandFor(const BuildConfig& model, const char* sectionName,
+                                                const ProjectElement* file) {
     if (sectionName == nullptr || file == nullptr) {
         return std::nullopt;
     }
-    const BuildConfig& model = context.model;
     const ProjectElement* configuration = model.GetCurrentConfiguration();
     if (configuration == nullptr) {
         return std::nullopt;
     }
     const ProjectElement* own = file->FindChild(sectionName);
     const ProjectElement* section = own != nullptr ? own : configuration->FindChild(sectionName);
-    std::string objectFolder = ObjectFolder(model);
-    if (!context.disk.Exists(objectFolder)) {
-        context.disk.MakeFolder(objectFolder);
-    }
-
-    bool assembler = std::strcmp(sectionName, element::kAssembler) == 0;
+    const bool assembler = std::strcmp(sectionName, element::kAssembler) == 0;
     const ProjectElement* owner = own != nullptr ? own : configuration;
     const ProjectElement* levels =
         own != nullptr ? file : configuration->FindChild(element::kOutput);
@@ -57,15 +52,29 @@ std::optional<CompileCommand> PrepareCompile(BuildContext& context, const char* 
 
     CompileCommand command;
     command.source = AttributeText(file, key::kRelativePath);
-    context.host.OutputText(assembler ? "Assembling " + command.source + " ...\r\n"
-                                      : "Compiling \"" + command.source + "\" ...\r\n");
-    RunUserCommands(context, configuration, key::kBeforeCompile);
-
-    options += " " + QuotedFile(command.source) + " -o " +
-               platform::QuotedText(objectFolder + ObjectFileFor(command.source));
-    command.commandLine = LaunchedCommandLine(
-        "\"" + (assembler ? model.assemblerPath : model.compilerPath) + "\" " + options);
+    command.object = ObjectFolder(model) + ObjectFileFor(command.source);
+    options += " " + QuotedFile(command.source) + " -o " + platform::QuotedText(command.object);
+    command.commandLine =
+        "\"" + (assembler ? model.assemblerPath : model.compilerPath) + "\" " + options;
     command.folder = model.GetProjectFolder();
+    return command;
+}
+
+std::optional<CompileCommand> PrepareCompile(BuildContext& context, const char* sectionName,
+                                             const ProjectElement* file) {
+    std::optional<CompileCommand> command = CompileCommandFor(context.model, sectionName, file);
+    if (!command) {
+        return std::nullopt;
+    }
+    const std::string objectFolder = ObjectFolder(context.model);
+    if (!context.disk.Exists(objectFolder)) {
+        context.disk.MakeFolder(objectFolder);
+    }
+    const bool assembler = std::strcmp(sectionName, element::kAssembler) == 0;
+    context.host.OutputText(assembler ? "Assembling " + command->source + " ...\r\n"
+                                      : "Compiling \"" + command->source + "\" ...\r\n");
+    RunUserCommands(context, context.model.GetCurrentConfiguration(), key::kBeforeCompile);
+    command->commandLine = LaunchedCommandLine(command->commandLine);
     return command;
 }
 
@@ -104,6 +113,10 @@ int CompileSingleFile(BuildContext& context, const ProjectElement* file) {
     }
     std::string buffer(kToolBufferSize, '\0');
     context.host.BeginOutput();
+    const std::string databaseRefusal = WriteCompileDatabase(context);
+    if (!databaseRefusal.empty()) {
+        context.host.OutputText(databaseRefusal + "\r\n");
+    }
     int exitCode =
         CompileSourceFile(context, type == kFileAssembler ? element::kAssembler : element::kC, file,
                           buffer.data(), kToolBufferSize);

@@ -6,11 +6,12 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <unordered_map>
 
 #include "builder/build_jobs.h"
+#include "builder/compile_database.h"
 #include "builder/compile_queue.h"
 #include "builder/compile_step.h"
+#include "builder/file_inclusion.h"
 #include "builder/link_step.h"
 #include "builder/make_build.h"
 #include "builder/needs_compile.h"
@@ -37,45 +38,6 @@ bool HasValue(const ProjectElement* element, const char* name, const char* value
     return stored != nullptr && std::strcmp(stored, value) == 0;
 }
 
-// Whether a file takes part: the first "IncBld" other than 2 from the file upwards decides; a
-// "VEXA_FileCfg" without it counts as 0. What the elements above a file decide is the same for
-// all of their files, so it is looked up once per element: a group of 1,000 files is searched
-// for its own settings once, not 1,000 times.
-class Inclusion {
-public:
-    bool Included(const ProjectElement* file) {
-        std::optional<bool> own = Decided(file);
-        return own ? *own : Inherited(file->parent);
-    }
-
-private:
-    static std::optional<bool> Decided(const ProjectElement* element) {
-        if (const ProjectElement* settings = element->FindChild(element::kFileConfig)) {
-            int include = IntAttribute(settings, key::kIncludeInBuild);
-            if (include != 2) {
-                return include != 0;
-            }
-        }
-        return std::nullopt;
-    }
-
-    bool Inherited(const ProjectElement* element) {
-        if (element == nullptr) {
-            return true;
-        }
-        auto known = known_.find(element);
-        if (known != known_.end()) {
-            return known->second;
-        }
-        std::optional<bool> own = Decided(element);
-        const bool included = own ? *own : Inherited(element->parent);
-        known_.emplace(element, included);
-        return included;
-    }
-
-    std::unordered_map<const ProjectElement*, bool> known_;
-};
-
 // The file's own modified flag, or the first one set on the groups above it.
 int OwnFlag(const ProjectElement* file, const char* flag) {
     int own = IntAttribute(file, flag);
@@ -89,8 +51,8 @@ int OwnFlag(const ProjectElement* file, const char* flag) {
 // One error line for each source whose object another source of the build writes too: the second
 // compile would overwrite the first one's object, and the link would miss it. Names are compared
 // without regard to case, as the file system does. The count of such lines.
-int ReportObjectCollisions(BuildContext& context, const ElementList& files, Inclusion& inclusion,
-                           const std::string& outputFolder) {
+int ReportObjectCollisions(BuildContext& context, const ElementList& files,
+                           FileInclusion& inclusion, const std::string& outputFolder) {
     std::map<std::string, const ProjectElement*> owners;
     int collisions = 0;
     for (const ProjectElement* file : files) {
@@ -167,7 +129,7 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
     const ElementList files = model.files;
     context.state.compileTimes.clear();
     // What every file's checks and link list read, found once.
-    Inclusion inclusion;
+    FileInclusion inclusion;
     const std::string outputFolder = OutputFolder(model);
     const CheckFolders checkFolders = CheckFoldersOf(model);
     errors += ReportObjectCollisions(context, files, inclusion, outputFolder);
@@ -274,8 +236,18 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
         }
     }
 
+    // The language servers' view of the sources, after a build that ran a tool or when there is
+    // none yet: a build that starts no tool saw nothing change that a command line holds.
+    const bool linkModified = IntAttribute(configuration, key::kLinkModified) != 0;
+    if (linkNeeded || linkModified ||
+        !context.disk.Exists(ObjectFolder(model) + kCompileDatabaseName)) {
+        const std::string databaseRefusal = WriteCompileDatabase(context);
+        if (!databaseRefusal.empty()) {
+            host.OutputText(databaseRefusal + "\r\n");
+        }
+    }
     int result = 1;
-    if (linkNeeded || IntAttribute(configuration, key::kLinkModified) != 0) {
+    if (linkNeeded || linkModified) {
         result = LinkProject(context, errors, warnings, linkInputs, buffer.data(), kToolBufferSize);
     }
     ChangeThroughCopy(host, configuration, [&](ProjectElement& copy) {

@@ -2,6 +2,16 @@
 
 namespace platform {
 
+bool FileSystem::ReplaceFile(const std::string& path, std::string_view data, std::string* why) {
+    if (WriteFile(path, data)) {
+        return true;
+    }
+    if (why != nullptr) {
+        *why = "it cannot be written";
+    }
+    return false;
+}
+
 bool FileSystem::SetCurrentFolder(const std::string& path) {
     return platform::SetCurrentFolder(path);
 }
@@ -28,6 +38,10 @@ bool RealFileSystem::WriteFile(const std::string& path, std::string_view data) {
 
 bool RealFileSystem::RemoveFile(const std::string& path) {
     return platform::RemoveFile(path);
+}
+
+bool RealFileSystem::ReplaceFile(const std::string& path, std::string_view data, std::string* why) {
+    return ReplaceFileAtomically(path, data, why);
 }
 
 bool RealFileSystem::MakeFolder(const std::string& path) {

@@ -25,6 +25,9 @@ public:
     // Creates or truncates the file and writes data.
     virtual bool WriteFile(const std::string& path, std::string_view data) = 0;
     virtual bool RemoveFile(const std::string& path) = 0;
+    // Writes data so that a reader sees the old file or the new one whole, never a part
+    // (ReplaceFileAtomically); false with the reason in *why. A plain write by default.
+    virtual bool ReplaceFile(const std::string& path, std::string_view data, std::string* why);
     // Creates one folder level; true when the folder exists afterwards.
     virtual bool MakeFolder(const std::string& path) = 0;
     // Makes path the process's current folder, against which relative paths are read. The
@@ -43,6 +46,7 @@ public:
     bool ReadFile(const std::string& path, std::string& contents) override;
     bool WriteFile(const std::string& path, std::string_view data) override;
     bool RemoveFile(const std::string& path) override;
+    bool ReplaceFile(const std::string& path, std::string_view data, std::string* why) override;
     bool MakeFolder(const std::string& path) override;
 };
 
