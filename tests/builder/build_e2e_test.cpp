@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "builder/e2e_project.h"
 #include "platform/scoped_env.h"
@@ -92,6 +93,22 @@ TEST(BuildE2eExample, FirstBuildMakesEverythingAndTheSecondStartsNoTool) {
     ASSERT_EQ(second.status, 0) << second;
     EXPECT_EQ(second.output, "---------- Build Project: blinky, Target: Debug ----------\r\n");
     EXPECT_EQ(times(), before) << "no tool wrote anything";
+
+    // The language servers' database: what compdb prints is what the build wrote, one entry per
+    // source with the library's header folder and the object it makes.
+    LodestarResult compdb = lodestar(blinky + "\\blinky.prj", "compdb");
+    ASSERT_EQ(compdb.status, 0) << compdb;
+    std::string written;
+    ASSERT_TRUE(platform::ReadWholeFile(blinky + "\\Debug\\compile_commands.json", written));
+    EXPECT_EQ(compdb.output, written);
+    const nlohmann::json database = nlohmann::json::parse(written);
+    ASSERT_EQ(database.size(), 3u);
+    const nlohmann::json& main = database[1];
+    EXPECT_EQ(main["directory"], platform::NativePath(blinky));
+    EXPECT_EQ(main["file"], "src/main.c");
+    EXPECT_EQ(main["output"], platform::NativePath(blinky + "\\Debug\\main.o"));
+    EXPECT_THAT(main["arguments"].get<Strings>(), Contains("-I./ringbuf"));
+    EXPECT_EQ(times(), before) << "compdb builds nothing";
 }
 
 TEST_F(BuildE2eTest, TouchingOneHeaderRecompilesExactlyTheSourcesThatIncludeIt) {
