@@ -30,7 +30,7 @@ protected:
     nlohmann::json Database() const {
         std::string text;
         EXPECT_TRUE(platform::ReadWholeFile(DatabasePath(), text));
-        return nlohmann::json::parse(platform::SystemToUtf8(text));
+        return nlohmann::json::parse(text);  // UTF-8 whatever the code page
     }
     // A compile's command line as the tools read it.
     static std::vector<std::string> AsTheToolsReadIt(const std::string& commandLine) {
@@ -83,6 +83,23 @@ TEST_F(CompileDatabaseBuildTest, ItIsRewrittenOnlyWhenItChanges) {
     ASSERT_EQ(Build(), 1);
     EXPECT_NE(platform::LastWriteTime(DatabasePath()), kOld);
     EXPECT_THAT(Database()[1]["arguments"], Contains("-DOTHER"));
+}
+
+// Blanks, quotes, a leading "-" and Chinese in a name: the entry names the file the compile read.
+TEST_F(CompileDatabaseBuildTest, NamesOfEveryKindComeBackWhole) {
+    // Literals are in the system's code page, as the names the host gives are.
+#ifdef _WIN32  // no quotes in Windows file names
+    const std::string name = "src\\my 'q' 源.c";
+#else
+    const std::string name = "src\\my \"q\" 源.c";
+#endif
+    Source(name);
+    Source("-dash.c");
+    ASSERT_EQ(Build(), 1) << Output();
+    const nlohmann::json database = Database();
+    ASSERT_EQ(database.size(), 5u);
+    EXPECT_EQ(database[3]["file"], platform::SystemToUtf8(platform::NativePath(name)));
+    EXPECT_EQ(database[4]["file"], platform::NativePath(".\\-dash.c"));
 }
 
 TEST_F(CompileDatabaseBuildTest, AFolderThatCannotTakeItIsSaidOnceAndTheBuildStands) {
