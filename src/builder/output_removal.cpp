@@ -15,12 +15,13 @@ void RemoveBuildOutputs(BuildContext& context) {
         return;
     }
     disk.SetCurrentFolder(model.GetProjectFolder());
+    const std::string outputFolder = OutputFolder(model);
     for (const ProjectElement* file : model.files) {
         int type = 0;
         file->GetAttributeInt(key::kFileType, &type);
         const char* object = file->GetAttribute(key::kObject);
         if (IsSourceType(type) && object != nullptr && *object != '\0') {
-            disk.RemoveFile(ObjectPathOf(model, file));
+            disk.RemoveFile(ObjectPathIn(outputFolder, file));
         }
     }
     std::string image = OutputPath(model);

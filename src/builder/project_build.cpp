@@ -240,7 +240,7 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
     // none yet: a build that starts no tool saw nothing change that a command line holds.
     const bool linkModified = IntAttribute(configuration, key::kLinkModified) != 0;
     if (linkNeeded || linkModified ||
-        !context.disk.Exists(ObjectFolder(model) + kCompileDatabaseName)) {
+        !context.disk.Exists(checkFolders.objects + kCompileDatabaseName)) {
         const std::string databaseRefusal = WriteCompileDatabase(context);
         if (!databaseRefusal.empty()) {
             host.OutputText(databaseRefusal + "\r\n");
