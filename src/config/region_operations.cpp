@@ -23,21 +23,13 @@ void SetInternalFromDevice(const DeviceCopy& device, ProjectElement* configurati
     if (configuration == nullptr) {
         return;
     }
-    std::string cpu = DeviceValue(device, device_property::kCpu).value_or("");
-    std::size_t found = cpu.find(key);
-    if (found == std::string::npos) {
+    std::optional<std::string> range = DeviceCpuItem(device, key);
+    if (!range) {
         return;
-    }
-    std::string_view rest = std::string_view(cpu).substr(found);
-    std::size_t open = rest.find('(');
-    std::size_t close = rest.find(')');
-    std::string_view range;
-    if (open != std::string_view::npos && close != std::string_view::npos && open < close) {
-        range = rest.substr(open + 1, close - open - 1);
     }
     std::uint32_t first = 0;
     std::uint32_t last = 0;
-    ScanText(range, "%i-%i", &first, &last);
+    ScanText(*range, "%i-%i", &first, &last);
     char text[64];
     std::snprintf(text, sizeof text, "1,0x%08x,0x%08x,1#0,-1,0,0", static_cast<unsigned>(first),
                   static_cast<unsigned>(last - first + 1));
