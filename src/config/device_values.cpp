@@ -23,6 +23,17 @@ const char* MatchProperty(const char* property, std::string_view key) {
     return length > key.size() ? property + key.size() + 1 : property + length;
 }
 
+// The record's property texts, in their order.
+std::vector<std::string> PropertiesOf(const DeviceRecord& record) {
+    std::vector<std::string> properties;
+    if (record.properties != nullptr) {
+        for (const char* const* entry = record.properties; *entry != nullptr; ++entry) {
+            properties.emplace_back(*entry);
+        }
+    }
+    return properties;
+}
+
 }  // namespace
 
 const char* GetDeviceValue(const DeviceRecord* device, const char* key) {
@@ -51,11 +62,7 @@ DeviceCopy CopyDevice(const DeviceRecord& record) {
     copy.vendor = TextOrEmpty(record.vendor);
     copy.name = TextOrEmpty(record.name);
     copy.value = record.value;
-    if (record.properties != nullptr) {
-        for (const char* const* entry = record.properties; *entry != nullptr; ++entry) {
-            copy.properties.emplace_back(*entry);
-        }
-    }
+    copy.properties = PropertiesOf(record);
     copy.value16 = record.value16;
     return copy;
 }
@@ -97,12 +104,7 @@ void HeldDeviceRecord::Take(const DeviceRecord& record) {
     vendor_ = TextOrEmpty(record.vendor);
     name_ = TextOrEmpty(record.name);
     toolchainKey_ = TextOrEmpty(record.toolchainKey);
-    properties_.clear();
-    if (record.properties != nullptr) {
-        for (const char* const* entry = record.properties; *entry != nullptr; ++entry) {
-            properties_.emplace_back(*entry);
-        }
-    }
+    properties_ = PropertiesOf(record);
     pointers_.clear();
     for (const std::string& property : properties_) {
         pointers_.push_back(property.c_str());
