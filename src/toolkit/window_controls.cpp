@@ -20,6 +20,13 @@ private:
 
 }  // namespace
 
+std::string WindowText(HWND window) {
+    const int length = GetWindowTextLengthA(window);
+    std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
+    GetWindowTextA(window, text.data(), length + 1);
+    return text.data();
+}
+
 bool WindowControls::Exists(int id) const {
     return Item(id) != nullptr;
 }
@@ -32,13 +39,7 @@ bool WindowControls::IsListBox(HWND item) const {
 
 std::string WindowControls::Text(int id) const {
     HWND item = Item(id);
-    if (item == nullptr) {
-        return {};
-    }
-    const int length = GetWindowTextLengthA(item);
-    std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
-    GetWindowTextA(item, text.data(), length + 1);
-    return text.data();
+    return item != nullptr ? WindowText(item) : std::string();
 }
 
 void WindowControls::SetText(int id, const std::string& text) {

@@ -2,10 +2,15 @@
 // take texts; check boxes and radio buttons check states; combo boxes and list boxes entries.
 #pragma once
 
+#include <string>
+
 #include "settings/controls.h"
 #include "toolkit/win32.h"
 
 namespace toolkit {
+
+// The text of a window of this process: a control's contents, a dialog's caption.
+std::string WindowText(HWND window);
 
 class WindowControls final : public Controls {
 public:

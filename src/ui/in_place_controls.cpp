@@ -1,8 +1,7 @@
 #include "ui/in_place_controls.h"
 
-#include <vector>
-
 #include "toolkit/module.h"
+#include "toolkit/window_controls.h"
 
 namespace ui {
 
@@ -115,10 +114,7 @@ void CInPlaceEdit::Show(const RECT& rect, const std::string& text) {
 }
 
 std::string CInPlaceEdit::Text() const {
-    const int length = GetWindowTextLengthA(Window());
-    std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
-    GetWindowTextA(Window(), text.data(), length + 1);
-    return text.data();
+    return toolkit::WindowText(Window());
 }
 
 void CInPlaceEdit::PutText(const std::string& text) {

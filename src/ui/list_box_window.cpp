@@ -82,12 +82,15 @@ int ListBoxExWindow::ItemAt(POINT point) const {
     return item;
 }
 
-void ListBoxExWindow::PlaceEditor() {
+InPlaceEditorPlace ListBoxExWindow::EditorPlace() const {
     RECT item{};
     SendMessageA(list_, LB_GETITEMRECT, static_cast<WPARAM>(model_.EditedIndex()),
                  reinterpret_cast<LPARAM>(&item));
-    const InPlaceEditorPlace place =
-        PlaceInPlaceEditor(ToListRect(item), model_.ShowsBrowseButton());
+    return PlaceInPlaceEditor(ToListRect(item), model_.ShowsBrowseButton());
+}
+
+void ListBoxExWindow::PlaceEditor() {
+    const InPlaceEditorPlace place = EditorPlace();
     editor_.ShowAt(ToRect(place.editor));
     if (model_.ShowsBrowseButton()) {
         button_.ShowAt(ToRect(place.button));
@@ -106,11 +109,7 @@ void ListBoxExWindow::SelectionChanged() {
 
 void ListBoxExWindow::EditorOpened() {
     SendMessageA(list_, LB_SETCURSEL, static_cast<WPARAM>(model_.EditedIndex()), 0);
-    RECT item{};
-    SendMessageA(list_, LB_GETITEMRECT, static_cast<WPARAM>(model_.EditedIndex()),
-                 reinterpret_cast<LPARAM>(&item));
-    const InPlaceEditorPlace place =
-        PlaceInPlaceEditor(ToListRect(item), model_.ShowsBrowseButton());
+    const InPlaceEditorPlace place = EditorPlace();
     if (model_.ShowsBrowseButton()) {
         button_.ShowAt(ToRect(place.button));
     }

@@ -41,6 +41,8 @@ private:
     // The item under a point of the list's client area; -1 below the items.
     int ItemAt(POINT point) const;
     int ItemHeight() const;
+    // Where the editor and its button go over the item being edited.
+    InPlaceEditorPlace EditorPlace() const;
     void PlaceEditor();
     void DrawItem(const DRAWITEMSTRUCT& item);
     LRESULT OnDragList(const DRAGLISTINFO& info);

@@ -1,8 +1,7 @@
 #include "ui/list_button_bar.h"
 
-#include <vector>
-
 #include "toolkit/module.h"
+#include "toolkit/window_controls.h"
 #include "ui/button_strip.h"
 
 namespace ui {
@@ -25,13 +24,6 @@ bool RegisterBarClass(WNDPROC procedure) {
     return registered;
 }
 
-std::string TextOf(HWND window) {
-    const int length = GetWindowTextLengthA(window);
-    std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
-    GetWindowTextA(window, text.data(), length + 1);
-    return text.data();
-}
-
 }  // namespace
 
 CListButtonBar::~CListButtonBar() {
@@ -45,7 +37,7 @@ bool CListButtonBar::Create(HWND groupBox, CListBoxEx& model, HWND list) {
     model_ = &model;
     list_ = list;
     HWND dialog = GetParent(groupBox);
-    text_ = TextOf(groupBox);
+    text_ = toolkit::WindowText(groupBox);
     font_ = reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0));
     RECT rect{};
     GetWindowRect(groupBox, &rect);

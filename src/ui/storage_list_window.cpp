@@ -4,19 +4,13 @@
 #include <vector>
 
 #include "toolkit/popup_menu.h"
+#include "toolkit/window_controls.h"
 
 namespace ui {
 
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
-
-std::string TextOf(HWND window) {
-    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 }  // namespace
 
@@ -173,7 +167,7 @@ void StorageListWindow::Commit() {
     if (editing_ == Editing::None) {
         return;
     }
-    const std::string text = editing_ == Editing::Text ? TextOf(edit_) : combo_.Text();
+    const std::string text = editing_ == Editing::Text ? toolkit::WindowText(edit_) : combo_.Text();
     // Hidden, not destroyed: the editor is still inside its own notification.
     editing_ = Editing::None;
     if (edit_ != nullptr) {

@@ -12,6 +12,9 @@ const DeviceRecord* g_selection = nullptr;
 
 void* CreateSelectionWindow(const char* vendor, const char* device, std::uint32_t, const char*,
                             void* parent) {
+    if (const DeviceRecord* record = FindDevice(device)) {
+        Select(record);
+    }
     return OpenSelectionWindow(vendor, device, parent);
 }
 

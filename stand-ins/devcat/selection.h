@@ -9,6 +9,6 @@ void Select(const DeviceRecord* device);
 // The device of that name, or null.
 const DeviceRecord* FindDevice(const char* name);
 
-// The selection window for table entry 5: on Windows a top-level window with the vendors and
-// their devices, the device named preselected; elsewhere no window, only the preselection.
+// The selection window for table entry 5, once the device named is the selection: on Windows a
+// top-level window with the vendors and their devices, that device chosen; elsewhere none.
 void* OpenSelectionWindow(const char* vendor, const char* device, void* parent);

@@ -1,9 +1,7 @@
-// Without windows the catalogue only preselects the device it is given.
+// Without windows the catalogue has no selection window: asking for one only preselects the
+// device named (devcat.cpp).
 #include "selection.h"
 
-void* OpenSelectionWindow(const char*, const char* device, void*) {
-    if (const DeviceRecord* record = FindDevice(device)) {
-        Select(record);
-    }
+void* OpenSelectionWindow(const char*, const char*, void*) {
     return nullptr;
 }

@@ -148,9 +148,6 @@ bool RegisterOnce() {
 }  // namespace
 
 void* OpenSelectionWindow(const char* vendor, const char* device, void* parent) {
-    if (const DeviceRecord* record = FindDevice(device)) {
-        Select(record);
-    }
     if (!RegisterOnce()) {
         return nullptr;
     }
