@@ -36,10 +36,10 @@ public:
     };
 
     // configurationCopy is the deep copy that project mode's pages edit (the caller owns it);
-    // element is the file or group of the other modes.
+    // element is the file or group of the other modes. The title names the configuration, the
+    // file or the group.
     CVexaGccSettingDlg(SettingsContext& context, ProjectElement* configuration,
-                       ProjectElement* configurationCopy, ProjectElement* element, int mode,
-                       std::string title);
+                       ProjectElement* configurationCopy, ProjectElement* element, int mode);
     ~CVexaGccSettingDlg();
     CVexaGccSettingDlg(const CVexaGccSettingDlg&) = delete;
     CVexaGccSettingDlg& operator=(const CVexaGccSettingDlg&) = delete;
