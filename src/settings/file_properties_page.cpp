@@ -129,14 +129,10 @@ void CPropertiePage::LoadFromElement() {
     const char* storedType = file_ != nullptr ? file_->GetAttribute(key::kFileType) : nullptr;
     if (storedType != nullptr) {
         file_->GetAttributeInt(key::kFileType, &fileType);
-        kindIndex = KindIndexOf(fileType);
-    } else if (file_ != nullptr && file_->name.Equals(element::kHeader)) {
-        fileType = 4;
-        kindIndex = 3;
     } else {
-        fileType = 5;
-        kindIndex = 7;
+        fileType = file_ != nullptr && file_->name.Equals(element::kHeader) ? 4 : 5;
     }
+    kindIndex = KindIndexOf(fileType);
     controls().SetItems(kKind, {std::begin(kKindNames), std::end(kKindNames)});
     // The page shows the kind; it stores no change of it.
     EnableItem(kKind, false);

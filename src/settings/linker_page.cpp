@@ -78,12 +78,6 @@ Change ChangeOf(int id, ControlEvent event) {
     }
 }
 
-std::string FormatAddress(std::uint32_t address) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08x", static_cast<unsigned>(address));
-    return text;
-}
-
 // The address an "IROM" or "IRAM" list's first record starts at.
 std::uint32_t FirstRegionStart(const ProjectElement* configuration, const char* key) {
     MemoryRegion regions[2]{};
@@ -152,7 +146,7 @@ void CLinkerPage::WriteAddresses() {
         // An empty text or one that is no number leaves the stored address as it was.
         refused_[i] = addresses[i].empty() || ParseNumber(addresses[i], 0, &value) != 0;
         if (!refused_[i]) {
-            linker_->SetAttribute(kAddressFields[i].key, FormatAddress(value).c_str());
+            linker_->SetAttribute(kAddressFields[i].key, AddressText(value).c_str());
         }
     }
 }
@@ -162,7 +156,7 @@ void CLinkerPage::ShowStoredAddresses() {
         if (const char* stored = linker_->GetAttribute(kAddressFields[i].key)) {
             std::uint32_t value = 0;
             ScanText(stored, "%x", &value);
-            addresses[i] = FormatAddress(value);
+            addresses[i] = AddressText(value);
         }
         refused_[i] = false;
     }
@@ -192,13 +186,13 @@ void CLinkerPage::LoadFromElement() {
 
     // The addresses the section holds; a missing one is the start of the first internal ROM or
     // RAM region, or 0 for BSS, and is stored.
-    addresses = {FormatAddress(0), FormatAddress(0), FormatAddress(0)};
+    addresses = {AddressText(0), AddressText(0), AddressText(0)};
     ShowStoredAddresses();
     const std::uint32_t defaults[] = {FirstRegionStart(configuration_, key::kInternalRom),
                                       FirstRegionStart(configuration_, key::kInternalRam), 0};
     for (std::size_t i = 0; i < addresses.size(); ++i) {
         if (linker_->GetAttribute(kAddressFields[i].key) == nullptr) {
-            addresses[i] = FormatAddress(defaults[i]);
+            addresses[i] = AddressText(defaults[i]);
             linker_->SetAttribute(kAddressFields[i].key, addresses[i].c_str());
         }
     }
@@ -349,7 +343,7 @@ void CLinkerPage::ReportRefusedAddresses() {
         const char* stored = linker_->GetAttribute(kAddressFields[i].key);
         std::uint32_t value = 0;
         ScanText(TextOrEmpty(stored), "%x", &value);
-        ShowMessage(RefusedAddressMessage(kAddressFields[i].name, FormatAddress(value)));
+        ShowMessage(RefusedAddressMessage(kAddressFields[i].name, AddressText(value)));
     }
     if (any) {
         // The edits show what is stored.

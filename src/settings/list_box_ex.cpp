@@ -28,12 +28,17 @@ void CListBoxEx::SelectionChanged() {
     }
 }
 
-void CListBoxEx::SetItems(const std::vector<std::string>& texts) {
-    const bool wasEditing = Editing();
+void CListBoxEx::CloseEditor() {
     edited_ = -1;
     editedIsNew_ = false;
-    if (wasEditing && view_ != nullptr) {
+    if (view_ != nullptr) {
         view_->EditorClosed();
+    }
+}
+
+void CListBoxEx::SetItems(const std::vector<std::string>& texts) {
+    if (Editing()) {
+        CloseEditor();
     }
     items_ = texts;
     current_ = items_.empty() ? -1 : 0;
@@ -99,11 +104,7 @@ void CListBoxEx::EndEdit(bool cancelled) {
     }
     const int index = edited_;
     const bool created = editedIsNew_;
-    edited_ = -1;
-    editedIsNew_ = false;
-    if (view_ != nullptr) {
-        view_->EditorClosed();
-    }
+    CloseEditor();
     if (cancelled ? created : editorText_.empty()) {
         EraseItem(index);
     } else {
@@ -249,11 +250,7 @@ void CListBoxEx::OnBarCommand(int button) {
             if (Editing()) {
                 // The edited item is the selected one; it goes whatever was typed into it.
                 const int index = edited_;
-                edited_ = -1;
-                editedIsNew_ = false;
-                if (view_ != nullptr) {
-                    view_->EditorClosed();
-                }
+                CloseEditor();
                 EraseItem(index);
                 ItemsChanged();
             } else {

@@ -141,6 +141,9 @@ public:
     virtual void OnBrowse(int index);
 
 private:
+    // The open edit ends without touching the items: no item is edited and the view hides the
+    // editor.
+    void CloseEditor();
     void Swap(int a, int b);
     void EraseItem(int index);
     void ItemsChanged();

@@ -1,5 +1,7 @@
 #include "settings/number_text.h"
 
+#include <cstdio>
+
 namespace {
 
 int Digit(char c, bool hexadecimal) {
@@ -39,4 +41,10 @@ int ParseNumber(std::string_view text, int which, std::uint32_t* out) {
         *out = static_cast<std::uint32_t>(value);
     }
     return 0;
+}
+
+std::string AddressText(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08x", static_cast<unsigned>(value));
+    return text;
 }

@@ -7,7 +7,6 @@
 #include "config/region_operations.h"
 #include "config/section_compare.h"
 #include "config/settings_keys.h"
-#include "platform/path_parts.h"
 #include "settings/settings_changed.h"
 
 namespace {
@@ -25,10 +24,6 @@ struct ElementCopy {
     ElementCopy& operator=(const ElementCopy&) = delete;
     ProjectElement* copy;
 };
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
 
 // Whether the element has settings of its own after its sheet closed.
 int LocalConfiguration(const ProjectElement& element) {
@@ -62,8 +57,6 @@ int ShowProjectSettings(SettingsContext& context, SheetWindows& windows, bool& c
     if (configuration == nullptr) {
         return -1;
     }
-    const std::string title =
-        "VEXA-GCC目标工程配置" + Quoted(AttributeText(configuration, key::kName));
     if (configuration->FindChild(element::kOutput) == nullptr) {
         context.host.ShowMessage(kOldConfigurationMessage);
         SetUpNewElement(context.host, context.model, context.disk, configuration);
@@ -74,7 +67,7 @@ int ShowProjectSettings(SettingsContext& context, SheetWindows& windows, bool& c
         return -1;
     }
     CVexaGccSettingDlg sheet(context, configuration, copy.copy, nullptr,
-                             CVexaGccSettingDlg::kProjectMode, title);
+                             CVexaGccSettingDlg::kProjectMode);
     if (sheet.Pages().empty()) {
         return -1;
     }
@@ -113,16 +106,13 @@ int ShowElementSettings(SettingsContext& context, SheetWindows& windows, Project
             mode = element->name.Equals(element::kHeader) ? 4 : 5;
         }
     }
-    const std::string title =
-        "VEXA-GCC配置文件" +
-        Quoted(platform::FileNameOf(AttributeText(element, key::kRelativePath)));
     ProjectElement* configuration = context.model.GetCurrentConfiguration();
     if (configuration == nullptr) {
         return -1;
     }
     RefreshInternalRegions(context.host, context.model, configuration);
     {
-        CVexaGccSettingDlg sheet(context, configuration, nullptr, element, mode, title);
+        CVexaGccSettingDlg sheet(context, configuration, nullptr, element, mode);
         windows.Run(sheet);
     }
     const int local = LocalConfiguration(*element);

@@ -55,13 +55,12 @@ void ProvideSourceSection(SettingsContext& context, ProjectElement* element, con
 
 CVexaGccSettingDlg::CVexaGccSettingDlg(SettingsContext& context, ProjectElement* configuration,
                                        ProjectElement* configurationCopy, ProjectElement* element,
-                                       int mode, std::string title)
+                                       int mode)
     : context_(context),
       configuration_(configuration),
       configurationCopy_(configurationCopy),
       element_(element),
-      mode_(mode),
-      title_(std::move(title)) {
+      mode_(mode) {
     if (ProjectMode()) {
         SetUpProjectPages();
     } else if (element_ != nullptr) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "config/settings_keys.h"
 #include "settings/device_page.h"
 #include "settings/property_page.h"
 #include "settings/settings_context.h"
@@ -23,8 +24,9 @@ public:
     static constexpr int kDefaultValuesButton = 1047;
     static constexpr int kDefaultValuesLeft = 250;
     // The configuration's sections that project mode copies, in the order they are written back.
-    static constexpr std::array<const char*, 6> kSections = {
-        "VEXA_Output", "VEXA_User", "VEXA_CParam", "VEXA_AsmParam", "VEXA_Linker", "VEXA_Debug"};
+    static constexpr std::array<const char*, 6> kSections = {element::kOutput, element::kUser,
+                                                             element::kC,      element::kAssembler,
+                                                             element::kLinker, element::kDebug};
     // Their places in kSections.
     enum Section : std::size_t {
         kOutputSection,
@@ -36,10 +38,10 @@ public:
     };
 
     // configurationCopy is the deep copy that project mode's pages edit (the caller owns it);
-    // element is the file or group of the other modes.
+    // element is the file or group of the other modes. The title names the configuration, the
+    // file or the group.
     CVexaGccSettingDlg(SettingsContext& context, ProjectElement* configuration,
-                       ProjectElement* configurationCopy, ProjectElement* element, int mode,
-                       std::string title);
+                       ProjectElement* configurationCopy, ProjectElement* element, int mode);
     ~CVexaGccSettingDlg();
     CVexaGccSettingDlg(const CVexaGccSettingDlg&) = delete;
     CVexaGccSettingDlg& operator=(const CVexaGccSettingDlg&) = delete;

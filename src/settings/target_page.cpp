@@ -36,12 +36,6 @@ constexpr RegionList kLists[] = {
     {key::kInternalRam, 8, 2},
 };
 
-std::string Hex(std::uint32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08x", static_cast<unsigned>(value));
-    return text;
-}
-
 std::string Megahertz(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%4f", value);
@@ -157,8 +151,8 @@ void CTargetPage::LoadFromElement() {
         const MemoryRegion& region = records[i];
         const bool shown = region.enabled != 0 || (region.start != 0 && region.length != 0);
         enabled[i] = region.enabled != 0 ? kChecked : kUnchecked;
-        starts[i] = shown ? Hex(region.start) : std::string();
-        lengths[i] = shown ? Hex(region.length) : std::string();
+        starts[i] = shown ? AddressText(region.start) : std::string();
+        lengths[i] = shown ? AddressText(region.length) : std::string();
         if (i < kRomRegions) {
             if (region.enabled != 0 && region.flag != 0) {
                 startup = static_cast<int>(i);

@@ -3,25 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "settings/file_properties_page.h"
-#include "support/fake_controls.h"
+#include "support/fake_page_site.h"
 #include "support/plugin_fixture.h"
 
 namespace {
 
 using ::testing::ElementsAre;
 using Page = CPropertiePage;
-
-class Site final : public PageSite {
-public:
-    Controls& DialogControls() override { return controls; }
-    platform::WindowHandle DialogWindow() override { return nullptr; }
-    void EndDialog(int) override {}
-    void SetPageModified() override {}
-    void SendSettingsApplied() override {}
-    FakeControls controls{Page::kPath, Page::kKind,           Page::kSize,
-                          Page::kDate, Page::kIncludeInBuild, Page::kAlwaysBuild,
-                          Page::kCode, Page::kZeroData,       Page::kOtherData};
-};
 
 class FilePropertiesTest : public PluginTest {
 protected:
@@ -34,7 +22,9 @@ protected:
     // A page over a file element, shown as the sheet first shows it.
     std::unique_ptr<Page> Open(ProjectElement* file) {
         auto page = std::make_unique<Page>(context, debug, file, true);
-        site = std::make_unique<Site>();
+        site = std::make_unique<FakePageSite>(std::initializer_list<int>{
+            Page::kPath, Page::kKind, Page::kSize, Page::kDate, Page::kIncludeInBuild,
+            Page::kAlwaysBuild, Page::kCode, Page::kZeroData, Page::kOtherData});
         page->AttachPage(site.get());
         page->OnInitDialog();
         page->OnSetActive();
@@ -44,7 +34,7 @@ protected:
 
     ProjectElement* debug;
     SettingsContext context{config(), TheApp().host, TheApp().disk};
-    std::unique_ptr<Site> site;
+    std::unique_ptr<FakePageSite> site;
 };
 
 TEST_F(FilePropertiesTest, TheKindFollowsTheStoredFileType) {

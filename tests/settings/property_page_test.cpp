@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "settings/property_page.h"
-#include "support/fake_controls.h"
+#include "support/fake_page_site.h"
 
 namespace {
 
@@ -28,19 +28,6 @@ public:
     std::string stored = "stored";
 };
 
-class Site final : public PageSite {
-public:
-    Controls& DialogControls() override { return controls; }
-    platform::WindowHandle DialogWindow() override { return nullptr; }
-    void EndDialog(int) override {}
-    void SetPageModified() override { applyEnabled = true; }
-    void SendSettingsApplied() override { ++applied; }
-
-    FakeControls controls{10};
-    bool applyEnabled = false;
-    int applied = 0;
-};
-
 class PropertyPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,7 +35,7 @@ protected:
         page.OnInitDialog();
     }
     CountingPage page;
-    Site site;
+    FakePageSite site{10};
 };
 
 TEST_F(PropertyPageTest, AnUnchangedPageIsNeitherSavedNorApplied) {
@@ -58,14 +45,14 @@ TEST_F(PropertyPageTest, AnUnchangedPageIsNeitherSavedNorApplied) {
     EXPECT_TRUE(page.OnApply());
     EXPECT_THAT(page.log, ElementsAre("load"));
     EXPECT_EQ(site.applied, 0);
-    EXPECT_FALSE(site.applyEnabled);
+    EXPECT_FALSE(site.modified);
 }
 
 TEST_F(PropertyPageTest, AChangedPageSavesOnLeavingAndTellsTheSheetOnApply) {
     page.OnSetActive();
     site.controls.SetText(10, "typed");
     page.OnModify();
-    EXPECT_TRUE(site.applyEnabled);
+    EXPECT_TRUE(site.modified);
     EXPECT_TRUE(page.OnKillActive());
     EXPECT_EQ(page.stored, "typed");
     EXPECT_TRUE(page.OnApply());

@@ -3,7 +3,7 @@
 
 #include "config/user_commands.h"
 #include "settings/user_page.h"
-#include "support/fake_controls.h"
+#include "support/fake_page_site.h"
 #include "support/plugin_fixture.h"
 
 namespace {
@@ -60,19 +60,9 @@ protected:
         PluginTest::TearDown();
     }
 
-    class Site final : public PageSite {
-    public:
-        Controls& DialogControls() override { return controls; }
-        platform::WindowHandle DialogWindow() override { return nullptr; }
-        void EndDialog(int) override {}
-        void SetPageModified() override {}
-        void SendSettingsApplied() override {}
-        FakeControls controls;
-    };
-
     SettingsContext context{config(), TheApp().host, TheApp().disk};
     ProjectElement* section = nullptr;
-    Site site;
+    FakePageSite site;
     std::unique_ptr<CUserPage> page;
 };
 
