@@ -11,9 +11,7 @@ namespace {
 
 constexpr std::uint64_t kLinkerRamOffset = 0x800000;
 
-constexpr const char* kRegionNames[] = {"XROM1", "XROM2", "XROM3", "IROM1", "IROM2",
-                                        "XRAM1", "XRAM2", "XRAM3", "IRAM1", "IRAM2"};
-constexpr std::size_t kFirstExternalRam = 5;
+constexpr std::size_t kFirstExternalRam = kFirstRamRegion;
 constexpr std::size_t kFirstInternalRam = 8;
 
 // Where address lies in the region (at its start or its alias); none when outside.

@@ -5,6 +5,12 @@
 #include <string>
 #include <string_view>
 
+// The names of a configuration's ten regions in the order of their records: the ROM regions
+// (external, then internal) before the RAM regions, which begin at kFirstRamRegion.
+inline constexpr const char* kRegionNames[] = {"XROM1", "XROM2", "XROM3", "IROM1", "IROM2",
+                                               "XRAM1", "XRAM2", "XRAM3", "IRAM1", "IRAM2"};
+inline constexpr int kFirstRamRegion = 5;
+
 struct MemoryRegion {
     int enabled = 0;
     std::uint32_t start = 0;

@@ -13,11 +13,6 @@ namespace {
 constexpr const char* kInvalidRegionMessage = "该存储空间为无效区域，不能选择";
 constexpr const char* kDefaultEntry = "<default>";
 
-// The ten regions in the order of the records, and where the RAM regions begin.
-constexpr const char* kRegionNames[] = {"XROM1", "XROM2", "XROM3", "IROM1", "IROM2",
-                                        "XRAM1", "XRAM2", "XRAM3", "IRAM1", "IRAM2"};
-constexpr int kFirstRam = 5;
-
 bool IsUnspecified(const MemoryRegion& region) {
     return region.start == 0 && region.length == 0;
 }
@@ -94,14 +89,14 @@ const MemoryRegion* CPropertiePage::RegionOfEntry(int listId, int entry) const {
     if (entry <= 0) {
         return nullptr;
     }
-    const int first = listId == kCode ? 0 : kFirstRam;
+    const int first = listId == kCode ? 0 : kFirstRamRegion;
     const int index = first + entry - 1;
     return index < static_cast<int>(regions.size()) ? &regions[index] : nullptr;
 }
 
 void CPropertiePage::FillPlacementList(int listId, const char* key) {
     std::vector<std::string> entries{kDefaultEntry};
-    for (int i = listId == kCode ? 0 : kFirstRam; i < static_cast<int>(regions.size()); ++i) {
+    for (int i = listId == kCode ? 0 : kFirstRamRegion; i < static_cast<int>(regions.size()); ++i) {
         entries.push_back(RegionEntry(kRegionNames[i], regions[i]));
     }
     controls().SetItems(listId, entries);
@@ -163,8 +158,8 @@ void CPropertiePage::LoadFromElement() {
         EnableItem(list, linkOnly);
     }
     regions = {};
-    ReadRegions(configurationCopy_, &regions[0], &regions[kFirstRam], &regions[3],
-                &regions[kFirstRam + 3]);
+    ReadRegions(configurationCopy_, &regions[0], &regions[kFirstRamRegion], &regions[3],
+                &regions[kFirstRamRegion + 3]);
     FillPlacementList(kCode, key::kCodeRegion);
     FillPlacementList(kZeroData, key::kZeroDataRegion);
     FillPlacementList(kOtherData, key::kOtherDataRegion);
