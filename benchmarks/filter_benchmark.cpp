@@ -36,6 +36,22 @@ Outcome WithEngine(const std::string& log) {
     return {filter.Result(), filter.Errors(), filter.Warnings()};
 }
 
+// One rewritten line into out: counted and its path fixed as the filter does.
+void AddLine(Outcome& out, std::string& text) {
+    switch (ClassifyLine(text, "error:", "warning:")) {
+        case LineKind::kError:
+            ++out.errors;
+            break;
+        case LineKind::kWarning:
+            ++out.warnings;
+            break;
+        case LineKind::kPlain:
+            break;
+    }
+    FixRelativePath(text, kBase);
+    out.text += text;
+}
+
 // The same work with std::regex: lines cut and locations rewritten by the same expressions, each
 // line counted and its path fixed as the filter does.
 Outcome WithStdRegex(const std::string& log) {
@@ -58,18 +74,7 @@ Outcome WithStdRegex(const std::string& log) {
         } else {
             text.assign(at, end);
         }
-        switch (ClassifyLine(text, "error:", "warning:")) {
-            case LineKind::kError:
-                ++out.errors;
-                break;
-            case LineKind::kWarning:
-                ++out.warnings;
-                break;
-            case LineKind::kPlain:
-                break;
-        }
-        FixRelativePath(text, kBase);
-        out.text += text;
+        AddLine(out, text);
         at = end;
     }
     return out;
@@ -104,18 +109,7 @@ Outcome WithRe2(const std::string& log) {
         } else {
             text.assign(current.data(), current.size());
         }
-        switch (ClassifyLine(text, "error:", "warning:")) {
-            case LineKind::kError:
-                ++out.errors;
-                break;
-            case LineKind::kWarning:
-                ++out.warnings;
-                break;
-            case LineKind::kPlain:
-                break;
-        }
-        FixRelativePath(text, kBase);
-        out.text += text;
+        AddLine(out, text);
     }
     return out;
 }

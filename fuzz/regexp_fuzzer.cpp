@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_input.h"
 #include "reference_matcher.h"
 #include "regexp/char_source.h"
 #include "regexp/diagnostic_filter.h"
@@ -27,26 +28,6 @@ namespace {
 constexpr int kMaxClosures = 3;
 constexpr std::size_t kMaxText = 128;
 constexpr std::size_t kMaxTextForMostClosures = 48;
-
-struct Reader {
-    const std::uint8_t* data;
-    std::size_t size;
-
-    std::uint8_t Byte() {
-        if (size == 0) {
-            return 0;
-        }
-        --size;
-        return *data++;
-    }
-    std::string_view Take(std::size_t n) {
-        n = n < size ? n : size;
-        std::string_view part(reinterpret_cast<const char*>(data), n);
-        data += n;
-        size -= n;
-        return part;
-    }
-};
 
 // A source the engine can only read through GetAt.
 class Wrapped final : public CharSource {
@@ -67,7 +48,7 @@ void Check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Reader in{data, size};
+    FuzzInput in(data, size);
     const std::uint8_t flags = in.Byte();
     const std::string_view patternPart = in.Take(in.Byte());
     const std::string templatePart(in.Take(in.Byte()));

@@ -78,27 +78,10 @@ void StorePrerequisites(CommandContext& context, ProjectElement& file) {
     if (paths.empty()) {
         return;
     }
-    std::vector<std::string> before;
-    for (ProjectElement* child = file.firstChild; child != nullptr; child = child->nextSibling) {
-        if (child->name.Equals(kDependencyElement)) {
-            const char* path = child->GetAttribute(kRelativePathAttribute);
-            before.emplace_back(path != nullptr ? path : "");
-        }
-    }
-    if (before == paths) {
+    if (DependencyPaths(file) == paths) {
         return;
     }
-    for (ProjectElement* child = file.firstChild; child != nullptr;) {
-        ProjectElement* next = child->nextSibling;
-        if (child->name.Equals(kDependencyElement)) {
-            file.DetachChild(child);
-            ProjectElement::Delete(child);
-        }
-        child = next;
-    }
-    for (const std::string& path : paths) {
-        AppendNamed(file, kDependencyElement, kRelativePathAttribute, path);
-    }
+    ReplaceDependencies(file, paths);
     MarkDependenciesChanged();
 }
 

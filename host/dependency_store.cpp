@@ -8,7 +8,19 @@ namespace {
 // The largest log that is read; one beyond it is taken as damaged and rebuilt.
 constexpr std::uint64_t kMaxLogSize = 256ull * 1024 * 1024;
 
-std::vector<std::string> ChildPaths(const ProjectElement& file) {
+int FileType(const ProjectElement& file) {
+    int type = 0;
+    file.GetAttributeInt("FileType", &type);
+    return type;
+}
+
+}  // namespace
+
+std::string DependencyLogPath(const std::string& projectFile) {
+    return platform::FinalFilePath(projectFile) + ".deps";
+}
+
+std::vector<std::string> DependencyPaths(const ProjectElement& file) {
     std::vector<std::string> paths;
     for (const ProjectElement* child = file.firstChild; child != nullptr;
          child = child->nextSibling) {
@@ -19,8 +31,7 @@ std::vector<std::string> ChildPaths(const ProjectElement& file) {
     return paths;
 }
 
-// Replaces the file's "Dependency" children with one for each path.
-void SetChildren(ProjectElement& file, const std::vector<std::string>& paths) {
+void ReplaceDependencies(ProjectElement& file, const std::vector<std::string>& paths) {
     for (ProjectElement* child = file.firstChild; child != nullptr;) {
         ProjectElement* next = child->nextSibling;
         if (child->name.Equals(kDependencyElement)) {
@@ -34,18 +45,6 @@ void SetChildren(ProjectElement& file, const std::vector<std::string>& paths) {
     }
 }
 
-int FileType(const ProjectElement& file) {
-    int type = 0;
-    file.GetAttributeInt("FileType", &type);
-    return type;
-}
-
-}  // namespace
-
-std::string DependencyLogPath(const std::string& projectFile) {
-    return platform::FinalFilePath(projectFile) + ".deps";
-}
-
 bool IsSourceFile(const ProjectElement& file) {
     const int type = FileType(file);
     return type == 1 || type == 2 || type == 3;
@@ -57,7 +56,7 @@ DependencyTable TreeDependencies(const ProjectElement& root) {
         if (!IsSourceFile(file)) {
             return;
         }
-        std::vector<std::string> paths = ChildPaths(file);
+        std::vector<std::string> paths = DependencyPaths(file);
         if (!paths.empty()) {
             table[AttributeText(&file, kRelativePathAttribute)] = std::move(paths);
         }
@@ -92,7 +91,7 @@ DependencyStore OpenDependencies(ProjectElement& root, const std::string& projec
         }
         auto found = logged.find(AttributeText(&file, kRelativePathAttribute));
         if (found != logged.end()) {
-            SetChildren(file, found->second);
+            ReplaceDependencies(file, found->second);
             return;
         }
         if (file.FindChild(kDependencyElement) != nullptr) {

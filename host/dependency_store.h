@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "dependency_log.h"
 #include "document/project_element.h"
@@ -23,6 +24,12 @@ std::string DependencyLogPath(const std::string& projectFile);
 
 // Whether a "File" element is a source (FileType 1, 2 or 3), whose prerequisites are recorded.
 bool IsSourceFile(const ProjectElement& file);
+
+// The paths that the file's "Dependency" children name, in their order.
+std::vector<std::string> DependencyPaths(const ProjectElement& file);
+
+// Replaces the file's "Dependency" children with one for each path.
+void ReplaceDependencies(ProjectElement& file, const std::vector<std::string>& paths);
 
 // Each source's "Dependency" children, by its stored path; sources without any are left out.
 DependencyTable TreeDependencies(const ProjectElement& root);

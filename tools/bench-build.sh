@@ -139,6 +139,11 @@ def check_output(args, output, expected):
     if output.strip() != expected:
         sys.exit("unexpected output of %s:\n%s" % (" ".join(args), output[-4000:]))
 
+# A build through lodestar ends with the line of a link without errors; what names it otherwise.
+def check_built(output, what):
+    if not output.rstrip().endswith("create - 0 Error(s),0 Warning(s)."):
+        sys.exit(what + " failed:\n" + output[-4000:])
+
 os.makedirs(out, exist_ok=True)
 print(f"Machine: {CORES} processors")
 work = f"{out}/lodestar"
@@ -149,8 +154,7 @@ ninja_project(ninja_dir)
 
 print("First builds (lodestar, ninja) ...")
 seconds, output = timed([lodestar, project, "build"])
-if not output.rstrip().endswith("create - 0 Error(s),0 Warning(s)."):
-    sys.exit("the first build failed:\n" + output[-4000:])
+check_built(output, "the first build")
 print(f"  lodestar full build: {seconds:.2f} s")
 seconds, _ = timed(["ninja", "-j", str(os.cpu_count())], ninja_dir)
 print(f"  ninja full build (parallel): {seconds:.2f} s")
@@ -181,8 +185,7 @@ large_project = lodestar_project(large_work, LARGE)
 ninja_project(large_ninja, LARGE)
 print("First builds of the variant (lodestar -j, ninja) ...")
 seconds, output = timed([lodestar, large_project, "build", "-j"])
-if not output.rstrip().endswith("create - 0 Error(s),0 Warning(s)."):
-    sys.exit("the first build of the variant failed:\n" + output[-4000:])
+check_built(output, "the first build of the variant")
 print(f"  lodestar full build (-j): {seconds:.2f} s")
 seconds, _ = timed(["ninja", "-j", str(CORES)], large_ninja)
 print(f"  ninja full build (parallel): {seconds:.2f} s")
@@ -225,8 +228,7 @@ os.chmod(script, 0o755)
 build_times, script_times = [], []
 for _ in range(runs_full):
     seconds, output = timed(rebuild)
-    if not output.rstrip().endswith("create - 0 Error(s),0 Warning(s)."):
-        sys.exit("a rebuild failed:\n" + output[-4000:])
+    check_built(output, "a rebuild")
     build_times.append(seconds)
     seconds, _ = timed(["bash", script])
     script_times.append(seconds)
@@ -240,8 +242,7 @@ parallel_args = [lodestar, project, "rebuild", "-j"]
 parallel_times, ninja_full_times = [], []
 for _ in range(runs_full):
     seconds, output = timed(parallel_args)
-    if not output.rstrip().endswith("create - 0 Error(s),0 Warning(s)."):
-        sys.exit("a parallel rebuild failed:\n" + output[-4000:])
+    check_built(output, "a parallel rebuild")
     parallel_times.append(seconds)
     run(["ninja", "-t", "clean"], ninja_dir)
     seconds, _ = timed(["ninja", "-j", str(CORES)], ninja_dir)

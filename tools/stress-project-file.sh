@@ -28,25 +28,35 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 now_ms() { date +%s%3N; }
 leftovers() { find "$1" -maxdepth 1 -name "$2.tmp*" | wc -l; }
+# start_sets PROJECT PREFIX COUNT: COUNT "set"s of PREFIX<i> to v<i> in the background, their
+# pids in pids and their messages in err.<i>.
+start_sets() {
+    pids=()
+    for i in $(seq "$3"); do
+        "$L" "$1" set project "$2$i" "v$i" 2>"err.$i" &
+        pids+=($!)
+    done
+}
+# lost_sets PROJECT PREFIX COUNT: how many of those sets the project does not hold.
+lost_sets() {
+    local lost=0 i
+    for i in $(seq "$3"); do
+        [ "$("$L" "$1" get project "$2$i" 2>/dev/null)" = "v$i" ] || lost=$((lost + 1))
+    done
+    echo "$lost"
+}
 
 echo "== 1. $ROUNDS rounds of $WRITERS concurrent sets"
 cd "$work"
 "$L" c.prj new Debug
 for round in $(seq "$ROUNDS"); do
     start=$(now_ms)
-    pids=()
-    for i in $(seq "$WRITERS"); do
-        "$L" c.prj set project "R${round}K$i" "v$i" 2>"err.$i" &
-        pids+=($!)
-    done
+    start_sets c.prj "R${round}K" "$WRITERS"
     bad=0
     for pid in "${pids[@]}"; do wait "$pid" || bad=$((bad + 1)); done
     took=$(($(now_ms) - start))
     waited=$(cat err.* | grep -c "waiting for it" || true)
-    lost=0
-    for i in $(seq "$WRITERS"); do
-        [ "$("$L" c.prj get project "R${round}K$i" 2>/dev/null)" = "v$i" ] || lost=$((lost + 1))
-    done
+    lost=$(lost_sets c.prj "R${round}K" "$WRITERS")
     echo "round $round: $WRITERS sets in $took ms, $bad failed, $waited waited, $lost lost," \
          "$(leftovers . c.prj) temporary files"
     [ "$bad" -eq 0 ] && [ "$lost" -eq 0 ] || fail "round $round lost or failed sets"
@@ -62,20 +72,13 @@ start=$(now_ms)
 "$L" blinky.prj rebuild >build.out 2>&1 &
 build=$!
 sleep 0.2
-pids=()
-for i in $(seq "$SETS_DURING_BUILD"); do
-    "$L" blinky.prj set project "During$i" "v$i" 2>"err.$i" &
-    pids+=($!)
-done
+start_sets blinky.prj During "$SETS_DURING_BUILD"
 bad=0
 wait "$build" || fail "the rebuild failed: $(tail -3 build.out)"
 for pid in "${pids[@]}"; do wait "$pid" || bad=$((bad + 1)); done
 took=$(($(now_ms) - start))
 waited=$(cat err.* | grep -c "waiting for it" || true)
-lost=0
-for i in $(seq "$SETS_DURING_BUILD"); do
-    [ "$("$L" blinky.prj get project "During$i" 2>/dev/null)" = "v$i" ] || lost=$((lost + 1))
-done
+lost=$(lost_sets blinky.prj During "$SETS_DURING_BUILD")
 prerequisites=$("$L" blinky.prj show 'file:src\main.c' | grep -c '"name": "Dependency"' || true)
 echo "rebuild and $SETS_DURING_BUILD sets in $took ms: $bad failed, $waited waited for the build," \
      "$lost lost; main.c keeps $prerequisites prerequisites"

@@ -32,26 +32,22 @@ bool CachedFileSystem::ReadFile(const std::string& path, std::string& contents) 
 }
 
 bool CachedFileSystem::WriteFile(const std::string& path, std::string_view data) {
-    // A write may go by another spelling of a path that is known: rare enough to forget all.
     ForgetKnown();
     return disk_.WriteFile(path, data);
 }
 
 bool CachedFileSystem::RemoveFile(const std::string& path) {
-    // A write may go by another spelling of a path that is known: rare enough to forget all.
     ForgetKnown();
     return disk_.RemoveFile(path);
 }
 
 bool CachedFileSystem::ReplaceFile(const std::string& path, std::string_view data,
                                    std::string* why) {
-    // A write may go by another spelling of a path that is known: rare enough to forget all.
     ForgetKnown();
     return disk_.ReplaceFile(path, data, why);
 }
 
 bool CachedFileSystem::MakeFolder(const std::string& path) {
-    // A write may go by another spelling of a path that is known: rare enough to forget all.
     ForgetKnown();
     return disk_.MakeFolder(path);
 }

@@ -42,6 +42,8 @@ private:
         std::optional<bool> isFile;
     };
 
+    // Forgets every path, as each write, removal and new folder does: a write may go by another
+    // spelling of a path that is known, which is rare enough to forget all.
     void ForgetKnown();
 
     FileSystem& disk_;

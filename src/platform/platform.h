@@ -209,7 +209,12 @@ ProcessResult RunToFile(const std::string& commandLine, const std::string& folde
 class ParallelChildren {
 public:
     ParallelChildren() = default;
-    ~ParallelChildren();
+    ~ParallelChildren() {
+        int id = 0;
+        std::uint32_t exitCode = 0;
+        while (WaitForAny(id, exitCode)) {
+        }
+    }
     ParallelChildren(const ParallelChildren&) = delete;
     ParallelChildren& operator=(const ParallelChildren&) = delete;
 

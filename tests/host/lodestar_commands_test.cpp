@@ -15,10 +15,6 @@ using Strings = std::vector<std::string>;
 // The one toolchain of the staged store.
 constexpr const char* kStagedToolchain = "Vexa GCC";
 
-bool Says(const LodestarResult& result, const std::string& part) {
-    return result.output.find(part) != std::string::npos;
-}
-
 class LodestarCommandsTest : public testing::Test {
 protected:
     LodestarResult WithOptions(const Strings& options, const Strings& command) const {

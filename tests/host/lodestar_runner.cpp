@@ -15,6 +15,10 @@ std::ostream& operator<<(std::ostream& stream, const LodestarResult& result) {
     return stream << "status " << result.status << ", output:\n" << result.output;
 }
 
+bool Says(const LodestarResult& result, const std::string& part) {
+    return result.output.find(part) != std::string::npos;
+}
+
 LodestarRunner::LodestarRunner() {
     // The plug-in's registry goes into the scratch folder, never into the user's own.
     platform::SetEnv("LODESTAR_REGISTRY", Native("registry.txt"));

@@ -18,6 +18,8 @@ struct LodestarResult {
 
 // Prints a result in a test's failure message.
 std::ostream& operator<<(std::ostream& stream, const LodestarResult& result);
+// Whether the result's output holds part.
+bool Says(const LodestarResult& result, const std::string& part);
 
 class LodestarRunner {
 public:

@@ -15,10 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
-bool Says(const LodestarResult& result, const std::string& part) {
-    return result.output.find(part) != std::string::npos;
-}
-
 class LodestarSaveTest : public testing::Test {
 protected:
     fs::path Native(const std::string& name) const { return lodestar.Native(name); }

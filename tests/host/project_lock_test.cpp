@@ -5,22 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "platform/scoped_env.h"
 #include "scratch_folder.h"
 
 namespace {
 
-// Sets the wait variable for one test and removes it again.
-class WaitVariable {
-public:
-    explicit WaitVariable(const std::optional<std::string>& value) {
-        if (value) {
-            platform::SetEnv(kLockWaitVariable, *value);
-        } else {
-            platform::UnsetEnv(kLockWaitVariable);
-        }
-    }
-    ~WaitVariable() { platform::UnsetEnv(kLockWaitVariable); }
-};
+using platform_test::ScopedEnv;
 
 TEST(LockWait, ComesFromTheVariableOrTheDefault) {
     struct Case {
@@ -38,7 +28,7 @@ TEST(LockWait, ComesFromTheVariableOrTheDefault) {
         {"nan", std::nullopt},
     };
     for (const Case& c : cases) {
-        WaitVariable variable(c.value);
+        ScopedEnv variable(kLockWaitVariable, c.value);
         std::string error;
         EXPECT_EQ(LockWaitSeconds(error), c.seconds) << c.value.value_or("(unset)");
         EXPECT_EQ(error.empty(), c.seconds.has_value()) << error;

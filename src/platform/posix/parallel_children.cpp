@@ -48,13 +48,6 @@ std::size_t NextToEnd(const std::vector<pollfd>& fds) {
 
 }  // namespace
 
-ParallelChildren::~ParallelChildren() {
-    int id = 0;
-    std::uint32_t exitCode = 0;
-    while (WaitForAny(id, exitCode)) {
-    }
-}
-
 int ParallelChildren::Start(const std::string& commandLine, const std::string& folder,
                             const std::string& outputFile) {
     auto start = posix::StartFor(commandLine, folder);

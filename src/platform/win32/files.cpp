@@ -20,24 +20,6 @@ std::optional<WIN32_FILE_ATTRIBUTE_DATA> AttributeDataOf(const std::string& path
     return data;
 }
 
-bool WriteNewFile(const std::string& path, std::string_view data, bool flush) {
-    if (win32::HasZero(path)) {
-        return false;
-    }
-    win32::UniqueHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                         FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid()) {
-        return false;
-    }
-    if (!win32::WriteAll(file.Get(), data)) {
-        return false;
-    }
-    if (flush && !FlushFileBuffers(file.Get())) {
-        return false;
-    }
-    return CloseHandle(file.Release()) != 0;
-}
-
 }  // namespace
 
 namespace win32 {
@@ -185,7 +167,12 @@ bool ReadRegularFile(const std::string& path, std::uint64_t maxSize, std::string
 }
 
 bool WriteWholeFile(const std::string& path, std::string_view data) {
-    return WriteNewFile(path, data, false);
+    if (win32::HasZero(path)) {
+        return false;
+    }
+    win32::UniqueHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file.Valid() && win32::WriteAll(file.Get(), data) && CloseHandle(file.Release()) != 0;
 }
 
 bool AppendToFile(const std::string& path, std::string_view data) {

@@ -8,13 +8,6 @@
 
 namespace platform {
 
-ParallelChildren::~ParallelChildren() {
-    int id = 0;
-    std::uint32_t exitCode = 0;
-    while (WaitForAny(id, exitCode)) {
-    }
-}
-
 int ParallelChildren::Start(const std::string& commandLine, const std::string& folder,
                             const std::string& outputFile) {
     if (win32::HasZero(outputFile)) {
