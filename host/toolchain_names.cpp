@@ -1,39 +1,6 @@
 #include "toolchain_names.h"
 
-#include "platform/platform.h"
-#include "interface/toolset_interface.h"
-
-namespace {
-
-// The category and key the plug-in reads its toolchain record with.
-constexpr const char* kCategory = "ToolChain";
-constexpr const char* kKey = "Vexagcc";
-
-// Frees the store library when the names are read, whichever way that ends.
-class StoreLibrary {
-public:
-    StoreLibrary(const std::string& path, std::string& why)
-        : handle_(platform::OpenLibrary(path, &why)) {}
-    ~StoreLibrary() {
-        if (handle_ != nullptr) {
-            platform::CloseLibrary(handle_);
-        }
-    }
-    StoreLibrary(const StoreLibrary&) = delete;
-    StoreLibrary& operator=(const StoreLibrary&) = delete;
-
-    platform::LibraryHandle Handle() const { return handle_; }
-
-private:
-    platform::LibraryHandle handle_;
-};
-
-template <typename Function>
-Function Entry(void* const* table, int index) {
-    return reinterpret_cast<Function>(table[index]);
-}
-
-}  // namespace
+#include "toolchain/toolchain_record.h"
 
 std::vector<std::string> ToolchainNamesIn(std::string_view records) {
     std::vector<std::string> names;
@@ -51,28 +18,11 @@ std::vector<std::string> ToolchainNamesIn(std::string_view records) {
 
 std::optional<std::vector<std::string>> ToolchainNames(const std::string& storePath,
                                                        std::string& error) {
-    std::string why;
-    StoreLibrary store(storePath, why);
-    if (store.Handle() == nullptr) {
-        error = "cannot load the toolchain store " + storePath + ": " + why;
+    std::optional<std::string> text = ReadToolchainStoreText(storePath, kToolchainStoreKey, error);
+    if (!text) {
         return std::nullopt;
     }
-    auto getOpti =
-        reinterpret_cast<GetOptiFunction>(platform::FindSymbol(store.Handle(), kToolsetExport));
-    void* const* table = getOpti != nullptr ? getOpti() : nullptr;
-    if (table == nullptr || table[kToolsetEntryOpen] == nullptr ||
-        table[kToolsetEntryGet] == nullptr) {
-        error = "the toolchain store " + storePath + " has no " + kToolsetExport + " table";
-        return std::nullopt;
-    }
-    const char* categories[] = {kCategory};
-    void* handle = Entry<ToolsetOpen>(table, kToolsetEntryOpen)(categories, 1);
-    ToolsetResult* result = Entry<ToolsetGet>(table, kToolsetEntryGet)(handle, kKey);
-    std::string text = result != nullptr && result->text != nullptr ? result->text : "";
-    if (result != nullptr && result->release != nullptr) {
-        result->release(result);
-    }
-    return ToolchainNamesIn(text);
+    return ToolchainNamesIn(*text);
 }
 
 bool CheckToolchainName(const std::string& storePath, const std::string& name, std::string& error) {

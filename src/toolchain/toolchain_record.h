@@ -1,9 +1,13 @@
 // A toolchain description of the host's toolchain store.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The key under which the plug-in asks the store for its toolchain records.
+inline constexpr const char* kToolchainStoreKey = "Vexagcc";
 
 struct ToolchainRecord {
     std::string name;  // compared with the project's toolchain name
@@ -23,3 +27,9 @@ std::vector<std::string> SplitText(std::string_view text, std::string_view separ
 // holds none; an empty record when the store cannot be used.
 ToolchainRecord ReadToolchainRecord(const std::string& name, const std::string& storePath,
                                     const std::string& category);
+
+// The record text that the store library at storePath gives for category, asked as
+// ReadToolchainRecord asks ("" when it gives none); none, with a message naming the store in
+// error, when the store cannot be loaded or has no table to read it with.
+std::optional<std::string> ReadToolchainStoreText(const std::string& storePath,
+                                                  const std::string& category, std::string& error);

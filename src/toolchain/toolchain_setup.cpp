@@ -65,8 +65,9 @@ int SetupToolchain(BuildConfig& model, const HostInfo* info) {
         return 0;
     }
 
-    ToolchainRecord record = ReadToolchainRecord(std::string(TextOrEmpty(info->toolchainName)),
-                                                 model.hostFolder + kToolchainStore, "Vexagcc");
+    ToolchainRecord record =
+        ReadToolchainRecord(std::string(TextOrEmpty(info->toolchainName)),
+                            model.hostFolder + kToolchainStore, kToolchainStoreKey);
     model.toolchainFolder = FindToolFolder(record.binFolders, model.hostFolder);
     if (model.toolchainFolder.empty()) {
         model.toolchainFolder = model.hostFolder + kBundledToolchainFolder;
