@@ -36,25 +36,6 @@ HWND WaitForDialog(DWORD thread, const std::string& title) {
     return nullptr;
 }
 
-void DrainPostedMessages(HWND dialog) {
-    if (!IsWindow(dialog)) {
-        return;
-    }
-    const LRESULT before = SendMessageA(dialog, DM_GETDEFID, 0, 0);
-    const WPARAM marker = LOWORD(before) == 0x7F01 ? 0x7F02 : 0x7F01;
-    PostMessageA(dialog, DM_SETDEFID, marker, 0);
-    // A minute at most, for a display that is slow to start.
-    for (int attempt = 0; attempt < 2400 && IsWindow(dialog); ++attempt) {
-        if (LOWORD(SendMessageA(dialog, DM_GETDEFID, 0, 0)) == marker) {
-            break;
-        }
-        Sleep(25);
-    }
-    if (IsWindow(dialog)) {
-        SendMessageA(dialog, DM_SETDEFID, HIWORD(before) == DC_HASDEFID ? LOWORD(before) : IDOK, 0);
-    }
-}
-
 PathListRobot::PathListRobot(HWND dialog) : dialog_(dialog) {
     Settle();
 }

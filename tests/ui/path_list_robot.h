@@ -14,10 +14,6 @@ namespace ui_test {
 // none came.
 HWND WaitForDialog(DWORD thread, const std::string& title);
 
-// Returns once the dialog's thread has handled every message posted to it before the call: a
-// marker posted after them (a default button id) is waited for, and the old id put back.
-void DrainPostedMessages(HWND dialog);
-
 class PathListRobot {
 public:
     explicit PathListRobot(HWND dialog);

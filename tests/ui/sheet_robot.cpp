@@ -33,6 +33,25 @@ std::string WindowText(HWND window) {
     return text;
 }
 
+void DrainPostedMessages(HWND dialog) {
+    if (!IsWindow(dialog)) {
+        return;
+    }
+    const LRESULT before = SendMessageA(dialog, DM_GETDEFID, 0, 0);
+    const WPARAM marker = LOWORD(before) == 0x7F01 ? 0x7F02 : 0x7F01;
+    PostMessageA(dialog, DM_SETDEFID, marker, 0);
+    // A minute at most, for a display that is slow to start.
+    for (int attempt = 0; attempt < 2400 && IsWindow(dialog); ++attempt) {
+        if (LOWORD(SendMessageA(dialog, DM_GETDEFID, 0, 0)) == marker) {
+            break;
+        }
+        Sleep(25);
+    }
+    if (IsWindow(dialog)) {
+        SendMessageA(dialog, DM_SETDEFID, HIWORD(before) == DC_HASDEFID ? LOWORD(before) : IDOK, 0);
+    }
+}
+
 SheetRobot::SheetRobot(std::function<void(SheetRobot&)> script)
     : thread_(GetCurrentThreadId()), script_(std::move(script)) {
     Start();
@@ -180,14 +199,17 @@ void SheetRobot::PressSheetButton(int id) {
 }
 
 void SheetRobot::Settle() const {
-    // The sheet handles what was posted once its loop runs again; a round trip through it shows
-    // that it has.
+    // A sent message is handled before anything posted, so a round trip alone proves nothing: a
+    // marker posted after the test's messages is waited for, once more for what their handling
+    // posted in turn, with time between for what a timer or another process does.
+    DrainPostedMessages(sheet_);
     for (int i = 0; i < 3; ++i) {
         Sleep(100);
         if (IsWindow(sheet_)) {
             SendMessageA(sheet_, WM_NULL, 0, 0);
         }
     }
+    DrainPostedMessages(sheet_);
 }
 
 bool SheetRobot::SheetOpen() const {

@@ -64,4 +64,8 @@ private:
 
 std::string WindowText(HWND window);
 
+// Returns once the dialog's thread has handled every message posted to it before the call: a
+// marker posted after them (a default button id) is waited for, and the old id put back.
+void DrainPostedMessages(HWND dialog);
+
 }  // namespace ui_test
