@@ -63,7 +63,7 @@ bool BeginsWithNumberedMargin(std::string_view line) {
     return digits > 0 && line.substr(digits).starts_with(" |");
 }
 
-// The name between the backquote at from and the next quote.
+// The name that begins at from, just after a backquote, and ends before the next quote.
 std::string_view QuotedName(std::string_view line, std::size_t from) {
     const std::size_t end = line.find('\'', from);
     return end == std::string_view::npos ? std::string_view() : line.substr(from, end - from);
@@ -116,9 +116,13 @@ LinkerLine ReadLinkerLine(std::string_view line) {
     constexpr std::string_view kRegion = "region `";
     for (std::size_t at = line.find(kRegion); at != std::string_view::npos;
          at = line.find(kRegion, at + 1)) {
-        std::string_view name = QuotedName(line, at + kRegion.size());
-        if (line.substr(at + kRegion.size() + name.size()).starts_with("' overflowed by ")) {
-            return {LinkerLineKind::kRegion, name};
+        const std::size_t name = at + kRegion.size();
+        const std::size_t quote = line.find('\'', name);
+        if (quote == std::string_view::npos) {
+            break;  // no name is closed after this one either
+        }
+        if (line.substr(quote).starts_with("' overflowed by ")) {
+            return {LinkerLineKind::kRegion, line.substr(name, quote - name)};
         }
     }
     for (std::string_view problem : kLinkerProblems) {
