@@ -11,9 +11,13 @@ constexpr std::string_view kDiagnosticKinds[] = {"error",
                                                  "anachronism",
                                                  "debug"};
 
-constexpr std::string_view kLinkerProblems[] = {
-    ": cannot find ", ": cannot open linker script file ", "undefined reference to `",
-    ": multiple definition of `", ": relocation truncated to fit: "};
+constexpr std::string_view kLinkerProblems[] = {": cannot find ",
+                                                ": cannot open linker script file ",
+                                                "undefined reference to `",
+                                                ": multiple definition of `",
+                                                ": relocation truncated to fit: ",
+                                                ": unrecognized option '",
+                                                ": syntax error"};
 
 std::string_view WithoutLineEnd(std::string_view line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {

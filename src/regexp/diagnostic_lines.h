@@ -30,7 +30,8 @@ enum class LinkerLineKind {
     // "ld: main.o: in function `main':", the place of the messages that follow.
     kContext,
     // A problem ld names: "cannot find -lfoo", "undefined reference to `f'", "multiple definition
-    // of `x'", "cannot open linker script file", "relocation truncated to fit".
+    // of `x'", "cannot open linker script file", "relocation truncated to fit", "unrecognized
+    // option '--x'", a linker script's "ld:m.ld:3: syntax error".
     kProblem,
     // "section `.bss' will not fit in region `RAM'" or "region `RAM' overflowed by 40 bytes":
     // together, one problem of the region.

@@ -580,8 +580,9 @@ const Capture kCompilerCaptures[] = {
 };
 
 // The sources of the linker captures: objects of small C files compiled by the same GCC (with
-// -g where a line is named), and for ARM the linker script m.ld with a FLASH region of 1 KB and a
-// RAM region of 128 bytes.
+// -g where a line is named), the linker script broken.ld, which ends before its closing brace, and
+// for ARM the linker script m.ld with a FLASH region of 1 KB and a RAM region of 128 bytes.
+// tests/builder/real_linker_diagnostics_test.cpp runs the linkers themselves.
 const Capture kLinkerCaptures[] = {
     {"ld s.o -lfoo -o a.elf",
      R"~(ld: cannot find -lfoo: No such file or directory)~"
@@ -605,8 +606,10 @@ const Capture kLinkerCaptures[] = {
      2, 0},
     {"ld dup1.o dup2.o -o a.elf",
      R"~(ld: dup2.o:(.data+0x0): multiple definition of `dup'; dup1.o:(.data+0x0): first defined here)~"
+     "\n"
+     R"~(ld: warning: cannot find entry symbol _start; defaulting to 0000000000401000)~"
      "\n",
-     1, 0},
+     1, 1},
     {"ld -no-pie rt.o fd.o --section-start=.fardata=0x200000000 -o a.elf",
      R"~(rt.o: in function `get':)~"
      "\n"
@@ -617,6 +620,26 @@ const Capture kLinkerCaptures[] = {
      R"~(ld: warning: cannot find entry symbol nosuch; defaulting to 0000000000401000)~"
      "\n",
      0, 1},
+    {"ld --no-such-option s.o -o a.elf",
+     R"~(ld: unrecognized option '--no-such-option')~"
+     "\n"
+     R"~(ld: use the --help option for usage information)~"
+     "\n",
+     1, 0},
+    {"ld -T broken.ld s.o -o a.elf",
+     R"~(ld:broken.ld:0: syntax error)~"
+     "\n",
+     1, 0},
+    {"ld --fatal-warnings -e nosuch s.o -o a.elf",
+     R"~(ld: warning: cannot find entry symbol nosuch; defaulting to 0000000000401000)~"
+     "\n",
+     0, 1},
+    {"gcc -nostdlib -Wl,--fatal-warnings -Wl,-e,nosuch s.o -o a.elf",
+     R"~(/usr/bin/ld: warning: cannot find entry symbol nosuch; defaulting to 0000000000001000)~"
+     "\n"
+     R"~(collect2: error: ld returned 1 exit status)~"
+     "\n",
+     1, 1},
     {"gcc -nostdlib s.o -lfoo -o a.elf",
      R"~(/usr/bin/ld: cannot find -lfoo: No such file or directory)~"
      "\n"
@@ -699,6 +722,12 @@ const Capture kLinkerCaptures[] = {
      1, 0},
     {"arm-none-eabi-gcc -nostartfiles -T m.ld arm_ok.o -lfoo -o a.elf",
      R"~(/usr/lib/gcc/arm-none-eabi/12.2.1/../../../arm-none-eabi/bin/ld: cannot find -lfoo: No such file or directory)~"
+     "\n"
+     R"~(collect2: error: ld returned 1 exit status)~"
+     "\n",
+     1, 0},
+    {"arm-none-eabi-gcc -nostartfiles -T broken.ld arm_ok.o -o a.elf",
+     R"~(/usr/lib/gcc/arm-none-eabi/12.2.1/../../../arm-none-eabi/bin/ld:broken.ld:0: syntax error)~"
      "\n"
      R"~(collect2: error: ld returned 1 exit status)~"
      "\n",
