@@ -175,10 +175,15 @@ TEST_F(BuildE2eTest, CompileEndsWithOneWhenItsResultCountsAnError) {
         EXPECT_EQ(result.status, c.status) << result;
         EXPECT_EQ(LinesOf(result.output).back(), c.result) << result;
     }
-    // A build fails the same way.
+    // A build and a rebuild fail the same way.
     project.Write("src\\util.c", "int util(void) { return 1 }\n");
     project.Touch("src\\util.c");
-    EXPECT_EQ(project.Build().status, 1);
+    LodestarResult result = project.Build();
+    EXPECT_EQ(result.status, 1) << result;
+    EXPECT_THAT(LinesOf(result.output).back(), StartsWith("Result: 1 Error(s)")) << result;
+    result = project.Run({"rebuild"});
+    EXPECT_EQ(result.status, 1) << result;
+    EXPECT_THAT(LinesOf(result.output).back(), StartsWith("Result: 1 Error(s)")) << result;
 }
 
 // A failed link counts each problem that the machine's ld names once, as an error line of its

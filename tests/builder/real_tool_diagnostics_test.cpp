@@ -22,6 +22,8 @@ struct Source {
 };
 
 const Source kSources[] = {
+    // One warning, whose quoted line holds the word "undefined" and nothing else to count.
+    {"unused.c", "int main(void)\n{\n    int undefined_count;\n    return 0;\n}\n", false, 0, 1},
     {"quoted.c",
      "#include <stddef.h>\n"
      "int undefined_count;\n"
@@ -78,6 +80,7 @@ const Compiler kCompilers[] = {
 class RealCompilerDiagnostics : public testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(platform::SetEnv("LC_ALL", "C"));  // GCC's own words, not a translation
         folder_ = MakeTempFolder("vexa-diagnostics");
         for (const Source& source : kSources) {
             ASSERT_TRUE(platform::WriteWholeFile(folder_ + "\\" + source.name, source.text));
