@@ -1,7 +1,8 @@
 // build, rebuild, compile and clean: slots 5, 6 and 8 as the IDE calls them; build and rebuild
 // take "-j [N]" for several compiles at once. Ctrl-C during a
 // build asks the plug-in to stop (slot 7): the running tool finishes first, lodestar says that the
-// build was stopped and ends with 130, as a shell reports a program that SIGINT ended. After a
+// build was stopped and ends with 130, as a shell reports a program that SIGINT ended. A build or
+// compile whose result line counts errors ends with 1. After a
 // build or a compile the prerequisites that the plug-in recorded are kept under each source's
 // element, and from there in the dependency log, so that the next run starts with them and stays
 // incremental; a stopped build keeps those of what it compiled.
@@ -93,6 +94,22 @@ void StoreAllPrerequisites(CommandContext& context) {
     });
 }
 
+// Forgets the result line of an earlier entry, before a build or a compile starts.
+void ForgetResultLine() {
+    if (HostState* state = CurrentHostState()) {
+        state->resultErrors.reset();
+    }
+}
+
+// The exit status after a build or compile entry returned result: 1 when it refused or failed, and
+// also when the result line it printed counts errors, as that of a compile does, whose entry
+// returns 1 for every compile it ran.
+int StatusOf(int result) {
+    const HostState* state = CurrentHostState();
+    const bool errors = state != nullptr && state->resultErrors.value_or(0) > 0;
+    return result == 1 && !errors ? 0 : 1;
+}
+
 // "-j N" asks the plug-in for N compiles at once, "-j" for one per processor, through the
 // variable that the plug-in reads; without it the plug-in does as the variable says.
 bool TakeJobs(const std::vector<std::string>& arguments) {
@@ -131,6 +148,7 @@ int Build(CommandContext& context, int rebuild) {
     }
     int result = 0;
     const int commandsBefore = CommandsRun();
+    ForgetResultLine();
     {
         StopOnInterrupt stop(context.plugin);
         result = context.plugin->BuildProject(rebuild);
@@ -142,7 +160,7 @@ int Build(CommandContext& context, int rebuild) {
     if (g_interrupted.load()) {
         return ReportError("the build was stopped (Ctrl-C)", kStoppedStatus);
     }
-    return result == 1 ? 0 : 1;
+    return StatusOf(result);
 }
 
 }  // namespace
@@ -163,11 +181,12 @@ int CompileCommand(CommandContext& context) {
     if (context.plugin->CompileFile == nullptr) {
         return ReportError("the plug-in cannot compile");
     }
+    ForgetResultLine();
     int result = context.plugin->CompileFile(file);
     if (IsSourceFile(*file)) {
         StorePrerequisites(context, *file);
     }
-    return result == 1 ? 0 : 1;
+    return StatusOf(result);
 }
 
 int CleanCommand(CommandContext& context) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "project_tree.h"
+#include "result_line.h"
 
 namespace {
 
@@ -93,8 +94,14 @@ int HostOutputText(const char* text, int) {
     if (text == nullptr) {
         return 0;
     }
-    std::fwrite(text, 1, std::strlen(text), stdout);
+    const std::size_t length = std::strlen(text);
+    std::fwrite(text, 1, length, stdout);
     std::fflush(stdout);
+    if (g_hostState != nullptr) {
+        if (std::optional<int> errors = ResultLineErrors({text, length})) {
+            g_hostState->resultErrors = errors;
+        }
+    }
     return 1;
 }
 

@@ -3,6 +3,7 @@
 // lodestar registers while the plug-in is loaded.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ struct HostState {
     // The sources' prerequisites differ from the dependency log's (dependency_store.h).
     bool dependenciesChanged = false;
     int commandsRun = 0;  // calls of RunCommand: the tools a build started
+    // The errors of the last result line that the plug-in printed (result_line.h), if any.
+    std::optional<int> resultErrors;
 };
 
 // Registers the state that the services work on (null: none; the services then do nothing).
@@ -38,7 +41,8 @@ int CommandsRun();
 void CountCommandRun();
 int HostRunCommand(const char* commandLine, const char* folder, char* buffer, int size,
                    int* exitCode);
-// Slot 17: the build output: written to standard output unchanged.
+// Slot 17: the build output: written to standard output unchanged; a result line's errors are
+// noted in the state.
 int HostOutputText(const char* text, int zero);
 // Slot 18: the start of a build's output.
 int HostBeginOutput();

@@ -160,8 +160,8 @@ int LinkProject(BuildContext& context, int errors, int warnings,
 
     const char* extension = type == 1 ? ".elf" : type == 2 ? ".a" : "";
     std::string image = platform::FullPath(JoinProjectPath(projectFolder, outputPath) + extension);
-    if (image.empty() || !context.disk.IsFile(image)) {
-        ++errors;
+    if (errors == 0 && (image.empty() || !context.disk.IsFile(image))) {
+        ++errors;  // a linker that fails without a word; what it named is the failure already
     }
 
     if (type == 1) {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "regexp/char_source.h"
+#include "regexp/diagnostic_lines.h"
 
 namespace {
 
@@ -130,6 +131,8 @@ bool DiagnosticFilter::Run(const char* linePattern, const char* locationPattern,
     result_.clear();
     errors_ = 0;
     warnings_ = 0;
+    inQuote_ = false;
+    regions_.clear();
 
     CRegExp lines(&types_);
     CRegExp location(&types_);
@@ -164,12 +167,21 @@ bool DiagnosticFilter::Run(const char* linePattern, const char* locationPattern,
 
 void DiagnosticFilter::TakeLine(CRegExp& location, int start, int end, const char* replacement,
                                 const LineClassifier& keywords) {
+    const auto size = static_cast<std::size_t>(end - start);
+    const std::string_view raw(text_ + start, size);
+    // The source GCC quotes is shown as it stands: neither rewritten nor made absolute, since a
+    // quoted line may hold anything, "..\" and "x:1:" alike.
+    if (inQuote_ && ContinuesSourceQuote(raw)) {
+        Append(raw);
+        return;
+    }
+    inQuote_ = IsLocatedDiagnostic(raw);
+
     // The location expression sees the text only up to the end of the line. Its characters and
     // classes compare past the end of a search, so over the whole text "[^0-9]:" could take this
     // line's line feed and the next line's colon, and the next line would be copied into this
     // one and counted twice.
     const TextCharSource source(text_, end);
-    const auto size = static_cast<std::size_t>(end - start);
     bool rewritten = false;
     if (location.Execute(source, start, end)) {
         const std::size_t room = size + kRewriteRoom;
@@ -181,12 +193,12 @@ void DiagnosticFilter::TakeLine(CRegExp& location, int start, int end, const cha
     if (rewritten) {
         line_.assign(work_.data());
     } else {
-        line_.assign(text_ + start, size);
+        line_.assign(raw);
     }
 
     // The line counts before its path is fixed: a project folder named "Errors" must not turn a
     // line into an error, nor may the prefix that the fix drops hide one.
-    switch (keywords.Classify(line_)) {
+    switch (Count(raw, line_, keywords)) {
         case LineKind::kError:
             ++errors_;
             break;
@@ -198,6 +210,31 @@ void DiagnosticFilter::TakeLine(CRegExp& location, int start, int end, const cha
     }
     FixRelativePath(line_, base_);
     Append(line_);
+}
+
+// How the line as the tool printed it (raw) and as rewritten (line) counts.
+LineKind DiagnosticFilter::Count(std::string_view raw, std::string_view line,
+                                 const LineClassifier& keywords) {
+    const LinkerLine linker = ReadLinkerLine(raw);
+    switch (linker.kind) {
+        case LinkerLineKind::kContext:
+            return LineKind::kPlain;
+        case LinkerLineKind::kDriverClosing:
+            if (errors_ != 0) {
+                return LineKind::kPlain;
+            }
+            break;
+        case LinkerLineKind::kRegion:
+            return regions_.emplace(linker.region).second ? LineKind::kError : LineKind::kPlain;
+        case LinkerLineKind::kProblem:
+        case LinkerLineKind::kOther:
+            break;
+    }
+    const LineKind kind = keywords.Classify(line);
+    if (kind == LineKind::kPlain && linker.kind == LinkerLineKind::kProblem) {
+        return LineKind::kError;
+    }
+    return kind;
 }
 
 // The result grows geometrically, so that a long text costs time in proportion to its length.

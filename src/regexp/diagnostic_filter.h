@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,12 @@ public:
     // counted, has its path fixed and is appended to the result. False for a null argument, a
     // pattern that does not compile, an empty text, or a lack of memory (the lines done so far
     // stay).
+    //
+    // What the keywords alone would count wrongly is counted by what the line is
+    // (diagnostic_lines.h): the source that GCC quotes under a diagnostic is appended as it is
+    // and never counted; ld's context lines are not counted, and each problem it names is one
+    // error, the lines of one overflowing region together one; the driver's closing line after
+    // ld failed counts only when nothing before it did.
     bool Run(const char* linePattern, const char* locationPattern, const char* replacement,
              const char* errorKeyword, const char* warningKeyword);
 
@@ -74,6 +81,7 @@ public:
 private:
     void TakeLine(CRegExp& location, int start, int end, const char* replacement,
                   const LineClassifier& keywords);
+    LineKind Count(std::string_view raw, std::string_view line, const LineClassifier& keywords);
     void Append(std::string_view line);
 
     const char* text_;
@@ -84,6 +92,8 @@ private:
     std::size_t capacity_ = 0;
     int errors_ = 0;
     int warnings_ = 0;
-    std::string work_;  // the substitution of the current line
-    std::string line_;  // the current line
+    std::string work_;      // the substitution of the current line
+    std::string line_;      // the current line
+    bool inQuote_ = false;  // the last line was a located diagnostic or what GCC quotes under it
+    std::set<std::string, std::less<>> regions_;  // the regions whose overflow was counted
 };

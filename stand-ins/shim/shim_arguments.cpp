@@ -72,11 +72,9 @@ bool FolderExists(const std::string& nativeFolder) {
 
 std::vector<std::string> FreestandingOptions(const std::string& tool) {
     if (tool == "gcc") {
-        // Diagnostics as the Vexa compiler prints them, "file:line: error: ...": without a column
-        // and without the quoted source line and caret below, which would be read (and counted)
-        // as lines of their own.
-        return {"-ffreestanding", "-fno-stack-protector", "-fno-show-column",
-                "-fno-diagnostics-show-caret"};
+        // Diagnostics as the Vexa compiler prints them, "file:line: error: ...": without a
+        // column. The source that GCC quotes under each stays, as the cross compilers print it.
+        return {"-ffreestanding", "-fno-stack-protector", "-fno-show-column"};
     }
     if (tool == "ld") {
         // The compiler's own support library, which the command lines ask for with -lgcc.

@@ -97,9 +97,10 @@ TEST_F(BuildE2eFaultTest, ObjectThatVanishesDuringTheBuildFailsTheLink) {
     LodestarResult result = project.Build();
     ExpectNoWrongSuccess(result);
     EXPECT_THAT(result.output, HasSubstr("main.o: No such file or directory"));
-    // The linker's failure, which its message does not name an error, and the missing image.
+    // ld's "cannot find" is the one error: the image it did not write is that same failure.
+    EXPECT_THAT(result.output, Not(HasSubstr("names no error")));
     EXPECT_EQ(LinesOf(result.output).back(),
-              ".\\Debug\\demo.elf not create - 2 Error(s),0 Warning(s).");
+              ".\\Debug\\demo.elf not create - 1 Error(s),0 Warning(s).");
 }
 
 // A double quote in a file or configuration name closes no quote of the command line: the name

@@ -155,6 +155,66 @@ TEST_F(BuildE2eTest, WarningsAreCountedOncePerDiagnostic) {
         << result;
 }
 
+// lodestar's exit status follows the result line: a compile that counts an error ends with 1,
+// though the plug-in's entry returns 1 for every compile it ran; warnings alone end with 0.
+TEST_F(BuildE2eTest, CompileEndsWithOneWhenItsResultCountsAnError) {
+    struct Case {
+        const char* source;
+        int status;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"int util(void) { return 1 }\n", 1, "Result: 1 Error(s),0 Warning(s)."},
+        {"int util(void) { int unused; return 0; }\n", 0, "Result: 0 Error(s),1 Warning(s)."},
+        {"int util(void) { return 0; }\n", 0, "Result: 0 Error(s),0 Warning(s)."},
+    };
+    for (const Case& c : cases) {
+        project.Write("src\\util.c", c.source);
+        project.Touch("src\\util.c");
+        LodestarResult result = project.Run({"compile", "src/util.c"});
+        EXPECT_EQ(result.status, c.status) << result;
+        EXPECT_EQ(LinesOf(result.output).back(), c.result) << result;
+    }
+    // A build and a rebuild fail the same way.
+    project.Write("src\\util.c", "int util(void) { return 1 }\n");
+    project.Touch("src\\util.c");
+    LodestarResult result = project.Build();
+    EXPECT_EQ(result.status, 1) << result;
+    EXPECT_THAT(LinesOf(result.output).back(), StartsWith("Result: 1 Error(s)")) << result;
+    result = project.Run({"rebuild"});
+    EXPECT_EQ(result.status, 1) << result;
+    EXPECT_THAT(LinesOf(result.output).back(), StartsWith("Result: 1 Error(s)")) << result;
+}
+
+// A failed link counts each problem that the machine's ld names once, as an error line of its
+// own, and nothing besides: neither the image it did not write nor a line that it named none.
+TEST_F(BuildE2eTest, AFailedLinkCountsEachProblemOfTheLinkerOnce) {
+    project.Set("config/VEXA_Linker", "Misc", "-lvexa_missing");
+    LodestarResult result = project.Build();
+    EXPECT_EQ(result.status, 1) << result;
+    Strings lines = LinesOf(result.output);
+    EXPECT_THAT(lines, Contains(HasSubstr("cannot find -lvexa_missing"))) << result;
+    EXPECT_THAT(result.output, Not(HasSubstr("names no error"))) << result;
+    EXPECT_EQ(lines.back(), ".\\Debug\\demo.elf not create - 1 Error(s),0 Warning(s).") << result;
+
+    project.Set("config/VEXA_Linker", "Misc", "");
+    project.Write("src\\util.c",
+                  "int missing_one(void);\nint missing_two(void);\n"
+                  "int util(void) { return missing_one() + missing_two(); }\n");
+    project.Touch("src\\util.c");
+    result = project.Build();
+    EXPECT_EQ(result.status, 1) << result;
+    lines = LinesOf(result.output);
+    // The line that names the source line is the clickable form. (The shim maps back only the
+    // paths of ld's own command line, so the source keeps the machine's spelling.)
+    EXPECT_THAT(lines, Contains(MatchesRegex("/.*/src/util\\.c\\(3\\): undefined reference to "
+                                             "`missing_one'")))
+        << result;
+    EXPECT_THAT(lines, Contains(HasSubstr("undefined reference to `missing_two'"))) << result;
+    EXPECT_THAT(result.output, Not(HasSubstr("names no error"))) << result;
+    EXPECT_EQ(lines.back(), ".\\Debug\\demo.elf not create - 2 Error(s),0 Warning(s).") << result;
+}
+
 // The image must exist after the link: a linker that only prints its version makes none.
 TEST_F(BuildE2eTest, MissingImageCountsOneError) {
     BuildOk();
@@ -245,10 +305,10 @@ TEST_F(BuildE2eTest, UsersOwnMakefileBuildsThroughMake) {
     EXPECT_TRUE(platform::IsFile(project.InProject("util.o")));
     EXPECT_FALSE(platform::PathExists(project.InProject("Debug\\util.o")));
 
-    // make's errors are counted, and do not change the result.
+    // make's errors are counted, and lodestar's exit status says that there were some.
     project.Write("Makefile", "all:\n\tgcc -c src/none.c -o none.o\n");
     result = project.Build();
-    EXPECT_EQ(result.status, 0) << result;
+    EXPECT_EQ(result.status, 1) << result;
     EXPECT_THAT(LinesOf(result.output).back(), StartsWith("Result: ")) << result;
     EXPECT_THAT(LinesOf(result.output).back(), Not(HasSubstr("Result: 0 Error(s)"))) << result;
 }

@@ -205,8 +205,10 @@ TEST_F(BuildFaultTest, SourcesAndObjectsThatVanishDuringTheBuildFailIt) {
         platform::RemoveFile(InProject("Debug\\main.o"));
     };
     EXPECT_EQ(Build(), 0);
-    EXPECT_THAT(Output(), HasSubstr(".\\Debug\\demo: error: the tool ended with exit code 1"));
-    EXPECT_THAT(Output(), HasSubstr("not create - 2 Error(s)"));
+    // ld's "cannot find" is the one error: the missing image is that same failure.
+    EXPECT_THAT(Output(), HasSubstr("main.o: No such file or directory\n"));
+    EXPECT_THAT(Output(), Not(HasSubstr("names no error")));
+    EXPECT_THAT(Output(), HasSubstr("not create - 1 Error(s)"));
     tools.compiles["src\\util.c"].during = nullptr;
 
     tools.compiles["src\\main.c"].during = [this] {

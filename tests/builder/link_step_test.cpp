@@ -187,6 +187,42 @@ TEST_F(LinkStepTest, ImageThatTheLinkerDidNotWriteCountsOneError) {
     EXPECT_THAT(tools.CallsOf("objcopy"), IsEmpty());
 }
 
+// A failed link counts each problem the linker names once, and the image it did not write adds
+// nothing to them; only a linker that names none gets the line that says so. The texts are those
+// of GNU ld 2.40 and arm-none-eabi-ld 2.40, alone and under gcc 12.2.
+TEST_F(LinkStepTest, AFailedLinkCountsWhatTheLinkerNamedOnce) {
+    struct Case {
+        const char* output;
+        bool namesNoError;
+        int errors;
+    };
+    const Case cases[] = {
+        {"", true, 1},
+        {"ld: cannot find -lfoo: No such file or directory\n", false, 1},
+        {"/usr/bin/ld: cannot find -lfoo: No such file or directory\n"
+         "collect2: error: ld returned 1 exit status\n",
+         false, 1},
+        {"arm-none-eabi-ld: a.elf section `.bss' will not fit in region `RAM'\n"
+         "arm-none-eabi-ld: region `RAM' overflowed by 40 bytes\n",
+         false, 1},
+        {"ld: u.o: in function `_start':\n"
+         "u.c:(.text+0x5): undefined reference to `f'\n"
+         "ld: u.c:(.text+0xa): undefined reference to `g'\n",
+         false, 2},
+    };
+    tools.tools["ld"].writesFiles = false;
+    tools.tools["ld"].exitCode = 1;
+    for (const Case& c : cases) {
+        tools.tools["ld"].output = c.output;
+        debug->SetAttributeInt("linkModify", 1);
+        EXPECT_EQ(Build(), 0) << c.output;
+        EXPECT_EQ(Output().find("names no error") != std::string::npos, c.namesNoError) << c.output;
+        EXPECT_EQ(host.output.back(), "\r\n.\\Debug\\demo.elf not create - " +
+                                          std::to_string(c.errors) + " Error(s),0 Warning(s).\r\n")
+            << c.output;
+    }
+}
+
 TEST_F(LinkStepTest, AfBRunsAfterASuccessfulLinkBeforeTheSizeTable) {
     debug->FindChild("VEXA_User")->SetAttribute("AfB", "1,<after>#1,<again>");
     tools.userCommands["after"].output = "done\r\n";
