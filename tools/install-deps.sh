@@ -4,6 +4,8 @@
 set -euo pipefail
 
 want_native=(cmake g++ ninja-build libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang libclang-rt-14-dev ccache)
+# Debian's bare-metal ARM cross GCC, binutils and newlib, behind the stage's second toolchain.
+want_native+=(gcc-arm-none-eabi binutils-arm-none-eabi libnewlib-arm-none-eabi)
 want_windows=(g++-mingw-w64-i686 wine wine32:i386 xvfb fonts-wqy-microhei locales)
 
 what="${1:-all}"
