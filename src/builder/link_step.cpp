@@ -129,12 +129,18 @@ int LinkProject(BuildContext& context, int errors, int warnings,
     }
     ToolOutput linked = FilterToolOutput(context, buffer, static_cast<int>(std::strlen(buffer)));
     host.OutputText(linked.text);
+    // ld says that a region overflowed in words that the filter does not count. That message is
+    // the failure's one error; the image that ld then does not write is no second one.
+    const bool overflowed = NamesRegionOverflow(linked.text);
+    if (overflowed && linked.errors == 0) {
+        linked.errors = 1;
+    }
     errors = linked.errors + CountSilentFailure(context, linked, exitCode, outputPath);
     warnings += linked.warnings;
 
     const char* extension = type == 1 ? ".elf" : type == 2 ? ".a" : "";
     std::string image = platform::FullPath(JoinProjectPath(projectFolder, outputPath) + extension);
-    if (image.empty() || !context.disk.IsFile(image)) {
+    if (!overflowed && (image.empty() || !context.disk.IsFile(image))) {
         ++errors;
     }
 

@@ -17,12 +17,10 @@
 
 namespace {
 
-using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
-using ::testing::StartsWith;
 
 // The example's linker options, with ld's own table of the regions after the link.
 constexpr const char* kMiscWithTable = "-z noexecstack --print-memory-usage";
@@ -234,9 +232,10 @@ TEST_F(ArmBuildE2eTest, RegionOverflowShowsTheFiguresOfTheImageThatDidNotFit) {
     EXPECT_THAT(Strings(heading + 1, lines.end()),
                 Contains("  warning: region IRAM1 overflowed by 40 bytes"));
     ExpectLinkerFigures(result.output);
-    EXPECT_THAT(lines.back(), AllOf(StartsWith(".\\Debug\\cortex-m3.elf not create - "),
-                                    EndsWith(" Error(s),0 Warning(s).")))
+    // ld's message is the one error.
+    EXPECT_EQ(lines.back(), ".\\Debug\\cortex-m3.elf not create - 1 Error(s),0 Warning(s).")
         << result;
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("names no error")))) << result;
     for (const std::string& name : platform::ListFolder(arm.InProject("Debug"))) {
         EXPECT_THAT(name, Not(HasSubstr("unfit")));
         EXPECT_NE(name, "cortex-m3.elf");

@@ -11,7 +11,6 @@ using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
-using ::testing::StartsWith;
 
 class LinkStepTest : public FakeBuildTest {
 protected:
@@ -119,9 +118,11 @@ TEST_F(LinkStepTest, RegionOverflowShowsTheFiguresOfTheImageThatDidNotFit) {
               "  IROM1: 576 B of 4 KB (14.1 %)\r\n"
               "  IRAM1: 288 B of 256 B (112.5 %)\r\n"
               "  warning: region IRAM1 overflowed by 32 bytes\r\n");
-    EXPECT_THAT(heading[2], StartsWith("\r\n.\\Debug\\demo.elf not create - "));
-    EXPECT_THAT(heading[2], EndsWith(" Error(s),0 Warning(s).\r\n"));
+    // ld's message is the one error: neither the image it did not write nor its exit status
+    // counts again.
+    EXPECT_EQ(heading[2], "\r\n.\\Debug\\demo.elf not create - 1 Error(s),0 Warning(s).\r\n");
     EXPECT_THAT(Output(), HasSubstr("region `RAM' overflowed by 32 bytes\n"));
+    EXPECT_THAT(Output(), Not(HasSubstr("names no error")));
     EXPECT_THAT(platform::ListFolder(InProject("Debug")), Not(Contains(HasSubstr("unfit"))));
     EXPECT_FALSE(platform::PathExists(InProject("Debug\\demo.elf")));
 
