@@ -110,8 +110,14 @@ std::vector<std::string> LibraryFolderOptions(const ShimTarget& target) {
     for (const std::string& option : target.processorOptions) {
         compiler += " " + platform::QuoteArgument(option);
     }
+    // The machine's own linker searches the machine's C library without being told; a cross
+    // linker knows only the folder of its default processor, not that of the target's.
+    std::vector<const char*> libraries = {"libgcc.a"};
+    if (!target.prefix.empty()) {
+        libraries.insert(libraries.end(), {"libc.a", "libm.a", "libnosys.a"});
+    }
     std::vector<std::string> options;
-    for (const char* library : {"libgcc.a", "libc.a", "libm.a", "libnosys.a"}) {
+    for (const char* library : libraries) {
         platform::ProcessResult found = platform::RunCaptured(
             compiler + " " + platform::QuoteArgument(std::string("-print-file-name=") + library),
             "", 4096);

@@ -39,7 +39,7 @@ std::optional<std::string> TargetFieldFor(std::string_view storeText, std::strin
 // own tools. None, with the reason in error, when the store cannot be read or the field is wrong.
 std::optional<ShimTarget> FindShimTarget(const std::string& folder, std::string& error);
 
-// "-L" options naming the folders of the compiler's libgcc and of libc, libm and libnosys, as
-// the target's compiler names them for its processor options; the command lines ask for them
-// with -lgcc, -lc, -lm and -lnosys.
+// "-L" options naming the folders of the compiler's libgcc and, for a cross toolchain (a target
+// with a prefix), of libc, libm and libnosys, as the target's compiler names them for its
+// processor options; the command lines ask for them with -lgcc, -lc, -lm and -lnosys.
 std::vector<std::string> LibraryFolderOptions(const ShimTarget& target);
