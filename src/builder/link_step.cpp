@@ -129,8 +129,8 @@ int LinkProject(BuildContext& context, int errors, int warnings,
     }
     ToolOutput linked = FilterToolOutput(context, buffer, static_cast<int>(std::strlen(buffer)));
     host.OutputText(linked.text);
-    // ld says that a region overflowed in words that the filter does not count. That message is
-    // the failure's one error; the image that ld then does not write is no second one.
+    // ld's message that a region overflowed is the failure's one error, also when the filter
+    // found no keyword in it; the image that ld then does not write is no second one.
     const bool overflowed = NamesRegionOverflow(linked.text);
     if (overflowed && linked.errors == 0) {
         linked.errors = 1;
