@@ -4,8 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "builder/elf_sections.h"
-#include "builder/memory_usage.h"
+#include "builder/memory_report.h"
 #include "builder/output_paths.h"
 #include "builder/tool_runner.h"
 #include "config/project_paths.h"
@@ -77,31 +76,6 @@ constexpr const char* kEepromBinary =
 constexpr const char* kNoConverterMessage =
     "没有找到可以使用的VEXAGCC-objcopy工具，不能产生HEX/BIN文件!";
 
-// The memory usage lines of the linked image at path (shown as shown) for the configuration's
-// enabled regions; the warnings they hold.
-int ReportMemoryUsage(BuildContext& context, const ProjectElement* configuration,
-                      const std::string& path, const std::string& shown) {
-    std::vector<RegionUse> regions = EnabledRegionsOf(configuration);
-    if (regions.empty()) {
-        return 0;
-    }
-    std::string image;
-    ImageSections read;
-    if (!context.disk.ReadFile(path, image)) {
-        read.error = "it cannot be read";
-    } else {
-        read = ReadImageSections(image);
-    }
-    if (!read.error.empty()) {
-        context.host.OutputText(Format("memory usage unknown: %s: ", shown) + read.error + "\r\n");
-        return 0;
-    }
-    const std::string text = MemoryUsageText(MeasureMemoryUsage(read.sections, std::move(regions)));
-    ToolOutput counted = FilterToolOutput(context, text.c_str(), static_cast<int>(text.size()));
-    context.host.OutputText(counted.text);
-    return counted.warnings;
-}
-
 }  // namespace
 
 int LinkProject(BuildContext& context, int errors, int warnings,
@@ -169,6 +143,8 @@ int LinkProject(BuildContext& context, int errors, int warnings,
         int hex = 0;
         output->GetAttributeInt(key::kOutHex, &hex);
         if (errors != 0) {
+            ReportUnfitImage(context, configuration, command, linked.text, outputPath,
+                             projectFolder);
             host.OutputText(Format("\r\n%s not create - %d Error(s),%d Warning(s).\r\n", elf,
                                    errors, warnings));
             return 0;

@@ -76,18 +76,5 @@ std::vector<std::string> FreestandingOptions(const std::string& tool) {
         // column. The source that GCC quotes under each stays, as the cross compilers print it.
         return {"-ffreestanding", "-fno-stack-protector", "-fno-show-column"};
     }
-    if (tool == "ld") {
-        // The compiler's own support library, which the command lines ask for with -lgcc.
-        platform::ProcessResult libgcc =
-            platform::RunCaptured("gcc -print-libgcc-file-name", "", 4096);
-        std::string path = libgcc.started && libgcc.exitCode == 0 ? libgcc.output : std::string();
-        while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) {
-            path.pop_back();
-        }
-        std::size_t slash = path.rfind('/');
-        if (slash != std::string::npos) {
-            return {"-L" + path.substr(0, slash)};
-        }
-    }
     return {};
 }

@@ -1,14 +1,19 @@
-// The toolchain shim: one program installed under the names of the eight Vexa tools. It runs the
-// machine's own GCC, binutils or make in their place, with the host's paths in the file system's
-// spelling, without the options only the Vexa tools know, and with the tool's output and exit
-// status passed through.
+// The toolchain shim: one program installed under the names of the eight Vexa tools. It runs GCC,
+// binutils or make in their place, with the host's paths in the file system's spelling, without
+// the options only the Vexa tools know, and with the tool's output and exit status passed through.
+// Which GCC and binutils: the machine's own, or a cross toolchain's, named by a tool prefix and the
+// processor's options in field 5 of the shim's record in the toolchain store (shim_target.h), as
+// "prefix=arm-none-eabi-?cpu=-mcpu=cortex-m3 -mthumb".
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/path_parts.h"
 #include "platform/platform.h"
 #include "shim_arguments.h"
+#include "shim_target.h"
 
 namespace {
 
@@ -28,8 +33,21 @@ int main(int argc, char** argv) {
         return 127;
     }
 
+    std::string why;
+    std::optional<ShimTarget> target = FindShimTarget(std::string(platform::FolderOf(self)), why);
+    if (!target) {
+        std::fprintf(stderr, "vexa toolchain shim: %s\n", why.c_str());
+        return 127;
+    }
+    const std::string program = tool == "make" ? tool : target->prefix + tool;
+
     std::vector<platform::PathMapping> mappings;
-    std::string commandLine = platform::QuoteArgument(tool);
+    std::string commandLine = platform::QuoteArgument(program);
+    if (tool == "gcc" || tool == "as") {
+        for (const std::string& option : target->processorOptions) {
+            commandLine += " " + platform::QuoteArgument(option);
+        }
+    }
     for (int i = 1; i < argc; ++i) {
         if (IsVexaOnlyOption(argv[i])) {
             continue;
@@ -51,10 +69,15 @@ int main(int argc, char** argv) {
     for (const std::string& extra : FreestandingOptions(tool)) {
         commandLine += " " + platform::QuoteArgument(extra);
     }
+    if (tool == "ld") {
+        for (const std::string& folder : LibraryFolderOptions(*target)) {
+            commandLine += " " + platform::QuoteArgument(folder);
+        }
+    }
     platform::ProcessResult result =
         platform::RunCaptured(commandLine, "", std::numeric_limits<std::size_t>::max());
     if (!result.started) {
-        std::fprintf(stderr, "vexa toolchain shim: cannot start %s\n", tool.c_str());
+        std::fprintf(stderr, "vexa toolchain shim: cannot start %s\n", program.c_str());
         return 127;
     }
     std::string output = MapOutput(std::move(result.output), std::move(mappings));

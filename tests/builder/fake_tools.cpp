@@ -37,6 +37,12 @@ std::string ValueAfter(const std::vector<std::string>& arguments, const std::str
     return at != arguments.end() && at + 1 != arguments.end() ? *(at + 1) : std::string();
 }
 
+// The value of the last of the options, which is the one the linker takes.
+std::string LastValueAfter(const std::vector<std::string>& arguments, const std::string& option) {
+    auto at = std::find(arguments.rbegin(), arguments.rend(), option);
+    return at != arguments.rend() && at != arguments.rbegin() ? *(at - 1) : std::string();
+}
+
 // A name as a make-syntax dependency file spells it.
 std::string MakeSpelling(const std::string& path) {
     std::string spelled;
@@ -134,14 +140,20 @@ int FakeTools::RunTool(const ToolCall& call, std::string& output) {
         }
     } else if (call.tool == "ld") {
         reply = tools["ld"];
-        writes.emplace_back(InFolder(ValueAfter(arguments, "-o"), call.folder),
+        writes.emplace_back(InFolder(LastValueAfter(arguments, "-o"), call.folder),
                             reply.contents.value_or("image"));
+        std::string map;
         for (const std::string& argument : arguments) {
             if (argument.starts_with("-Map=")) {
-                writes.emplace_back(InFolder(argument.substr(5), call.folder), "map");
+                map = argument.substr(5);
+            } else if (argument == "--noinhibit-exec") {
+                reply.writesFiles = true;  // as ld keeps its image in spite of errors
             } else if (IsInput(argument)) {
                 inputs.push_back(argument);
             }
+        }
+        if (!map.empty()) {
+            writes.emplace_back(InFolder(map, call.folder), "map");
         }
     } else if (call.tool == "ar") {
         reply = tools["ar"];

@@ -15,10 +15,12 @@
 
 // What one run of a tool does.
 struct ToolReply {
-    std::string output;       // what the tool prints
-    std::size_t repeat = 1;   // output is printed this many times
-    int exitCode = 0;         // nonzero: RunCommand reports the failure with this code
-    bool writesFiles = true;  // false: the tool leaves no object, image or target behind
+    std::string output;      // what the tool prints
+    std::size_t repeat = 1;  // output is printed this many times
+    int exitCode = 0;        // nonzero: RunCommand reports the failure with this code
+    // false: the tool leaves no object, image or target behind; the linker keeps its image when
+    // asked to with --noinhibit-exec
+    bool writesFiles = true;
     // Runs while the tool runs, before its files are written.
     std::function<void()> during;
     // What the tool's main output (the linker's image) holds; a stand-in text when none.

@@ -82,6 +82,65 @@ TEST_F(LinkStepTest, MemoryUsageFollowsTheSizeTable) {
     EXPECT_THAT(Output(), Not(HasSubstr("IROM1")));
 }
 
+// A link that fails because a region overflowed writes no image. The regions' figures are then
+// those of the same link run once more into a temporary image that the linker keeps in spite of
+// its errors: marked as the image that did not fit, that run's output neither shown nor counted,
+// its files removed. Any other failure links once.
+TEST_F(LinkStepTest, RegionOverflowShowsTheFiguresOfTheImageThatDidNotFit) {
+    debug->SetAttribute("IROM", "1,0x00000000,0x00001000,1#0,0,0,0");
+    debug->SetAttribute("IRAM", "1,0x20000000,0x00000100,0#0,0,0,0");
+    ToolReply& ld = tools.tools["ld"];
+    ld.output =
+        "ld: .\\Debug\\demo.elf section `.bss' will not fit in region `RAM'\n"
+        "ld: region `RAM' overflowed by 32 bytes\n";
+    ld.exitCode = 1;
+    ld.writesFiles = false;
+    ld.contents = ElfWriter(false, true)
+                      .Write({{".text", 0x0, 0x200},
+                              {".data", 0x20000000, 0x40},
+                              {".bss", 0x20000040, 0xe0, false}},
+                             {{0x0, 0x0, 0x200}, {0x20000000, 0x200, 0x40}});
+    EXPECT_EQ(Build(), 0);
+    std::vector<ToolCall> links = tools.CallsOf("ld");
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(
+        links[1].commandLine,
+        links[0].commandLine +
+            " --noinhibit-exec -o \".\\Debug\\demo.unfit.elf\" -Map=\".\\Debug\\demo.unfit.map\"");
+    EXPECT_EQ(links[1].folder, host.folder);
+    // After what the link printed, just before the result line.
+    std::vector<std::string> output = LinkOutput();
+    auto heading = std::find(output.begin(), output.end(),
+                             "memory usage of the image that did not fit (linked once more for "
+                             "these figures, not kept):\r\n");
+    ASSERT_EQ(output.end() - heading, 3) << Output();
+    EXPECT_EQ(heading[1],
+              "  IROM1: 576 B of 4 KB (14.1 %)\r\n"
+              "  IRAM1: 288 B of 256 B (112.5 %)\r\n"
+              "  warning: region IRAM1 overflowed by 32 bytes\r\n");
+    // ld's message is the one error: neither the image it did not write nor its exit status
+    // counts again.
+    EXPECT_EQ(heading[2], "\r\n.\\Debug\\demo.elf not create - 1 Error(s),0 Warning(s).\r\n");
+    EXPECT_THAT(Output(), HasSubstr("region `RAM' overflowed by 32 bytes\n"));
+    EXPECT_THAT(Output(), Not(HasSubstr("names no error")));
+    EXPECT_THAT(platform::ListFolder(InProject("Debug")), Not(Contains(HasSubstr("unfit"))));
+    EXPECT_FALSE(platform::PathExists(InProject("Debug\\demo.elf")));
+
+    ld.output = "ld: cannot find -lfoo\n";
+    debug->SetAttributeInt("linkModify", 1);
+    EXPECT_EQ(Build(), 0);
+    EXPECT_EQ(tools.CallsOf("ld").size(), 1u);
+    EXPECT_THAT(Output(), Not(HasSubstr("did not fit")));
+
+    // Without an enabled region there are no figures to show.
+    ld.output = "ld: region `RAM' overflowed by 32 bytes\n";
+    debug->SetAttribute("IROM", "0,0,0,0#0,0,0,0");
+    debug->SetAttribute("IRAM", "0,0,0,0#0,0,0,0");
+    debug->SetAttributeInt("linkModify", 1);
+    EXPECT_EQ(Build(), 0);
+    EXPECT_EQ(tools.CallsOf("ld").size(), 1u);
+}
+
 // HEX and BIN: the conversion's message, its diagnostics, the EEPROM companion (announced only
 // when its run is silent, never counted), the size table, and a result line without "create".
 TEST_F(LinkStepTest, ConversionsWriteTheTargetAndTheEepromFile) {

@@ -12,7 +12,7 @@ namespace {
 using platform_test::ScopedEnv;
 using Strings = std::vector<std::string>;
 
-// The one toolchain of the staged store.
+// The first toolchain of the staged store.
 constexpr const char* kStagedToolchain = "Vexa GCC";
 
 class LodestarCommandsTest : public testing::Test {
@@ -40,7 +40,9 @@ TEST_F(LodestarCommandsTest, AnUnknownToolchainIsRefusedAndNothingIsWritten) {
         const std::string before = fresh ? std::string() : lodestar.ProjectText();
         const LodestarResult result = WithOptions({"--toolchain", "NOPE"}, command);
         EXPECT_EQ(result.status, 2) << command[0] << "\n" << result;
-        EXPECT_TRUE(Says(result, "has no toolchain \"NOPE\" (it has \"Vexa GCC\")")) << result;
+        EXPECT_TRUE(
+            Says(result, "has no toolchain \"NOPE\" (it has \"Vexa GCC\", \"Vexa GCC (ARM)\")"))
+            << result;
         if (fresh) {
             EXPECT_FALSE(platform::PathExists(lodestar.ProjectPath()));
         } else {
