@@ -299,5 +299,6 @@ MakefileResult WriteMakefile(const BuildConfig& model, platform::FileSystem& dis
     values.ldlibs = OptionsIn(form, ldlibs);
 
     const std::string path = file.empty() ? projectFolder + "\\Makefile" : file;
-    return {disk.WriteFile(path, WithLineEnds(MakefileText(values))), {}};
+    std::string text = MakefileText(values);
+    return {disk.WriteFile(path, form == MakefileForm::Host ? WithLineEnds(text) : text), {}};
 }

@@ -8,8 +8,8 @@
 #include "platform/file_system.h"
 
 // How the Makefile names paths and tools. Host: in the host's form, as the build writes it for the
-// toolchain's make. Native: in the spelling of this machine's file system, with the tools' file
-// names as they are on disk, for the system's own make.
+// toolchain's make, lines ending in CR LF. Native: in the spelling of this machine's file system,
+// with the tools' file names as they are on disk, for the system's own make, lines ending in LF.
 enum class MakefileForm { Host, Native };
 
 struct MakefileResult {
@@ -19,10 +19,10 @@ struct MakefileResult {
     std::string refusal;
 };
 
-// Writes the Makefile (lines end in CR LF) for the configuration into file, by default the project
-// folder's "Makefile". Nothing is written without a project folder, when the file cannot be
-// written, when a name cannot stand in its commands (makefile_names.h), or when the pattern rules
-// would build a source with the wrong tool (makefile_sources.h).
+// Writes the Makefile for the configuration into file, by default the project folder's "Makefile".
+// Nothing is written without a project folder, when the file cannot be written, when a name cannot
+// stand in its commands (makefile_names.h), or when the pattern rules would build a source with
+// the wrong tool (makefile_sources.h).
 MakefileResult WriteMakefile(const BuildConfig& model, platform::FileSystem& disk,
                              const ProjectElement* configuration,
                              MakefileForm form = MakefileForm::Host, const std::string& file = {});
