@@ -192,7 +192,14 @@ TEST_P(MakefileE2eTest, ASecondMakeHasNothingToDo) {
     EXPECT_EQ(Make("-q").status, 0) << "make -q: everything is up to date";
     const Times made = TimesOf(folder);
     MakeOk("-j");
-    EXPECT_EQ(TimesOf(folder), made) << "the second make wrote a file";
+    Strings written;
+    for (const auto& [name, time] : TimesOf(folder)) {
+        auto found = made.find(name);
+        if (found == made.end() || found->second != time) {
+            written.push_back(name);
+        }
+    }
+    EXPECT_THAT(written, IsEmpty()) << "the second make wrote them";
 }
 
 // The dependency files of the compiles are read: make remakes exactly the objects of the sources
@@ -242,6 +249,8 @@ TEST_P(MakefileE2eTest, CleanRemovesWhatMakeMadeAndNothingElse) {
     EXPECT_THAT(ChangedSinceBefore(), IsEmpty()) << "make clean removed or changed";
 }
 
+// A project of another toolchain is one more row: its project file names the toolchain, and the
+// staged host holds that toolchain's shim.
 const MakeProject kProjects[] = {
     {"Blinky",
      "blinky",
