@@ -168,11 +168,15 @@ TEST_F(LodestarCommandsTest, MakefileWritesTheFileNamedOrTheProjectsMakefile) {
     EXPECT_EQ(lodestar.Ok({"makefile", "linux.mk"}), "");
     std::string named;
     ASSERT_TRUE(platform::ReadWholeFile(lodestar.Folder().Inside("linux.mk"), named));
-    EXPECT_NE(named.find("\nSRC =  src/main.c\n"), std::string::npos) << named;
-    EXPECT_NE(named.find("\nOBJ =  src/main.o\n"), std::string::npos) << named;
-    EXPECT_NE(named.find("\nCC = /"), std::string::npos) << named;
+    const std::string source = platform::NativePath("src\\main.c");
+    const std::string object = platform::NativePath("src\\main.o");
+    EXPECT_NE(named.find("\nSRC =  " + source + "\n"), std::string::npos) << named;
+    EXPECT_NE(named.find("\nOBJ =  " + object + "\n"), std::string::npos) << named;
     EXPECT_EQ(named.find('\r'), std::string::npos);
+#ifndef _WIN32
+    EXPECT_NE(named.find("\nCC = /"), std::string::npos) << named;
     EXPECT_EQ(named.find('\\'), std::string::npos);
+#endif
     EXPECT_FALSE(platform::PathExists(projectMakefile));
 
     EXPECT_EQ(lodestar.Ok({"makefile"}), "");
