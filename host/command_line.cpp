@@ -75,7 +75,7 @@ std::string UsageText() {
            "  file add PATH [--group G] | file remove PATH\n"
            "  group add NAME [--parent G] | group remove NAME\n"
            "  get TARGET KEY | set TARGET KEY VALUE | show [TARGET]\n"
-           "  deps PATH | include-folders | compdb\n"
+           "  deps PATH | include-folders | compdb | makefile [FILE]\n"
            "  build [-j [N]] | rebuild [-j [N]] | compile PATH | clean | settings [TARGET] | "
            "debug-params\n"
            "TARGET: project | config | config:NAME | file:PATH | group:NAME, "

@@ -25,6 +25,7 @@ constexpr CommandEntry kCommands[] = {
     {"settings", 0, 1, "[TARGET]", CommandStart::Project, SettingsCommand},
     {"debug-params", 0, 0, "", CommandStart::ReadProject, ShowDebugParameters},
     {"compdb", 0, 0, "", CommandStart::ReadProject, PrintCompileDatabase},
+    {"makefile", 0, 1, "[FILE]", CommandStart::ReadProject, WriteMakefileCommand},
 };
 
 }  // namespace

@@ -65,6 +65,7 @@ int ListDependencies(CommandContext& context);
 int ListIncludeFolders(CommandContext& context);
 int ShowDebugParameters(CommandContext& context);
 int PrintCompileDatabase(CommandContext& context);
+int WriteMakefileCommand(CommandContext& context);
 int BuildCommand(CommandContext& context);
 int RebuildCommand(CommandContext& context);
 int CompileCommand(CommandContext& context);

@@ -44,8 +44,7 @@ std::string BuildAssemblerOptions(const BuildConfig& model, const ProjectElement
     }
 
     if (ListingFlag(*section, *frame.configuration, element::kAssembler) == 1) {
-        AppendListingOption(*frame.configuration, TextOrEmpty(objectName),
-                            " -adhlns=", "$(<:.S=.lst)", options);
+        AppendListingOption(*frame.configuration, TextOrEmpty(objectName), " -adhlns=", options);
     }
     return options;
 }

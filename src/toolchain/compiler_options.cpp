@@ -123,7 +123,7 @@ std::string BuildCompilerOptions(const BuildConfig& model, const ProjectElement*
 
     if (ListingFlag(*section, *frame.configuration, element::kC) == 1) {
         AppendListingOption(*frame.configuration, TextOrEmpty(objectName),
-                            " -Wa,-adhlns=", "$(<:.c=.lst)", options);
+                            " -Wa,-adhlns=", options);
     }
     return options;
 }

@@ -1,5 +1,8 @@
 #include "toolchain/makefile_names.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "config/attribute_values.h"
 #include "config/settings_keys.h"
 
@@ -41,6 +44,22 @@ std::optional<char> MakefileSyntaxCharacter(std::string_view name) {
         }
     }
     return std::nullopt;
+}
+
+std::string ShellWord(std::string_view word) {
+    const bool bare = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 128 || std::isalnum(byte) ||
+               std::string_view("_-.+,=@:/%").find(c) != std::string_view::npos;
+    });
+    if (bare) {
+        return std::string(word);
+    }
+    std::string quoted = "'";
+    for (char c : word) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
 }
 
 std::optional<UnsafeMakefileName> FindUnsafeMakefileName(const BuildConfig& model,

@@ -15,6 +15,11 @@
 // "_ - . + , = @ ^ : \ /" can, and "~" after the first character.
 std::optional<char> MakefileSyntaxCharacter(std::string_view name);
 
+// A word of a command as the shell that make starts reads it back: the word itself when it holds
+// only letters, digits, bytes from 128 up and "_ - . + , = @ : / %", else the word in single
+// quotes (a quote inside as '\''). make still expands the "$" references inside.
+std::string ShellWord(std::string_view word);
+
 struct UnsafeMakefileName {
     std::string name;
     char character;

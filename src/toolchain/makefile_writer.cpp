@@ -1,15 +1,20 @@
 #include "toolchain/makefile_writer.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "config/attribute_values.h"
-#include "config/file_types.h"
 #include "config/output_names.h"
 #include "config/settings_keys.h"
+#include "platform/native_arguments.h"
+#include "platform/platform.h"
 #include "toolchain/assembler_options.h"
 #include "toolchain/compiler_options.h"
 #include "toolchain/linker_options.h"
 #include "toolchain/makefile_names.h"
+#include "toolchain/makefile_sources.h"
+#include "toolchain/source_options.h"
+#include "toolchain/tool_names.h"
 
 namespace {
 
@@ -31,48 +36,36 @@ std::string WithLineEnds(std::string_view text) {
     return converted;
 }
 
-// The sources, assembler files and link-only objects, each a blank and its "RelativePath".
-struct MakefileSources {
-    std::string c;
-    std::string assembler;
-    std::string linkOnly;
-};
-
-MakefileSources ListSources(const ElementList& files) {
-    MakefileSources lists;
-    for (const ProjectElement* file : files) {
-        if (file == nullptr) {
-            continue;
-        }
-        int type = 0;
-        file->GetAttributeInt(key::kFileType, &type);
-        std::string* list = nullptr;
-        switch (type) {
-            case kFileC:
-            case kFileCpp:
-                list = &lists.c;
-                break;
-            case kFileAssembler:
-                list = &lists.assembler;
-                break;
-            case kFileLibrary:
-            case kFileObject:
-                list = &lists.linkOnly;
-                break;
-            default:
-                continue;
-        }
-        *list += ' ';
-        *list += AttributeText(file, key::kRelativePath);
-    }
-    return lists;
-}
-
 void RemoveAll(std::string& text, std::string_view piece) {
     std::size_t at = 0;
     while ((at = text.find(piece, at)) != std::string::npos) {
         text.erase(at, piece.size());
     }
+}
+
+// The Makefile's own form of the options: in the native form every argument as the build's tool
+// gets it (split by the rules its command line is read with), with its paths in the system's
+// spelling and quoted for the shell that make starts; in the host form the text itself.
+std::string OptionsIn(MakefileForm form, const std::string& options) {
+    if (form == MakefileForm::Host) {
+        return options;
+    }
+    std::string words;
+    for (const std::string& argument : platform::SplitCommandLine(options)) {
+        words += ' ';
+        words += ShellWord(platform::NativeArgument(argument));
+    }
+    return words;
+}
+
+// A tool of the toolchain folder in the commands: "$(ENV)\mcore-elf-size" in the host form (the
+// system finds the ".exe"), the file itself in the native form ("$(ENV)/mcore-elf-size.exe").
+std::string ToolInCommands(MakefileForm form, std::string_view fileName) {
+    if (form == MakefileForm::Host) {
+        fileName.remove_suffix(std::string_view(".exe").size());
+        return "$(ENV)\\" + std::string(fileName);
+    }
+    return "$(ENV)" + platform::NativePath("\\" + std::string(fileName));
 }
 
 // The image conversion of "OutHex".
@@ -88,11 +81,15 @@ struct MakefileValues {
     std::string assembler;
     std::string linker;
     std::string toolchainFolder;
+    std::string objcopy;  // the converter and the size tool, as the commands name them
+    std::string size;
     MakefileSources sources;
     std::string cflags;
     std::string asflags;
-    std::string ldflags;
+    std::string ldflags;  // the linker's options before the objects
+    std::string ldlibs;   // and after them
     bool hasOutputSection = false;
+    bool map = false;  // the linker writes $(PROJECT).map
     ImageKind image = ImageKind::None;
 };
 
@@ -122,12 +119,19 @@ std::string EepromFlags(ImageKind image) {
     }
 }
 
+void AppendRule(std::string& text, std::string_view extension, bool assembler) {
+    text += "\n%.o : %.";
+    text += extension;
+    text += assembler ? "\n\t$(AS) -c $(ASFLAGS) $< -o $@\n" : "\n\t$(CC) -c $(CFLAGS) $< -o $@ \n";
+}
+
 std::string MakefileText(const MakefileValues& v) {
     const bool converts = v.image != ImageKind::None;
     const bool hex = v.image == ImageKind::Hex;
+    const MakefileSources& files = v.sources;
     std::string text;
-    text.reserve(4096 + v.sources.c.size() + v.sources.assembler.size() +
-                 v.sources.linkOnly.size());
+    text.reserve(4096 + files.c.size() + files.assembler.size() + files.linkOnly.size() +
+                 files.objects.size() * 3 + files.linkList.size());
     const std::string_view rule =
         "##########################################################################################"
         "####\n";
@@ -149,11 +153,11 @@ std::string MakefileText(const MakefileValues& v) {
     text += "ENV = " + v.toolchainFolder + "\n";
 
     text += "\n## List C source files here.\n";
-    text += "SRC = " + v.sources.c + "\n";
+    text += "SRC = " + files.c + "\n";
     text += "\n## List Assembler source files here.\n";
-    text += "ASRC = " + v.sources.assembler + "\n";
+    text += "ASRC = " + files.assembler + "\n";
     text += "\n## Objects explicitly added by the user.\n";
-    text += "LINKONLYOBJECTS = " + v.sources.linkOnly + "\n";
+    text += "LINKONLYOBJECTS = " + files.linkOnly + "\n";
 
     text += "\n##Compile options for all C compilation units.\n";
     text += "CFLAGS = " + v.cflags + "\n";
@@ -161,6 +165,8 @@ std::string MakefileText(const MakefileValues& v) {
     text += "ASFLAGS = " + v.asflags + "\n";
     text += "\n##Linker flags.\n";
     text += "LDFLAGS = " + v.ldflags + "\n";
+    text += "\n##Linker flags after the objects: libraries and their folders.\n";
+    text += "LDLIBS = " + v.ldlibs + "\n";
 
     text += "\n##production flags for HEX/BIN file.\n";
     if (v.hasOutputSection) {
@@ -169,13 +175,19 @@ std::string MakefileText(const MakefileValues& v) {
     }
 
     text += "\n## Objects that must be built in order to link.\n";
-    text += "OBJ = $(SRC:.c=.o) $(ASRC:.S=.o) \n";
+    text += "OBJ = " + files.objects + "\n";
+    text += "\n## Dependency files that the compiler writes beside the objects.\n";
+    text += "DEP = " + files.dependencies + "\n";
+    text += "\n## Listings that the compiler and the assembler write beside the objects.\n";
+    text += "LST = " + files.listings + "\n";
+    text += "\n## The objects and the user's objects, in the order in which they are linked.\n";
+    text += "LINKLIST = " + files.linkList + "\n";
     text += "\n##Build\n";
     if (converts) {
-        text += hex ? "all : $(TARGET) $(PROJECT).hex $(PROJECT).eep size\n"
-                    : "all : $(TARGET) $(PROJECT).bin $(PROJECT).eep size\n";
+        text += hex ? "all : $(TARGET) $(PROJECT).hex $(PROJECT).eep\n"
+                    : "all : $(TARGET) $(PROJECT).bin $(PROJECT).eep\n";
     } else {
-        text += "all : $(TARGET) size\n";
+        text += "all : $(TARGET)\n";
     }
 
     text += "\n##Compiler\n";
@@ -185,56 +197,67 @@ std::string MakefileText(const MakefileValues& v) {
     text += "\t$(AS) -c $(ASFLAGS) $< -o $@\n";
     text += "\n%.o : %.s\n";
     text += "\t$(AS) -c $(ASFLAGS) $< -o $@\n";
+    for (const MakefileRule& extra : files.rules) {
+        AppendRule(text, extra.extension, extra.assembler);
+    }
 
+    const std::string sizeCommand = "\t@echo\n\t@" + v.size + " -B ${TARGET}\n";
     text += "\n##link\n";
-    text += "$(TARGET): $(OBJ)\n";
-    text += "\t$(LD) $(LDFLAGS) $(OBJ) $(LINKONLYOBJECTS) -o $(TARGET)\n";
+    text += "$(TARGET): $(OBJ) $(LINKONLYOBJECTS)\n";
+    text += "\t$(LD) $(LDFLAGS) $(LINKLIST) $(LDLIBS) -o $(TARGET)\n";
+    text += sizeCommand;
 
     if (converts) {
         text += hex ? "\n%.hex: $(TARGET)\n" : "\n%.bin: $(TARGET)\n";
-        text += "\t$(ENV)\\mcore-elf-objcopy  $(FLASH_FLAGS)  $< $@\n";
+        text += "\t" + v.objcopy + "  $(FLASH_FLAGS)  $< $@\n";
         text += "\n%.eep: $(TARGET)\n";
-        text += "\t-$(ENV)\\mcore-elf-objcopy  $(EEPROM_FLAGS)  $< $@ || exit 0 \n";
+        text += "\t-" + v.objcopy + "  $(EEPROM_FLAGS)  $< $@ || exit 0 \n";
     }
 
     text += "\nsize: ${TARGET}\n";
-    text += "\t@echo\n";
-    text += "\t@$(ENV)\\mcore-elf-size -C ${TARGET}\n";
+    text += sizeCommand;
 
     text += "\n##clean\n";
     text += ".PHONY: clean\nclean:\n";
-    text +=
-        "\t-rm -rf $(OBJ) $(TARGET) dep/* $(PROJECT).hex $(PROJECT).bin $(PROJECT).eep "
-        "$(PROJECT).map\n";
+    text += "\t-rm -f $(OBJ) $(DEP) $(LST) $(TARGET)";
+    if (converts) {
+        text += hex ? " $(PROJECT).hex $(PROJECT).eep" : " $(PROJECT).bin $(PROJECT).eep";
+    }
+    text += v.map ? " $(PROJECT).map\n" : "\n";
 
     text += "\n## Other dependencies\n";
-    text += "-include $(shell mkdir dep 2>/dev/null) $(wildcard dep/*)\n";
+    text += "-include $(DEP)\n";
     return text;
 }
 
 }  // namespace
 
 MakefileResult WriteMakefile(const BuildConfig& model, platform::FileSystem& disk,
-                             const ProjectElement* configuration) {
+                             const ProjectElement* configuration, MakefileForm form,
+                             const std::string& file) {
     // Without a project folder there is no place for the file.
     const std::string projectFolder = model.GetProjectFolder();
     if (projectFolder.empty()) {
         return {};
     }
     const ProjectElement* output = ChildOf(configuration, element::kOutput);
+    const MakefilePathSpelling spell =
+        form == MakefileForm::Native ? &platform::NativePath : &HostSpelling;
 
     MakefileValues values;
     values.project = model.projectName;
     values.mcu = model.mcuName;
-    values.compiler = model.compilerPath;
-    values.assembler = model.assemblerPath;
-    values.linker = model.linkerPath;
-    values.toolchainFolder = model.toolchainFolder;
+    values.compiler = spell(model.compilerPath);
+    values.assembler = spell(model.assemblerPath);
+    values.linker = spell(model.linkerPath);
+    values.toolchainFolder = spell(model.toolchainFolder);
+    values.objcopy = ToolInCommands(form, kObjcopyName);
+    values.size = ToolInCommands(form, kSizeName);
     values.hasOutputSection = output != nullptr;
 
     MakefileOutput image = MakefileOutputOf(AttributeText(output, key::kOutName), projectFolder,
                                             model.activeConfiguration, model.projectName);
-    values.outputFolder = std::move(image.folder);
+    values.outputFolder = spell(image.folder);
     values.outputName = std::move(image.name);
     if (std::optional<UnsafeMakefileName> unsafe =
             FindUnsafeMakefileName(model, configuration, values.outputName)) {
@@ -246,15 +269,36 @@ MakefileResult WriteMakefile(const BuildConfig& model, platform::FileSystem& dis
     int kind = AttributeNumber(output, key::kOutHex);
     values.image = kind == 1 ? ImageKind::Hex : kind == 2 ? ImageKind::Binary : ImageKind::None;
 
-    values.sources = ListSources(model.files);
-    values.cflags =
+    const std::string cflags =
         BuildCompilerOptions(model, ChildOf(configuration, element::kC), configuration, output, "");
-    values.asflags = BuildAssemblerOptions(model, ChildOf(configuration, element::kAssembler),
-                                           configuration, output, "");
-    values.ldflags =
+    const std::string asflags = BuildAssemblerOptions(
+        model, ChildOf(configuration, element::kAssembler), configuration, output, "");
+    values.sources =
+        ListMakefileSources(model.files, cflags.find(kMakefileListing) != std::string::npos,
+                            asflags.find(kMakefileListing) != std::string::npos, spell);
+    if (!values.sources.refusal.empty()) {
+        return {false, values.sources.refusal};
+    }
+    values.cflags = OptionsIn(form, cflags);
+    values.asflags = OptionsIn(form, asflags);
+
+    // The objects go where the placeholder stands: what follows it, the libraries above all, must
+    // follow them.
+    std::string ldflags =
         BuildLinkerOptions(model, configuration, ChildOf(configuration, element::kLinker), output,
                            LinkerOptionsForm::Makefile);
-    RemoveAll(values.ldflags, " (*.obj)");
+    constexpr std::string_view kObjects = " (*.obj)";
+    const std::size_t objects = ldflags.find(kObjects);
+    std::string ldlibs =
+        objects != std::string::npos ? ldflags.substr(objects + kObjects.size()) : std::string();
+    ldflags.erase(std::min(objects, ldflags.size()));
+    RemoveAll(ldflags, kObjects);
+    RemoveAll(ldlibs, kObjects);
+    values.map = ldflags.find("-Map=$(PROJECT).map") != std::string::npos;
+    values.ldflags = OptionsIn(form, ldflags);
+    values.ldlibs = OptionsIn(form, ldlibs);
 
-    return {disk.WriteFile(projectFolder + "\\Makefile", WithLineEnds(MakefileText(values))), {}};
+    const std::string path = file.empty() ? projectFolder + "\\Makefile" : file;
+    std::string text = MakefileText(values);
+    return {disk.WriteFile(path, form == MakefileForm::Host ? WithLineEnds(text) : text), {}};
 }

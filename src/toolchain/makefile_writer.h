@@ -7,15 +7,22 @@
 #include "config/build_config.h"
 #include "platform/file_system.h"
 
+// How the Makefile names paths and tools. Host: in the host's form, as the build writes it for the
+// toolchain's make, lines ending in CR LF. Native: in the spelling of this machine's file system,
+// with the tools' file names as they are on disk, for the system's own make, lines ending in LF.
+enum class MakefileForm { Host, Native };
+
 struct MakefileResult {
     bool written = false;
-    // Why nothing was written, when a name cannot stand in the Makefile: one line for the output
-    // window. Empty otherwise.
+    // Why nothing was written, when a name cannot stand in the Makefile or make could not build
+    // the sources: one line for the output window. Empty otherwise.
     std::string refusal;
 };
 
-// Writes the project folder's "Makefile" (lines end in CR LF) for the configuration. Nothing is
-// written without a project folder, when the file cannot be written, or when a name cannot stand
-// in its commands (makefile_names.h).
+// Writes the Makefile for the configuration into file, by default the project folder's "Makefile".
+// Nothing is written without a project folder, when the file cannot be written, when a name cannot
+// stand in its commands (makefile_names.h), or when the pattern rules would build a source with
+// the wrong tool (makefile_sources.h).
 MakefileResult WriteMakefile(const BuildConfig& model, platform::FileSystem& disk,
-                             const ProjectElement* configuration);
+                             const ProjectElement* configuration,
+                             MakefileForm form = MakefileForm::Host, const std::string& file = {});

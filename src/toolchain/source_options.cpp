@@ -71,14 +71,14 @@ int ListingFlag(const ProjectElement& section, const ProjectElement& configurati
 }
 
 void AppendListingOption(const ProjectElement& configuration, std::string_view objectName,
-                         std::string_view option, std::string_view makeForm, std::string& options) {
+                         std::string_view option, std::string& options) {
     const ProjectElement* output = configuration.FindChild(element::kOutput);
     if (output == nullptr) {
         return;
     }
     if (objectName.empty()) {
         options += option;
-        options += makeForm;
+        options += kMakefileListing;
         return;
     }
     objectName.remove_suffix(1);

@@ -39,8 +39,12 @@ bool WantsDebugInfo(const ProjectElement* context, const ProjectElement& configu
 int ListingFlag(const ProjectElement& section, const ProjectElement& configuration,
                 const char* sectionName);
 
+// The listing that the Makefile's rules ask for: named after the object that the rule makes, so
+// that it never names the source.
+inline constexpr std::string_view kMakefileListing = "$(@:.o=.lst)";
+
 // The listing option when the configuration has a "VEXA_Output": option and the listing path in
 // double quotes (the "OutList" folder, "\" and objectName with "lst" for its last character), or
-// option and makeForm for an empty object name.
+// option and kMakefileListing for an empty object name.
 void AppendListingOption(const ProjectElement& configuration, std::string_view objectName,
-                         std::string_view option, std::string_view makeForm, std::string& options);
+                         std::string_view option, std::string& options);

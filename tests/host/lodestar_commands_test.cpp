@@ -89,7 +89,7 @@ TEST_F(LodestarCommandsTest, CommandsThatReadNeverSaveNorWait) {
         int status;
     } const cases[] = {
         {{"get", "config", "Name"}, 0}, {{"show"}, 0},         {{"deps", "main.c"}, 0},
-        {{"include-folders"}, 0},       {{"debug-params"}, 1},
+        {{"include-folders"}, 0},       {{"debug-params"}, 1}, {{"makefile", "read.mk"}, 0},
     };
     for (const Case& c : cases) {
         const LodestarResult result =
@@ -154,6 +154,57 @@ TEST_F(LodestarCommandsTest, PrerequisitesOfTodaysProjectFileMoveToTheDependency
     EXPECT_EQ(lodestar.Ok({"deps", "main.c"}), header + "\n");
     EXPECT_NE(lodestar.Ok({"show", "file:main.c"}).find(nlohmann::json(header).dump()),
               std::string::npos);
+}
+
+// makefile writes the build's Makefile for this machine's make into the file named, relative to
+// the current folder, or else into the project folder's Makefile, where make looks; lines end in
+// LF. A Makefile that cannot be written, or that make could not build from, fails with exit 1 and
+// leaves no file.
+TEST_F(LodestarCommandsTest, MakefileWritesTheFileNamedOrTheProjectsMakefile) {
+    lodestar.Ok({"new", "Debug"});
+    ASSERT_TRUE(platform::MakeFolder(lodestar.Folder().Inside("src")));
+    ASSERT_TRUE(platform::WriteWholeFile(lodestar.Folder().Inside("src\\main.c"), "int x;\n"));
+    lodestar.Ok({"file", "add", "src\\main.c"});
+    const std::string projectMakefile = lodestar.Folder().Inside("Makefile");
+
+    EXPECT_EQ(lodestar.Ok({"makefile", "linux.mk"}), "");
+    std::string named;
+    ASSERT_TRUE(platform::ReadWholeFile(lodestar.Folder().Inside("linux.mk"), named));
+    const std::string source = platform::NativePath("src\\main.c");
+    const std::string object = platform::NativePath("src\\main.o");
+    EXPECT_NE(named.find("\nSRC =  " + source + "\n"), std::string::npos) << named;
+    EXPECT_NE(named.find("\nOBJ =  " + object + "\n"), std::string::npos) << named;
+    EXPECT_EQ(named.find('\r'), std::string::npos);
+#ifndef _WIN32
+    EXPECT_NE(named.find("\nCC = /"), std::string::npos) << named;
+    EXPECT_EQ(named.find('\\'), std::string::npos);
+#endif
+    EXPECT_FALSE(platform::PathExists(projectMakefile));
+
+    EXPECT_EQ(lodestar.Ok({"makefile"}), "");
+    std::string own;
+    ASSERT_TRUE(platform::ReadWholeFile(projectMakefile, own));
+    EXPECT_EQ(own, named);
+    EXPECT_TRUE(platform::RemoveFile(projectMakefile));
+
+    struct Case {
+        const char* fileType;
+        const char* file;
+        const char* says;
+    } const cases[] = {
+        {"1", "missing\\linux.mk", "cannot write "},
+        {"2", "asm.mk",
+         "Makefile not written: \"src\\main.c\" is an assembler source, but make builds the \".c\" "
+         "files with the C compiler."},
+    };
+    for (const Case& c : cases) {
+        lodestar.Ok({"set", "file:src\\main.c", "FileType", c.fileType});
+        const LodestarResult result = lodestar.Run({"makefile", c.file});
+        EXPECT_EQ(result.status, 1) << c.file << "\n" << result;
+        EXPECT_TRUE(Says(result, c.says)) << result;
+        EXPECT_FALSE(platform::PathExists(lodestar.Folder().Inside(c.file))) << c.file;
+        EXPECT_FALSE(platform::PathExists(projectMakefile)) << c.file;
+    }
 }
 
 }  // namespace

@@ -256,6 +256,35 @@ TEST_F(SourcePagesTest, ThePreviewIsTheBuildersTextAfterEveryChange) {
     }
 }
 
+// The previews call the option builders with an object name of their own: "*.o" at project and
+// group level, the file's "Output" at file level. Their listing is the path of the listing folder,
+// never the Makefile's form, which names the listing after the object that make builds.
+TEST_F(SourcePagesTest, ThePreviewsListingIsNamedAfterThePagesObject) {
+    debug->FindChild("VEXA_CParam")->SetAttribute("List", "1");
+    debug->FindChild("VEXA_AsmParam")->SetAttribute("List", "1");
+    struct Case {
+        Target element;
+        const char* tab;
+        const char* ends;
+    };
+    const Case cases[] = {
+        {kProject, kCTab, " -c -MD -Wa,-adhlns=\".\\Debug\\*.lst\""},
+        {kProject, kAsmTab, " --noexecstack -adhlns=\".\\Debug\\*.lst\""},
+        {kGroup, kCTab, " -c -MD -Wa,-adhlns=\".\\Debug\\*.lst\""},
+        {kMain, kCTab, " -c -MD -Wa,-adhlns=\".\\Debug\\main.lst\""},
+        {kStart, kAsmTab, " --noexecstack -adhlns=\".\\Debug\\start.lst\""},
+    };
+    for (const Case& c : cases) {
+        Show(ElementOf(c.element), [&](ScriptedSheet& sheet) {
+            sheet.SwitchTo(TabOf(sheet, c.tab));
+            const std::string preview = Shown(sheet).Text(PreviewId(sheet));
+            EXPECT_THAT(preview, ::testing::EndsWith(c.ends)) << c.element << " " << c.tab;
+            EXPECT_THAT(preview, Not(HasSubstr("$("))) << c.element << " " << c.tab;
+            sheet.Cancel();
+        });
+    }
+}
+
 TEST_F(SourcePagesTest, AtFileLevelTheListsEndWithTheLevelAboveAndStoreTheInheritValues) {
     Show(main, [&](ScriptedSheet& sheet) {
         sheet.SwitchTo(TabOf(sheet, kCTab));

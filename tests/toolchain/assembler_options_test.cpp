@@ -89,7 +89,7 @@ TEST(AssemblerOptions, ConfigurationLevel) {
 TEST(AssemblerOptions, MakefileFormOfTheListing) {
     SampleProject p;
     EXPECT_EQ(BuildAssemblerOptions(p.config, p.assembler(), p.configuration, p.output(), ""),
-              " -EB -g -gstabs --noexecstack -adhlns=$(<:.S=.lst)");
+              " -EB -g -gstabs --noexecstack -adhlns=$(@:.o=.lst)");
 }
 
 TEST(AssemblerOptions, NeedsAnOwnerASectionAndACurrentConfiguration) {

@@ -436,7 +436,7 @@ TEST(CompilerOptions, MakefileFormOfTheListing) {
     p.Set(p.c(), {{"List", "1"}});
     for (const char* empty : {"", static_cast<const char*>(nullptr)}) {
         EXPECT_EQ(BuildCompilerOptions(p.config, p.c(), p.configuration, p.output(), empty),
-                  kToolchainInclude + kTail + " -Wa,-adhlns=$(<:.c=.lst)");
+                  kToolchainInclude + kTail + " -Wa,-adhlns=$(@:.o=.lst)");
     }
 }
 

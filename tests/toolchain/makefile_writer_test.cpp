@@ -1,10 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/scoped_env.h"
 #include "support/fake_host.h"
+#include "toolchain/makefile_names.h"
+#include "toolchain/makefile_sources.h"
 #include "toolchain/sample_project.h"
 
 namespace {
@@ -39,6 +43,22 @@ protected:
     }
     void TearDown() override { RemoveTree(folder); }
 
+    // A Z5 configuration with listings of both tools and an Intel HEX image.
+    void SetIntelHexImage() {
+        p.Set(p.configuration, {{"DEV_NAME", "Z5"}, {"F_CPU", "1"}, {"CLK", "20.000000"}});
+        p.Set(p.c(), {{"Def", "DEBUG VERSION=2"},
+                      {"Inc", ".\\inc|C:\\sdk\\include"},
+                      {"Misc", "-ffunction-sections"},
+                      {"Opt", "2"},
+                      {"Code", "0"},
+                      {"Language", "1,0,0,0,0,1"},
+                      {"List", "1"}});
+        p.Set(p.assembler(),
+              {{"Def", "ASM"}, {"Inc", ".\\inc"}, {"Code", "0,0,0,1"}, {"List", "1"}});
+        p.Set(p.linker(), {{"Sct", ".\\demo.ld"}, {"Lib_cm", "1,1,0,0,0,0"}});
+        p.Set(p.output(), {{"OutHex", "1"}});
+    }
+
     std::string Written() {
         WriteMakefile(p.config, disk, p.configuration);
         std::string text;
@@ -62,17 +82,7 @@ protected:
 };
 
 TEST_F(MakefileWriter, IntelHexImage) {
-    p.Set(p.configuration, {{"DEV_NAME", "Z5"}, {"F_CPU", "1"}, {"CLK", "20.000000"}});
-    p.Set(p.c(), {{"Def", "DEBUG VERSION=2"},
-                  {"Inc", ".\\inc|C:\\sdk\\include"},
-                  {"Misc", "-ffunction-sections"},
-                  {"Opt", "2"},
-                  {"Code", "0"},
-                  {"Language", "1,0,0,0,0,1"},
-                  {"List", "1"}});
-    p.Set(p.assembler(), {{"Def", "ASM"}, {"Inc", ".\\inc"}, {"Code", "0,0,0,1"}, {"List", "1"}});
-    p.Set(p.linker(), {{"Sct", ".\\demo.ld"}, {"Lib_cm", "1,1,0,0,0,0"}});
-    p.Set(p.output(), {{"OutHex", "1"}});
+    SetIntelHexImage();
     EXPECT_EQ(Written(), Golden("makefile_hex.mk"));
 }
 
@@ -162,7 +172,7 @@ TEST_F(MakefileWriter, WithoutOutputSection) {
     EXPECT_EQ(text.find("EEPROM_FLAGS ="), std::string::npos);
     EXPECT_NE(text.find("\r\n\r\n##production flags for HEX/BIN file.\r\n\r\n## Objects that"),
               std::string::npos);
-    EXPECT_EQ(Line(text, "all :"), "all : $(TARGET) size");
+    EXPECT_EQ(Line(text, "all :"), "all : $(TARGET)");
     EXPECT_EQ(Line(text, "LDFLAGS"), "LDFLAGS = ");
     // No listing without the output section; the compiler's flags are still there.
     EXPECT_EQ(Line(text, "CFLAGS"),
@@ -252,5 +262,186 @@ TEST_F(MakefileWriter, NamesThatMakeOrItsShellWouldReadAreRefused) {
         EXPECT_EQ(result.refusal.find('\n'), std::string::npos) << "one line";
     }
 }
+
+// make writes an object, a dependency file and a listing for a source, each named after the
+// object, never after the source by its suffix: none of them is ever a source, whatever the
+// extension. Sources of every extension become objects; those without a fixed rule get one.
+TEST(MakefileSources, WhatMakeWritesForASourceIsNamedAfterItsObject) {
+    struct Case {
+        const char* path;
+        const char* type;
+        const char* object;
+        const char* dependency;  // "" for an assembler source, which writes none
+        const char* listing;
+        const char* rule;  // the rule it adds: extension and tool; "" for none
+    };
+    const Case cases[] = {
+        {"src\\startup.s", "2", "src\\startup.o", "", "src\\startup.lst", ""},
+        {".\\src\\start.S", "2", ".\\src\\start.o", "", ".\\src\\start.lst", ""},
+        {"src\\main.c", "1", "src\\main.o", "src\\main.d", "src\\main.lst", ""},
+        {"src\\board.cpp", "3", "src\\board.o", "src\\board.d", "src\\board.lst", "cpp CC"},
+        {"src\\Upper.C", "1", "src\\Upper.o", "src\\Upper.d", "src\\Upper.lst", "C CC"},
+        {"boot\\vectors.asm", "2", "boot\\vectors.o", "", "boot\\vectors.lst", "asm AS"},
+        {"v1.2\\crt0.s", "2", "v1.2\\crt0.o", "", "v1.2\\crt0.lst", ""},
+        {"v1.2\\plain", "1", "v1.2\\plain.o", "v1.2\\plain.d", "v1.2\\plain.lst", ""},
+    };
+    for (const Case& c : cases) {
+        SampleProject p;
+        p.AddFile(c.path, c.type);
+        MakefileSources lists = ListMakefileSources(p.config.files, true, true, HostSpelling);
+        EXPECT_EQ(lists.refusal, "") << c.path;
+        EXPECT_EQ(lists.objects, std::string(" ") + c.object) << c.path;
+        EXPECT_EQ(lists.linkList, lists.objects) << c.path;
+        EXPECT_EQ(lists.dependencies, *c.dependency ? std::string(" ") + c.dependency : "")
+            << c.path;
+        EXPECT_EQ(lists.listings, std::string(" ") + c.listing) << c.path;
+        for (const std::string& made : {lists.objects, lists.dependencies, lists.listings}) {
+            EXPECT_NE(made, std::string(" ") + c.path);
+        }
+        std::string rule;
+        for (const MakefileRule& r : lists.rules) {
+            rule += r.extension + (r.assembler ? " AS" : " CC");
+        }
+        EXPECT_EQ(rule, c.rule) << c.path;
+        // A tool without a listing: no listing is named.
+        EXPECT_EQ(ListMakefileSources(p.config.files, false, false, HostSpelling).listings, "");
+    }
+}
+
+// The linker gets the objects and the user's libraries and objects in the file list's order, as
+// the build links them; an extension gets one rule however many sources have it.
+TEST(MakefileSources, TheLinkListKeepsTheFileListsOrder) {
+    SampleProject p;
+    p.AddFile(".\\obj\\crt0.o", "11");
+    p.AddFile(".\\src\\start.s", "2");
+    p.AddFile(".\\lib\\libdrv.a", "10");
+    p.AddFile(".\\src\\a.cpp", "3");
+    p.AddFile(".\\inc\\a.h", "4");
+    p.AddFile(".\\src\\b.cpp", "3");
+    MakefileSources lists = ListMakefileSources(p.config.files, false, true, HostSpelling);
+    EXPECT_EQ(lists.c, " .\\src\\a.cpp .\\src\\b.cpp");
+    EXPECT_EQ(lists.assembler, " .\\src\\start.s");
+    EXPECT_EQ(lists.linkOnly, " .\\obj\\crt0.o .\\lib\\libdrv.a");
+    EXPECT_EQ(lists.objects, " .\\src\\start.o .\\src\\a.o .\\src\\b.o");
+    EXPECT_EQ(lists.linkList,
+              " .\\obj\\crt0.o .\\src\\start.o .\\lib\\libdrv.a .\\src\\a.o "
+              ".\\src\\b.o");
+    EXPECT_EQ(lists.dependencies, " .\\src\\a.d .\\src\\b.d");
+    EXPECT_EQ(lists.listings, " .\\src\\start.lst");
+    ASSERT_EQ(lists.rules.size(), 1u);
+    EXPECT_EQ(lists.rules[0].extension, "cpp");
+}
+
+// The pattern rules choose the tool by the extension: a source of the other kind would be built
+// with the wrong tool, so the Makefile is refused with one line and not written.
+TEST_F(MakefileWriter, ASourceThatItsExtensionsRuleWouldBuildWithTheOtherToolIsRefused) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> files;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{{".\\src\\boot.c", "2"}},
+         "\".\\src\\boot.c\" is an assembler source, but make builds the \".c\" files with the C "
+         "compiler."},
+        {{{".\\src\\start.s", "1"}}, "builds the \".s\" files with the assembler."},
+        {{{".\\src\\start.S", "3"}}, "builds the \".S\" files with the assembler."},
+        {{{".\\src\\a.asm", "2"}, {".\\src\\b.asm", "1"}},
+         "\".\\src\\b.asm\" is a C source, but make builds the \".asm\" files with the "
+         "assembler."},
+    };
+    for (const Case& c : cases) {
+        SampleProject p;
+        p.config.projectFile = folder + "\\demo.prj";
+        for (const auto& [path, type] : c.files) {
+            p.AddFile(path, type);
+        }
+        platform::RemoveFile(folder + "\\Makefile");
+        MakefileResult result = WriteMakefile(p.config, disk, p.configuration);
+        EXPECT_FALSE(result.written) << c.says;
+        EXPECT_THAT(result.refusal, ::testing::StartsWith("Makefile not written: "));
+        EXPECT_THAT(result.refusal, ::testing::HasSubstr(c.says));
+        EXPECT_FALSE(platform::PathExists(folder + "\\Makefile")) << c.says;
+    }
+}
+
+// "make clean" removes what the rules make, and only that: the listings only when a tool writes
+// them, the converted image of the configuration's kind, the map file only when the linker
+// writes one.
+TEST_F(MakefileWriter, CleanRemovesWhatTheRulesMakeAndNothingElse) {
+    struct Case {
+        const char* outHex;
+        const char* linkerList;
+        const char* cList;
+        const char* asmList;
+        const char* clean;
+        const char* listings;
+    };
+    const Case cases[] = {
+        {"1", "1,0", "1", "1",
+         "\t-rm -f $(OBJ) $(DEP) $(LST) $(TARGET) $(PROJECT).hex $(PROJECT).eep $(PROJECT).map",
+         "LST =  .\\src\\main.lst .\\src\\board.lst .\\src\\start.lst .\\src\\util.lst "
+         ".\\boot\\vectors.lst"},
+        {"2", "0,0", "0", "1",
+         "\t-rm -f $(OBJ) $(DEP) $(LST) $(TARGET) $(PROJECT).bin $(PROJECT).eep",
+         "LST =  .\\src\\start.lst .\\boot\\vectors.lst"},
+        {"0", "0,1", "1", "0", "\t-rm -f $(OBJ) $(DEP) $(LST) $(TARGET)",
+         "LST =  .\\src\\main.lst .\\src\\board.lst .\\src\\util.lst"},
+        {"3", "1,1", "0", "0", "\t-rm -f $(OBJ) $(DEP) $(LST) $(TARGET) $(PROJECT).map", "LST = "},
+    };
+    for (const Case& c : cases) {
+        p.Set(p.output(), {{"OutHex", c.outHex}});
+        p.Set(p.linker(), {{"List", c.linkerList}});
+        p.Set(p.c(), {{"List", c.cList}});
+        p.Set(p.assembler(), {{"List", c.asmList}});
+        std::string text = Written();
+        EXPECT_EQ(Line(text, "\t-rm"), c.clean) << c.outHex << " " << c.linkerList;
+        EXPECT_EQ(Line(text, "LST ="), c.listings) << c.cList << c.asmList;
+        EXPECT_EQ(text.find("dep/"), std::string::npos);
+        EXPECT_EQ(Line(text, "-include"), "-include $(DEP)");
+    }
+}
+
+TEST(ShellWord, AWordReachesTheShellAsItIs) {
+    struct Case {
+        const char* word;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"-I/work/inc", "-I/work/inc"},
+        {"-Wl,--gc-sections", "-Wl,--gc-sections"},
+        {"-DV=1.2+x@y%z", "-DV=1.2+x@y%z"},
+        {"/opt/主程序/a.c", "/opt/主程序/a.c"},
+        {"-DNAME=a b", "'-DNAME=a b'"},
+        {"-DS=\"x\"", "'-DS=\"x\"'"},
+        {"it's", "'it'\\''s'"},
+        {"-adhlns=$(@:.o=.lst)", "'-adhlns=$(@:.o=.lst)'"},
+        {"a;b", "'a;b'"},
+        {"~/x", "'~/x'"},
+        {"C:\\x", "'C:\\x'"},
+        {"", "''"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShellWord(c.word), c.written) << c.word;
+    }
+}
+
+#ifndef _WIN32
+
+// The native form: this machine's paths and the tools' file names, and every option as the
+// build's tool gets it, quoted for the shell; the rest as the build writes it. Into the file
+// asked for; the project folder's Makefile is left alone.
+TEST_F(MakefileWriter, NativeFormNamesThisMachinesPathsAndTools) {
+    platform_test::ScopedEnv driveC{"LODESTAR_DRIVE_C", "/opt/drive-c"};
+    SetIntelHexImage();
+    p.Set(p.c(), {{"Misc", "-ffunction-sections -DNAME=\"a b\""}});
+    const std::string file = folder + "\\linux.mk";
+    ASSERT_TRUE(WriteMakefile(p.config, disk, p.configuration, MakefileForm::Native, file).written);
+    EXPECT_FALSE(platform::PathExists(folder + "\\Makefile"));
+    std::string text;
+    ASSERT_TRUE(platform::ReadWholeFile(file, text));
+    EXPECT_EQ(text, Golden("makefile_native.mk"));
+}
+
+#endif
 
 }  // namespace

@@ -27,20 +27,32 @@ LINKONLYOBJECTS =  .\lib\libdrv.a .\obj\crc.o
 CFLAGS =  -mno-div -I"C:\Vexa\mcore-elf\include" -Os -mlittle-endian  -Wall -c -MD
 
 ##Assembly specific flags.
-ASFLAGS =  -EL --noexecstack -adhlns=$(<:.S=.lst)
+ASFLAGS =  -EL --noexecstack -adhlns=$(@:.o=.lst)
 
 ##Linker flags.
-LDFLAGS =  -EL --defsym=__heap_start=0x800000 --defsym=__heap_end=0x807FFF  -Map=$(PROJECT).map --gc-sections "libx.a" "liby.a" -L "C:\Vexa\lib\gcc\mcore-elf\4.6.0" -L "C:\Vexa\mcore-elf\lib" -L "C:\Vexa\lib\gcc\mcore-elf\4.6.0\Z1" -L ".\lib" -lnosys -lext -lgcc
+LDFLAGS =  -EL --defsym=__heap_start=0x800000 --defsym=__heap_end=0x807FFF  -Map=$(PROJECT).map
+
+##Linker flags after the objects: libraries and their folders.
+LDLIBS =  --gc-sections "libx.a" "liby.a" -L "C:\Vexa\lib\gcc\mcore-elf\4.6.0" -L "C:\Vexa\mcore-elf\lib" -L "C:\Vexa\lib\gcc\mcore-elf\4.6.0\Z1" -L ".\lib" -lnosys -lext -lgcc
 
 ##production flags for HEX/BIN file.
 FLASH_FLAGS =  -O binary -R .eeprom 
 EEPROM_FLAGS =  -j .eeprom --set-section-flags=.eeprom="alloc,load" --change-section-lma .eeprom=0 --no-change-warnings -O binary 
 
 ## Objects that must be built in order to link.
-OBJ = $(SRC:.c=.o) $(ASRC:.S=.o) 
+OBJ =  .\src\main.o .\src\board.o .\src\start.o .\src\util.o .\boot\vectors.o
+
+## Dependency files that the compiler writes beside the objects.
+DEP =  .\src\main.d .\src\board.d .\src\util.d
+
+## Listings that the compiler and the assembler write beside the objects.
+LST =  .\src\start.lst .\boot\vectors.lst
+
+## The objects and the user's objects, in the order in which they are linked.
+LINKLIST =  .\src\main.o .\src\board.o .\src\start.o .\lib\libdrv.a .\obj\crc.o .\src\util.o .\boot\vectors.o
 
 ##Build
-all : $(TARGET) $(PROJECT).bin $(PROJECT).eep size
+all : $(TARGET) $(PROJECT).bin $(PROJECT).eep
 
 ##Compiler
 %.o : %.c
@@ -52,9 +64,14 @@ all : $(TARGET) $(PROJECT).bin $(PROJECT).eep size
 %.o : %.s
 	$(AS) -c $(ASFLAGS) $< -o $@
 
+%.o : %.cpp
+	$(CC) -c $(CFLAGS) $< -o $@ 
+
 ##link
-$(TARGET): $(OBJ)
-	$(LD) $(LDFLAGS) $(OBJ) $(LINKONLYOBJECTS) -o $(TARGET)
+$(TARGET): $(OBJ) $(LINKONLYOBJECTS)
+	$(LD) $(LDFLAGS) $(LINKLIST) $(LDLIBS) -o $(TARGET)
+	@echo
+	@$(ENV)\mcore-elf-size -B ${TARGET}
 
 %.bin: $(TARGET)
 	$(ENV)\mcore-elf-objcopy  $(FLASH_FLAGS)  $< $@
@@ -64,12 +81,12 @@ $(TARGET): $(OBJ)
 
 size: ${TARGET}
 	@echo
-	@$(ENV)\mcore-elf-size -C ${TARGET}
+	@$(ENV)\mcore-elf-size -B ${TARGET}
 
 ##clean
 .PHONY: clean
 clean:
-	-rm -rf $(OBJ) $(TARGET) dep/* $(PROJECT).hex $(PROJECT).bin $(PROJECT).eep $(PROJECT).map
+	-rm -f $(OBJ) $(DEP) $(LST) $(TARGET) $(PROJECT).bin $(PROJECT).eep $(PROJECT).map
 
 ## Other dependencies
--include $(shell mkdir dep 2>/dev/null) $(wildcard dep/*)
+-include $(DEP)

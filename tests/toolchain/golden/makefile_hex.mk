@@ -24,23 +24,35 @@ ASRC =  .\src\start.S .\boot\vectors.S
 LINKONLYOBJECTS =  .\lib\libdrv.a .\obj\crc.o
 
 ##Compile options for all C compilation units.
-CFLAGS =  -mz5  -DDEBUG -DVERSION=2 -DF_CPU=20000000UL  -I".\inc" -I"C:\sdk\include" -I"C:\Vexa\mcore-elf\include" -ffunction-sections  -gdwarf-2 -O2 -std=gnu99 -mbig-endian -funsigned-char  -Wall -Wstrict-prototypes -c -MD -Wa,-adhlns=$(<:.c=.lst)
+CFLAGS =  -mz5  -DDEBUG -DVERSION=2 -DF_CPU=20000000UL  -I".\inc" -I"C:\sdk\include" -I"C:\Vexa\mcore-elf\include" -ffunction-sections  -gdwarf-2 -O2 -std=gnu99 -mbig-endian -funsigned-char  -Wall -Wstrict-prototypes -c -MD -Wa,-adhlns=$(@:.o=.lst)
 
 ##Assembly specific flags.
-ASFLAGS =  -EB -mz5  -DASM  -I".\inc" -g -gstabs --noexecstack -W -adhlns=$(<:.S=.lst)
+ASFLAGS =  -EB -mz5  -DASM  -I".\inc" -g -gstabs --noexecstack -W -adhlns=$(@:.o=.lst)
 
 ##Linker flags.
-LDFLAGS = -T ".\demo.ld" -EB -Map=$(PROJECT).map --cref  -L "C:\Vexa\lib\gcc\mcore-elf\4.6.0\big" -L "C:\Vexa\mcore-elf\lib\big" -lc -lm -lgcc
+LDFLAGS = -T ".\demo.ld" -EB -Map=$(PROJECT).map --cref 
+
+##Linker flags after the objects: libraries and their folders.
+LDLIBS =  -L "C:\Vexa\lib\gcc\mcore-elf\4.6.0\big" -L "C:\Vexa\mcore-elf\lib\big" -lc -lm -lgcc
 
 ##production flags for HEX/BIN file.
 FLASH_FLAGS =  -O ihex -R .eeprom 
 EEPROM_FLAGS =  -j .eeprom --set-section-flags=.eeprom="alloc,load" --change-section-lma .eeprom=0 --no-change-warnings -O ihex 
 
 ## Objects that must be built in order to link.
-OBJ = $(SRC:.c=.o) $(ASRC:.S=.o) 
+OBJ =  .\src\main.o .\src\board.o .\src\start.o .\src\util.o .\boot\vectors.o
+
+## Dependency files that the compiler writes beside the objects.
+DEP =  .\src\main.d .\src\board.d .\src\util.d
+
+## Listings that the compiler and the assembler write beside the objects.
+LST =  .\src\main.lst .\src\board.lst .\src\start.lst .\src\util.lst .\boot\vectors.lst
+
+## The objects and the user's objects, in the order in which they are linked.
+LINKLIST =  .\src\main.o .\src\board.o .\src\start.o .\lib\libdrv.a .\obj\crc.o .\src\util.o .\boot\vectors.o
 
 ##Build
-all : $(TARGET) $(PROJECT).hex $(PROJECT).eep size
+all : $(TARGET) $(PROJECT).hex $(PROJECT).eep
 
 ##Compiler
 %.o : %.c
@@ -52,9 +64,14 @@ all : $(TARGET) $(PROJECT).hex $(PROJECT).eep size
 %.o : %.s
 	$(AS) -c $(ASFLAGS) $< -o $@
 
+%.o : %.cpp
+	$(CC) -c $(CFLAGS) $< -o $@ 
+
 ##link
-$(TARGET): $(OBJ)
-	$(LD) $(LDFLAGS) $(OBJ) $(LINKONLYOBJECTS) -o $(TARGET)
+$(TARGET): $(OBJ) $(LINKONLYOBJECTS)
+	$(LD) $(LDFLAGS) $(LINKLIST) $(LDLIBS) -o $(TARGET)
+	@echo
+	@$(ENV)\mcore-elf-size -B ${TARGET}
 
 %.hex: $(TARGET)
 	$(ENV)\mcore-elf-objcopy  $(FLASH_FLAGS)  $< $@
@@ -64,12 +81,12 @@ $(TARGET): $(OBJ)
 
 size: ${TARGET}
 	@echo
-	@$(ENV)\mcore-elf-size -C ${TARGET}
+	@$(ENV)\mcore-elf-size -B ${TARGET}
 
 ##clean
 .PHONY: clean
 clean:
-	-rm -rf $(OBJ) $(TARGET) dep/* $(PROJECT).hex $(PROJECT).bin $(PROJECT).eep $(PROJECT).map
+	-rm -f $(OBJ) $(DEP) $(LST) $(TARGET) $(PROJECT).hex $(PROJECT).eep $(PROJECT).map
 
 ## Other dependencies
--include $(shell mkdir dep 2>/dev/null) $(wildcard dep/*)
+-include $(DEP)

@@ -27,20 +27,32 @@ LINKONLYOBJECTS =  .\lib\libdrv.a .\obj\crc.o
 CFLAGS =  -I"C:\Vexa\mcore-elf\include" -gdwarf-2 -O0 -mbig-endian  -Wall -c -MD
 
 ##Assembly specific flags.
-ASFLAGS =  -EB -g -gstabs --noexecstack -adhlns=$(<:.S=.lst)
+ASFLAGS =  -EB -g -gstabs --noexecstack -adhlns=$(@:.o=.lst)
 
 ##Linker flags.
-LDFLAGS =  -Ttext 0x00000000 -Tdata 0x20000000  -EB -Map=$(PROJECT).map --cref  -L "C:\Vexa\lib\gcc\mcore-elf\4.6.0\big" -L "C:\Vexa\mcore-elf\lib\big" -lgcc
+LDFLAGS =  -Ttext 0x00000000 -Tdata 0x20000000  -EB -Map=$(PROJECT).map --cref 
+
+##Linker flags after the objects: libraries and their folders.
+LDLIBS =  -L "C:\Vexa\lib\gcc\mcore-elf\4.6.0\big" -L "C:\Vexa\mcore-elf\lib\big" -lgcc
 
 ##production flags for HEX/BIN file.
 FLASH_FLAGS =  
 EEPROM_FLAGS =  
 
 ## Objects that must be built in order to link.
-OBJ = $(SRC:.c=.o) $(ASRC:.S=.o) 
+OBJ =  .\src\main.o .\src\board.o .\src\start.o .\src\util.o .\boot\vectors.o
+
+## Dependency files that the compiler writes beside the objects.
+DEP =  .\src\main.d .\src\board.d .\src\util.d
+
+## Listings that the compiler and the assembler write beside the objects.
+LST =  .\src\start.lst .\boot\vectors.lst
+
+## The objects and the user's objects, in the order in which they are linked.
+LINKLIST =  .\src\main.o .\src\board.o .\src\start.o .\lib\libdrv.a .\obj\crc.o .\src\util.o .\boot\vectors.o
 
 ##Build
-all : $(TARGET) size
+all : $(TARGET)
 
 ##Compiler
 %.o : %.c
@@ -52,18 +64,23 @@ all : $(TARGET) size
 %.o : %.s
 	$(AS) -c $(ASFLAGS) $< -o $@
 
+%.o : %.cpp
+	$(CC) -c $(CFLAGS) $< -o $@ 
+
 ##link
-$(TARGET): $(OBJ)
-	$(LD) $(LDFLAGS) $(OBJ) $(LINKONLYOBJECTS) -o $(TARGET)
+$(TARGET): $(OBJ) $(LINKONLYOBJECTS)
+	$(LD) $(LDFLAGS) $(LINKLIST) $(LDLIBS) -o $(TARGET)
+	@echo
+	@$(ENV)\mcore-elf-size -B ${TARGET}
 
 size: ${TARGET}
 	@echo
-	@$(ENV)\mcore-elf-size -C ${TARGET}
+	@$(ENV)\mcore-elf-size -B ${TARGET}
 
 ##clean
 .PHONY: clean
 clean:
-	-rm -rf $(OBJ) $(TARGET) dep/* $(PROJECT).hex $(PROJECT).bin $(PROJECT).eep $(PROJECT).map
+	-rm -f $(OBJ) $(DEP) $(LST) $(TARGET) $(PROJECT).map
 
 ## Other dependencies
--include $(shell mkdir dep 2>/dev/null) $(wildcard dep/*)
+-include $(DEP)
