@@ -204,3 +204,40 @@ TEST_F(ChangedSettingE2eTest, ABuildAfterAChangeStartsTheToolsWhoseCommandLinesC
 }
 
 }  // namespace
+
+// A damaged command log never makes an output up to date: what it cannot tell is made again.
+TEST_F(ChangedSettingE2eTest, WhatADamagedCommandLogCannotTellIsMadeAgain) {
+    const Strings all{"as startup.o",       "gcc led.o",          "gcc main.o", "ld",
+                      "objcopy blinky.eep", "objcopy blinky.hex", "size"};
+    EXPECT_EQ(ToolsOfABuild(), all);
+    const std::string log = blinky + "\\Debug\\.vexa_log";
+    struct Case {
+        const char* what;
+        std::function<std::string(const std::string&)> damage;
+        Strings tools;
+    };
+    const Case cases[] = {
+        // The records are written in the order of the tools: the EEPROM file's comes last.
+        {"its last line cut off",
+         [](const std::string& text) { return text.substr(0, text.size() - 4); },
+         {"objcopy blinky.eep", "objcopy blinky.hex", "size"}},
+        {"a byte of its last line changed",
+         [](const std::string& text) {
+             std::string changed = text;
+             changed[changed.size() - 20] ^= 1;
+             return changed;
+         },
+         {"objcopy blinky.eep", "objcopy blinky.hex", "size"}},
+        {"garbage", [](const std::string& text) { return std::string(text.size(), '\xff'); }, all},
+        {"empty", [](const std::string&) { return std::string(); }, all},
+    };
+    for (const Case& damaged : cases) {
+        std::string text;
+        ASSERT_TRUE(platform::ReadWholeFile(log, text));
+        ASSERT_TRUE(platform::WriteWholeFile(log, damaged.damage(text)));
+        EXPECT_THAT(ToolsOfABuild(), ElementsAreArray(damaged.tools)) << damaged.what;
+        EXPECT_THAT(ToolsOfABuild(), IsEmpty()) << damaged.what << ", built again";
+    }
+    ASSERT_TRUE(platform::RemoveFile(log));
+    EXPECT_EQ(ToolsOfABuild(), all) << "without a log";
+}
