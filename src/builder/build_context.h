@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "builder/build_summary.h"
+#include "builder/command_log.h"
 
 #include "config/build_config.h"
 #include "config/header_map.h"
@@ -30,6 +31,8 @@ struct BuildState {
     std::string currentSource;
     // The compiles of the last project build and how long each ran.
     std::vector<CompileTime> compileTimes;
+    // The command log of the output folder, read anew by each build and compile.
+    CommandLog commands;
 };
 
 struct BuildContext {

@@ -4,6 +4,7 @@
 
 #include "builder/compile_step.h"
 #include "builder/dependency_file.h"
+#include "builder/needs_compile.h"
 #include "builder/recorded_output.h"
 #include "builder/tool_runner.h"
 
@@ -28,6 +29,8 @@ void CompileQueue::Compile(const char* sectionName, const ProjectElement* file) 
     }
     step.prepared = true;
     step.source = command->source;
+    step.sectionName = sectionName;
+    step.file = file;
     step.started = std::chrono::steady_clock::now();
     const int id = context_.tools->Start(command->commandLine, command->folder);
     if (id < 0) {
@@ -75,9 +78,12 @@ void CompileQueue::WaitForOne() {
     step.exitCode = static_cast<int>(ended->exitCode);
     step.output = std::move(ended->output);
     // The tool wrote its object and dependency file: times are read afresh, and its
-    // prerequisites are recorded now.
+    // prerequisites and command line are recorded now.
     context_.disk.Forget();
     ReadDependencyFile(context_, step.source);
+    if (step.exitCode == 0) {
+        RecordCompileCommand(context_, step.sectionName, step.file);
+    }
     ShowReady();
 }
 

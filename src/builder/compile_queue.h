@@ -40,6 +40,8 @@ private:
         bool ended = false;
         std::vector<std::string> printed;  // the progress line and the "BfC" commands' output
         std::string source;
+        const char* sectionName = nullptr;
+        const ProjectElement* file = nullptr;
         std::chrono::steady_clock::time_point started;
         int exitCode = 0;
         std::string output;

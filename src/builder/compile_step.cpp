@@ -5,6 +5,7 @@
 
 #include "builder/build_jobs.h"
 #include "builder/compile_database.h"
+#include "builder/needs_compile.h"
 #include "builder/output_paths.h"
 #include "builder/tool_runner.h"
 #include "config/attribute_values.h"
@@ -117,9 +118,12 @@ int CompileSingleFile(BuildContext& context, const ProjectElement* file) {
     if (!databaseRefusal.empty()) {
         context.host.OutputText(databaseRefusal + "\r\n");
     }
-    int exitCode =
-        CompileSourceFile(context, type == kFileAssembler ? element::kAssembler : element::kC, file,
-                          buffer.data(), kToolBufferSize);
+    const char* section = type == kFileAssembler ? element::kAssembler : element::kC;
+    context.state.commands.Open(context.disk, ObjectFolder(model));
+    int exitCode = CompileSourceFile(context, section, file, buffer.data(), kToolBufferSize);
+    if (exitCode == 0) {
+        RecordCompileCommand(context, section, file);
+    }
     int length = static_cast<int>(std::strlen(buffer.c_str()));
     ToolOutput output = FilterToolOutput(context, buffer.c_str(), length);
     context.host.OutputText(output.text);

@@ -4,11 +4,13 @@
 #include <cstring>
 #include <vector>
 
+#include "builder/command_hash.h"
 #include "builder/memory_report.h"
 #include "builder/output_paths.h"
 #include "builder/tool_runner.h"
 #include "config/project_paths.h"
 #include "config/settings_keys.h"
+#include "platform/path_parts.h"
 #include "platform/platform.h"
 #include "toolchain/linker_options.h"
 #include "toolchain/option_lists.h"
@@ -79,7 +81,7 @@ constexpr const char* kNoConverterMessage =
 }  // namespace
 
 int LinkProject(BuildContext& context, int errors, int warnings,
-                const std::vector<std::string>& inputs, char* buffer, int size) {
+                const std::vector<std::string>& inputs, char* buffer, int size, bool linkImage) {
     const BuildConfig& model = context.model;
     HostServices& host = context.host;
     if (errors != 0) {
@@ -104,30 +106,20 @@ int LinkProject(BuildContext& context, int errors, int warnings,
         context.disk.MakeFolder(imageFolder);
     }
 
-    // Tool paths are quoted, so that a toolchain below a folder with blanks runs the tool itself.
-    std::string command;
-    if (type == 1) {
-        std::string options = BuildLinkerOptions(
-            model, configuration, configuration->FindChild(element::kLinker), output);
-        host.OutputText("\nLinking...\n");
-        command = QuotedProgram(model.linkerPath) + " " + options;
-        ReplaceAll(command, "(*.obj)", InputArguments(AbsoluteInputs(inputs, projectFolder)));
-    } else if (type == 2) {
-        command = QuotedProgram(model.archiverPath) + " -r " + QuotedFile(outputPath + ".a") + " " +
-                  InputArguments(inputs);
-        host.OutputText("Creating Library...\n");
-    }
-
+    const std::string command = LinkCommandFor(model, inputs);
     std::memset(buffer, 0, static_cast<std::size_t>(size));
     int exitCode = 0;
-    if (!command.empty()) {
+    if (linkImage && !command.empty()) {
+        host.OutputText(type == 1 ? "\nLinking...\n" : "Creating Library...\n");
         platform::DebugOutput(command);
         if (!RunTool(context, command, projectFolder.c_str(), buffer, size, exitCode) &&
             exitCode == 0) {
             exitCode = -1;
         }
     }
-    ToolOutput linked = FilterToolOutput(context, buffer, static_cast<int>(std::strlen(buffer)));
+    ToolOutput linked =
+        linkImage ? FilterToolOutput(context, buffer, static_cast<int>(std::strlen(buffer)))
+                  : ToolOutput{};
     host.OutputText(linked.text);
     errors = linked.errors + CountSilentFailure(context, linked, exitCode, outputPath);
     warnings += linked.warnings;
@@ -137,6 +129,15 @@ int LinkProject(BuildContext& context, int errors, int warnings,
     if (errors == 0 && (image.empty() || !context.disk.IsFile(image))) {
         ++errors;  // a linker that fails without a word; what it named is the failure already
     }
+    // The record of a new image: an archive's now, an executable's after the "AfB" commands,
+    // which may change it (a checksum written into it), so that it holds the image as they left
+    // it.
+    auto recordImage = [&] {
+        if (linkImage && errors == 0 && !command.empty()) {
+            context.state.commands.Record(std::string(platform::FileNameOf(outputPath)) + extension,
+                                          CommandHash(command));
+        }
+    };
 
     if (type == 1) {
         std::string elf = outputPath + ".elf";
@@ -149,7 +150,10 @@ int LinkProject(BuildContext& context, int errors, int warnings,
                                    errors, warnings));
             return 0;
         }
-        RunUserCommands(context, configuration, key::kAfterBuild);
+        if (linkImage) {
+            RunUserCommands(context, configuration, key::kAfterBuild);
+        }
+        recordImage();
         if (hex != 0) {
             int conversionWarnings = 0;
             errors = ConvertImage(context, hex, outputPath, projectFolder, buffer, size,
@@ -171,6 +175,7 @@ int LinkProject(BuildContext& context, int errors, int warnings,
         return errors == 0 ? 1 : 0;
     }
     if (type == 2) {
+        recordImage();
         host.OutputText(
             Format("%s - %d Error(s),%d Warning(s).\r\n", outputPath + ".a", errors, warnings));
     }
@@ -186,7 +191,8 @@ int ConvertImage(BuildContext& context, int kind, const std::string& outputPath,
         host.ShowMessage(kNoConverterMessage);
         return 1;
     }
-    std::string elf = QuotedFile(outputPath + ".elf");
+    const std::vector<ConversionRun> runs = ConversionRunsOf(model, kind, outputPath);
+    CommandLog& commands = context.state.commands;
     if (kind == 3) {
         std::string dumper = model.toolchainFolder + "\\mcore-elf-objdump.exe";
         if (!context.disk.IsFile(dumper)) {
@@ -197,25 +203,24 @@ int ConvertImage(BuildContext& context, int kind, const std::string& outputPath,
             Format("mcore-elf-objdump:Creating objdump file %s ...\r\n", outputPath + ".obj"));
         std::string listing = JoinProjectPath(projectFolder, outputPath) + ".obj";
         platform::ProcessResult run =
-            platform::RunToFile(QuotedProgram(dumper) + " -x -d  " + elf, projectFolder, listing);
+            platform::RunToFile(runs[0].commandLine, projectFolder, listing);
         context.disk.Forget();
         if (!run.started) {
             host.ShowMessage("Objdump error!");
+        } else if (run.exitCode == 0) {
+            commands.Record(runs[0].target, CommandHash(runs[0].commandLine));
         }
         return 0;
     }
-    if (kind != 1 && kind != 2) {
+    if (runs.empty()) {
         return 0;  // no conversion of that kind exists
     }
     std::string target = outputPath + (kind == 1 ? ".hex" : ".bin");
-    std::string command = QuotedProgram(converter) +
-                          (kind == 1 ? " -O ihex -R .eeprom " : " -O binary -R .eeprom ") + " " +
-                          elf + " " + QuotedFile(target);
     host.OutputText(Format(kind == 1 ? "mcore-elf-objcopy: Creating HEX file %s...\r\n"
                                      : "mcore-elf-objcopy: Creating BIN file %s...\r\n",
                            target));
     int exitCode = 0;
-    if (!RunTool(context, command, projectFolder.c_str(), buffer, size, exitCode) &&
+    if (!RunTool(context, runs[0].commandLine, projectFolder.c_str(), buffer, size, exitCode) &&
         exitCode == 0) {
         exitCode = -1;
     }
@@ -223,15 +228,65 @@ int ConvertImage(BuildContext& context, int kind, const std::string& outputPath,
     host.OutputText(converted.text);
     converted.errors += CountSilentFailure(context, converted, exitCode, target);
     warnings = converted.warnings;
+    if (converted.errors == 0) {
+        commands.Record(runs[0].target, CommandHash(runs[0].commandLine));
+    }
 
     std::memset(buffer, 0, static_cast<std::size_t>(size));
     std::string eeprom = outputPath + ".eep";
-    RunTool(context,
-            QuotedProgram(converter) + (kind == 1 ? kEepromHex : kEepromBinary) + " " + elf + " " +
-                QuotedFile(eeprom) + " ",
-            projectFolder.c_str(), buffer, size, exitCode);
+    if (RunTool(context, runs[1].commandLine, projectFolder.c_str(), buffer, size, exitCode) &&
+        exitCode == 0) {
+        commands.Record(runs[1].target, CommandHash(runs[1].commandLine));
+    }
     if (buffer[0] == '\0') {
         host.OutputText(Format("mcore-elf-objcopy: Creating EEPROM file %s...\r\n", eeprom));
     }
     return converted.errors;
+}
+
+std::string LinkCommandFor(const BuildConfig& model, const std::vector<std::string>& inputs) {
+    const ProjectElement* configuration = model.GetCurrentConfiguration();
+    const ProjectElement* output =
+        configuration != nullptr ? configuration->FindChild(element::kOutput) : nullptr;
+    int type = 0;
+    if (output != nullptr) {
+        output->GetAttributeInt(key::kOutType, &type);
+    }
+    // Tool paths are quoted, so that a toolchain below a folder with blanks runs the tool itself.
+    if (type == 1) {
+        std::string command =
+            QuotedProgram(model.linkerPath) + " " +
+            BuildLinkerOptions(model, configuration, configuration->FindChild(element::kLinker),
+                               output);
+        ReplaceAll(command, "(*.obj)",
+                   InputArguments(AbsoluteInputs(inputs, model.GetProjectFolder())));
+        return command;
+    }
+    if (type == 2) {
+        return QuotedProgram(model.archiverPath) + " -r " + QuotedFile(OutputPath(model) + ".a") +
+               " " + InputArguments(inputs);
+    }
+    return {};
+}
+
+std::vector<ConversionRun> ConversionRunsOf(const BuildConfig& model, int kind,
+                                            const std::string& outputPath) {
+    const std::string name(platform::FileNameOf(outputPath));
+    const std::string elf = QuotedFile(outputPath + ".elf");
+    if (kind == 3) {
+        return {
+            {QuotedProgram(model.toolchainFolder + "\\mcore-elf-objdump.exe") + " -x -d  " + elf,
+             name + ".obj"}};
+    }
+    if (kind != 1 && kind != 2) {
+        return {};
+    }
+    const std::string converter = QuotedProgram(model.toolchainFolder + "\\mcore-elf-objcopy.exe");
+    const std::string extension = kind == 1 ? ".hex" : ".bin";
+    return {{converter + (kind == 1 ? " -O ihex -R .eeprom " : " -O binary -R .eeprom ") + " " +
+                 elf + " " + QuotedFile(outputPath + extension),
+             name + extension},
+            {converter + (kind == 1 ? kEepromHex : kEepromBinary) + " " + elf + " " +
+                 QuotedFile(outputPath + ".eep") + " ",
+             name + ".eep"}};
 }

@@ -1,5 +1,7 @@
 #include "builder/needs_compile.h"
 
+#include "builder/command_hash.h"
+#include "builder/compile_step.h"
 #include "builder/output_paths.h"
 #include "config/project_paths.h"
 #include "config/settings_keys.h"
@@ -48,4 +50,26 @@ int NeedsCompile(BuildContext& context, const ProjectElement* file, const CheckF
         }
     }
     return 0;
+}
+
+int CompileCommandChanged(BuildContext& context, const char* sectionName,
+                          const ProjectElement* file, const CheckFolders& folders) {
+    const char* objectName = file != nullptr ? file->GetAttribute(key::kObject) : nullptr;
+    std::optional<CompileCommand> command = CompileCommandFor(context.model, sectionName, file);
+    if (objectName == nullptr || !command) {
+        return 1;
+    }
+    return context.state.commands.Matches(objectName, CommandHash(command->commandLine),
+                                          context.disk.LastWriteTime(folders.objects + objectName))
+               ? 0
+               : 1;
+}
+
+void RecordCompileCommand(BuildContext& context, const char* sectionName,
+                          const ProjectElement* file) {
+    const char* objectName = file != nullptr ? file->GetAttribute(key::kObject) : nullptr;
+    std::optional<CompileCommand> command = CompileCommandFor(context.model, sectionName, file);
+    if (objectName != nullptr && command) {
+        context.state.commands.Record(objectName, CommandHash(command->commandLine));
+    }
 }

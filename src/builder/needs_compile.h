@@ -18,3 +18,12 @@ struct CheckFolders {
 CheckFolders CheckFoldersOf(const BuildConfig& model);
 // NeedsCompile with the folders known.
 int NeedsCompile(BuildContext& context, const ProjectElement* file, const CheckFolders& folders);
+
+// 1 when the command line that would compile the file now (with the section named sectionName,
+// without a compiler launcher) did not make its object: the command log has no record of the
+// object, or its record names another command line or an earlier state of the object.
+int CompileCommandChanged(BuildContext& context, const char* sectionName,
+                          const ProjectElement* file, const CheckFolders& folders);
+// Records that the file's object was made by that command line: after its compile succeeded.
+void RecordCompileCommand(BuildContext& context, const char* sectionName,
+                          const ProjectElement* file);

@@ -12,6 +12,7 @@
 #include "builder/compile_queue.h"
 #include "builder/compile_step.h"
 #include "builder/file_inclusion.h"
+#include "builder/link_due.h"
 #include "builder/link_step.h"
 #include "builder/make_build.h"
 #include "builder/needs_compile.h"
@@ -20,6 +21,7 @@
 #include "builder/tool_runner.h"
 #include "config/attribute_values.h"
 #include "config/file_types.h"
+#include "config/project_paths.h"
 #include "config/settings_keys.h"
 #include "config/text_case.h"
 #include "platform/platform.h"
@@ -132,6 +134,9 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
     FileInclusion inclusion;
     const std::string outputFolder = OutputFolder(model);
     const CheckFolders checkFolders = CheckFoldersOf(model);
+    context.state.commands.Open(context.disk, checkFolders.objects);
+    // What the image is checked against when nothing else asks for a link.
+    LinkInputTimes inputTimes;
     errors += ReportObjectCollisions(context, files, inclusion, outputFolder);
     // Several compiles at once when asked for; their output is shown as one after the other.
     std::optional<CompileQueue> queue;
@@ -153,6 +158,8 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
         int type = IntAttribute(file, key::kFileType);
         if (type == kFileLibrary || type == kFileObject) {
             linkInputs.emplace_back(AttributeText(file, key::kRelativePath));
+            inputTimes.Add(context.disk.LastWriteTime(
+                JoinProjectPath(checkFolders.project, linkInputs.back())));
             continue;
         }
         if (!IsSourceType(type)) {
@@ -164,10 +171,12 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
         anyOwnFlag = anyOwnFlag || own != 0;
         int sameKind = type == kFileAssembler ? configurationAsm : configurationC;
         const char* section = type == kFileAssembler ? element::kAssembler : element::kC;
-        if (needs != 0 || rebuild != 0 || own != 0 || configurationC != 0 ||
-            configurationAsm != 0) {
+        // A command line that did not make the object is asked for only when nothing else
+        // compiles the file: it costs building the command line.
+        const bool compile = needs != 0 || rebuild != 0 || own != 0 || sameKind != 0 ||
+                             CompileCommandChanged(context, section, file, checkFolders) != 0;
+        if (compile || configurationC != 0 || configurationAsm != 0) {
             linkNeeded = true;
-            const bool compile = needs != 0 || rebuild != 0 || own != 0 || sameKind != 0;
             if (queue && compile) {
                 queue->Compile(section, file);
             } else if (queue) {
@@ -186,6 +195,9 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
                     context.state.compileTimes.push_back(
                         {std::string(AttributeText(file, key::kRelativePath)),
                          SecondsSince(started)});
+                    if (exitCode == 0) {
+                        RecordCompileCommand(context, section, file);
+                    }
                 }
                 ToolOutput compiled = FilterToolOutput(
                     context, buffer.c_str(), static_cast<int>(std::strlen(buffer.c_str())));
@@ -195,6 +207,8 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
                                                          AttributeText(file, key::kRelativePath));
                 warnings += compiled.warnings;
             }
+        } else {
+            inputTimes.Add(context.disk.LastWriteTime(ObjectPathIn(checkFolders.objects, file)));
         }
         // A flag that reads "0" already is left as it is: the copy would change nothing.
         auto clearFlag = [&host, file, flag] {
@@ -236,10 +250,14 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
         }
     }
 
+    // An image is linked after a due source and when the configuration asks for it; otherwise
+    // the image and its conversions are checked against their files and command lines.
+    const bool linkModified = IntAttribute(configuration, key::kLinkModified) != 0;
+    const LinkDue linkDue =
+        linkNeeded || linkModified ? LinkDue::Link : LinkStepDue(context, linkInputs, inputTimes);
     // The language servers' view of the sources, after a build that ran a tool or when there is
     // none yet: a build that starts no tool saw nothing change that a command line holds.
-    const bool linkModified = IntAttribute(configuration, key::kLinkModified) != 0;
-    if (linkNeeded || linkModified ||
+    if (linkDue != LinkDue::Nothing ||
         !context.disk.Exists(checkFolders.objects + kCompileDatabaseName)) {
         const std::string databaseRefusal = WriteCompileDatabase(context);
         if (!databaseRefusal.empty()) {
@@ -247,8 +265,9 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
         }
     }
     int result = 1;
-    if (linkNeeded || linkModified) {
-        result = LinkProject(context, errors, warnings, linkInputs, buffer.data(), kToolBufferSize);
+    if (linkDue != LinkDue::Nothing) {
+        result = LinkProject(context, errors, warnings, linkInputs, buffer.data(), kToolBufferSize,
+                             linkDue == LinkDue::Link);
     }
     ChangeThroughCopy(host, configuration, [&](ProjectElement& copy) {
         copy.SetAttributeInt(key::kAsmModified, 0);

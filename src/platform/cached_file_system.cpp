@@ -47,6 +47,11 @@ bool CachedFileSystem::ReplaceFile(const std::string& path, std::string_view dat
     return disk_.ReplaceFile(path, data, why);
 }
 
+bool CachedFileSystem::AppendFile(const std::string& path, std::string_view data) {
+    ForgetKnown();
+    return disk_.AppendFile(path, data);
+}
+
 bool CachedFileSystem::MakeFolder(const std::string& path) {
     ForgetKnown();
     return disk_.MakeFolder(path);

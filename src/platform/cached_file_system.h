@@ -30,6 +30,7 @@ public:
     bool WriteFile(const std::string& path, std::string_view data) override;
     bool RemoveFile(const std::string& path) override;
     bool ReplaceFile(const std::string& path, std::string_view data, std::string* why) override;
+    bool AppendFile(const std::string& path, std::string_view data) override;
     bool MakeFolder(const std::string& path) override;
     bool SetCurrentFolder(const std::string& path) override;
     void Forget() override;

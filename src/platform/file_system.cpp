@@ -12,6 +12,12 @@ bool FileSystem::ReplaceFile(const std::string& path, std::string_view data, std
     return false;
 }
 
+bool FileSystem::AppendFile(const std::string& path, std::string_view data) {
+    std::string contents;
+    ReadFile(path, contents);
+    return WriteFile(path, contents.append(data));
+}
+
 bool FileSystem::SetCurrentFolder(const std::string& path) {
     return platform::SetCurrentFolder(path);
 }
@@ -42,6 +48,10 @@ bool RealFileSystem::RemoveFile(const std::string& path) {
 
 bool RealFileSystem::ReplaceFile(const std::string& path, std::string_view data, std::string* why) {
     return ReplaceFileAtomically(path, data, why);
+}
+
+bool RealFileSystem::AppendFile(const std::string& path, std::string_view data) {
+    return AppendToFileUnflushed(path, data);
 }
 
 bool RealFileSystem::MakeFolder(const std::string& path) {

@@ -28,6 +28,9 @@ public:
     // Writes data so that a reader sees the old file or the new one whole, never a part
     // (ReplaceFileAtomically); false with the reason in *why. A plain write by default.
     virtual bool ReplaceFile(const std::string& path, std::string_view data, std::string* why);
+    // Appends data to the end of the file, creating it when it is missing; not flushed to the
+    // disk (AppendToFileUnflushed). By default the file is read and written anew.
+    virtual bool AppendFile(const std::string& path, std::string_view data);
     // Creates one folder level; true when the folder exists afterwards.
     virtual bool MakeFolder(const std::string& path) = 0;
     // Makes path the process's current folder, against which relative paths are read. The
@@ -47,6 +50,7 @@ public:
     bool WriteFile(const std::string& path, std::string_view data) override;
     bool RemoveFile(const std::string& path) override;
     bool ReplaceFile(const std::string& path, std::string_view data, std::string* why) override;
+    bool AppendFile(const std::string& path, std::string_view data) override;
     bool MakeFolder(const std::string& path) override;
 };
 

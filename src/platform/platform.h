@@ -80,6 +80,9 @@ bool WriteWholeFile(const std::string& path, std::string_view data);
 // flushes it to the disk. A crash may leave a part of data at the end, never anything else; a
 // reader that checks what it reads (as the dependency log does) keeps what came before.
 bool AppendToFile(const std::string& path, std::string_view data);
+// The same without the flush: what is appended outlives the process, however it ends, but not a
+// crash of the system. For a log whose loss costs only work done again.
+bool AppendToFileUnflushed(const std::string& path, std::string_view data);
 
 // Saves data as the new contents of the file at path, so that every reader and every crash sees
 // the old contents or the new ones, whole, never a mixture:

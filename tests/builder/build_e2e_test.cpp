@@ -285,8 +285,8 @@ TEST_F(BuildE2eTest, RebuildRemovesTheOutputsFirst) {
     EXPECT_THAT(CompiledIn(result.output), ElementsAre(".\\src\\startup.s", ".\\src\\main.c",
                                                        ".\\src\\util.c", ".\\src\\other.c"));
     EXPECT_THAT(project.FilesIn("Debug"),
-                ElementsAre("compile_commands.json", "main.d", "main.o", "other.d", "startup.lst",
-                            "startup.o", "util.d", "util.o"));
+                ElementsAre(".vexa_log", "compile_commands.json", "main.d", "main.o", "other.d",
+                            "startup.lst", "startup.o", "util.d", "util.o"));
 }
 
 // A user's own Makefile: "EXTMK" hands the build to make, "clean" first on a rebuild.
@@ -313,8 +313,8 @@ TEST_F(BuildE2eTest, UsersOwnMakefileBuildsThroughMake) {
     EXPECT_THAT(LinesOf(result.output).back(), Not(HasSubstr("Result: 0 Error(s)"))) << result;
 }
 
-// Clean deletes objects, image and map; listings, HEX, EEPROM and dependency files and the
-// compile database stay.
+// Clean deletes objects, image and map; listings, HEX, EEPROM and dependency files, the
+// compile database and the command log stay.
 TEST_F(BuildE2eTest, CleanLeavesListingsConversionsAndDependencyFiles) {
     project.Set("config/VEXA_Output", "OutHex", "1");
     BuildOk();
@@ -325,8 +325,8 @@ TEST_F(BuildE2eTest, CleanLeavesListingsConversionsAndDependencyFiles) {
     EXPECT_EQ(result.status, 0) << result;
     EXPECT_EQ(result.output, "");
     EXPECT_THAT(project.FilesIn("Debug"),
-                ElementsAre("compile_commands.json", "demo.eep", "demo.hex", "main.d", "other.d",
-                            "startup.lst", "util.d"));
+                ElementsAre(".vexa_log", "compile_commands.json", "demo.eep", "demo.hex", "main.d",
+                            "other.d", "startup.lst", "util.d"));
 }
 
 // Ctrl-C while the third of five files compiles (sent by its "BfC" command to the host): that

@@ -79,6 +79,8 @@ TEST(CachedFileSystem, WhatMayHaveChangedTheDiskIsReadAfresh) {
          }},
         {"a write of its own", [](platform::CachedFileSystem& cached,
                                   CountingFileSystem&) { cached.WriteFile("a.h", "new"); }},
+        {"an append of its own", [](platform::CachedFileSystem& cached,
+                                    CountingFileSystem&) { cached.AppendFile("a.h", "more"); }},
         {"a removal of another name",
          [](platform::CachedFileSystem& cached, CountingFileSystem&) { cached.RemoveFile("b.h"); }},
         {"another current folder",

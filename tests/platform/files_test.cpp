@@ -53,16 +53,20 @@ TEST_F(FilesTest, KindsOfPaths) {
     EXPECT_FALSE(platform::SizeOfFile(missing).has_value());
 }
 
+// Flushed to the disk or not, an append works alike.
 TEST_F(FilesTest, AppendsGoAfterWhatIsThereAndCreateAMissingFile) {
-    const std::string file = folder_ / "log.bin";
-    ASSERT_TRUE(platform::AppendToFile(file, std::string("one\0", 4)));
-    ASSERT_TRUE(platform::AppendToFile(file, "two"));
-    ASSERT_TRUE(platform::AppendToFile(file, ""));
-    std::string read;
-    ASSERT_TRUE(platform::ReadWholeFile(file, read));
-    EXPECT_EQ(read, std::string("one\0two", 7));
-    EXPECT_FALSE(platform::AppendToFile(folder_ / R"(no-folder\log.bin)", "x"));
-    EXPECT_FALSE(platform::AppendToFile(folder_.Path(), "x")) << "a folder is not a file";
+    for (auto append : {platform::AppendToFile, platform::AppendToFileUnflushed}) {
+        const std::string file = folder_ / "log.bin";
+        platform::RemoveFile(file);
+        ASSERT_TRUE(append(file, std::string("one\0", 4)));
+        ASSERT_TRUE(append(file, "two"));
+        ASSERT_TRUE(append(file, ""));
+        std::string read;
+        ASSERT_TRUE(platform::ReadWholeFile(file, read));
+        EXPECT_EQ(read, std::string("one\0two", 7));
+        EXPECT_FALSE(append(folder_ / R"(no-folder\log.bin)", "x"));
+        EXPECT_FALSE(append(folder_.Path(), "x")) << "a folder is not a file";
+    }
 }
 
 TEST_F(FilesTest, FailuresSayNoAndLeaveNothingBehind) {

@@ -223,14 +223,26 @@ bool WriteWholeFile(const std::string& path, std::string_view data) {
     return native && WriteNewFile(*native, data, false, 0666);
 }
 
-bool AppendToFile(const std::string& path, std::string_view data) {
+namespace {
+
+bool Append(const std::string& path, std::string_view data, bool flush) {
     const auto native = posix::NativeOf(path);
     if (!native) {
         return false;
     }
     posix::UniqueFd file(::open(native->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
-    return file.Valid() && posix::WriteAll(file.Get(), data) && ::fsync(file.Get()) == 0 &&
-           ::close(file.Release()) == 0;
+    return file.Valid() && posix::WriteAll(file.Get(), data) &&
+           (!flush || ::fsync(file.Get()) == 0) && ::close(file.Release()) == 0;
+}
+
+}  // namespace
+
+bool AppendToFile(const std::string& path, std::string_view data) {
+    return Append(path, data, true);
+}
+
+bool AppendToFileUnflushed(const std::string& path, std::string_view data) {
+    return Append(path, data, false);
 }
 
 bool IsReadOnlyFile(const std::string& path) {

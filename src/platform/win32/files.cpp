@@ -175,14 +175,26 @@ bool WriteWholeFile(const std::string& path, std::string_view data) {
     return file.Valid() && win32::WriteAll(file.Get(), data) && CloseHandle(file.Release()) != 0;
 }
 
-bool AppendToFile(const std::string& path, std::string_view data) {
+namespace {
+
+bool Append(const std::string& path, std::string_view data, bool flush) {
     if (win32::HasZero(path)) {
         return false;
     }
     win32::UniqueHandle file(CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
                                          OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file.Valid() && win32::WriteAll(file.Get(), data) && FlushFileBuffers(file.Get()) &&
-           CloseHandle(file.Release()) != 0;
+    return file.Valid() && win32::WriteAll(file.Get(), data) &&
+           (!flush || FlushFileBuffers(file.Get())) && CloseHandle(file.Release()) != 0;
+}
+
+}  // namespace
+
+bool AppendToFile(const std::string& path, std::string_view data) {
+    return Append(path, data, true);
+}
+
+bool AppendToFileUnflushed(const std::string& path, std::string_view data) {
+    return Append(path, data, false);
 }
 
 std::string FinalFilePath(const std::string& path) {
