@@ -5,6 +5,7 @@
 
 #include "builder/build_jobs.h"
 #include "builder/compile_database.h"
+#include "builder/dependency_file.h"
 #include "builder/output_paths.h"
 #include "builder/tool_runner.h"
 #include "config/attribute_values.h"
@@ -26,6 +27,24 @@ std::string ObjectFileFor(std::string_view relativePath) {
     return std::string(dot == std::string_view::npos ? std::string_view()
                                                      : name.substr(0, dot + 1)) +
            "o";
+}
+
+// The command line that runs: the tool's own, through the compiler launcher when one is set.
+// Under a launcher a compile names its dependency file and the target in it (-MF, -MQ as the
+// compiler quotes its own target), so that the file lands where the build reads it however the
+// launcher runs the compiler: distcc preprocesses with -E, where -MD alone names it after the
+// source, in the folder where it runs. The assembler is asked for no dependency file.
+std::string LaunchedCompile(const BuildConfig& model, const CompileCommand& command,
+                            bool assembler) {
+    std::string commandLine = command.commandLine;
+    if (!assembler && !CompilerLauncher().empty()) {
+        const std::string dependencyFile = DependencyFilePath(model, command.source);
+        if (!dependencyFile.empty()) {
+            commandLine += " -MF " + platform::QuotedText(dependencyFile) + " -MQ " +
+                           platform::QuotedText(command.object);
+        }
+    }
+    return LaunchedCommandLine(commandLine);
 }
 
 }  // namespace
@@ -74,7 +93,7 @@ std::optional<CompileCommand> PrepareCompile(BuildContext& context, const char* 
     context.host.OutputText(assembler ? "Assembling " + command->source + " ...\r\n"
                                       : "Compiling \"" + command->source + "\" ...\r\n");
     RunUserCommands(context, context.model.GetCurrentConfiguration(), key::kBeforeCompile);
-    command->commandLine = LaunchedCommandLine(command->commandLine);
+    command->commandLine = LaunchedCompile(context.model, *command, assembler);
     return command;
 }
 

@@ -8,8 +8,11 @@
 
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 class CompilerLauncherTest : public FakeBuildTest {
@@ -51,6 +54,31 @@ TEST_F(CompilerLauncherTest, EveryCompileAndAssembleRunsThroughTheLauncher) {
     }
 }
 
+// Under a launcher a compile names the dependency file the build reads and the object as its
+// target, whatever folder the launcher runs the compiler in; the assembler, which writes none,
+// gets neither. The compile database shows the compiles without them.
+TEST_F(CompilerLauncherTest, CompilesNameTheirDependencyFileAndItsTarget) {
+    platform_test::ScopedEnv launcher("VEXA_COMPILER_LAUNCHER", FakeTools::kLauncher);
+    const std::string objects = InProject("Debug\\");
+    for (int jobs : {1, 2}) {
+        ASSERT_EQ(BuildWith(jobs), 1) << jobs;
+        const std::vector<std::string> gcc = tools.CallsOf("gcc").at(0).arguments;
+        ASSERT_GE(gcc.size(), 4u);
+        EXPECT_THAT(std::vector<std::string>(gcc.end() - 4, gcc.end()),
+                    ElementsAre("-MF", objects + "main.d", "-MQ", objects + "main.o"))
+            << jobs;
+        EXPECT_THAT(tools.CallsOf("as").at(0).arguments, Not(Contains(HasSubstr("-M")))) << jobs;
+        ASSERT_EQ(tools.launched.size(), 2u);
+        EXPECT_THAT(
+            tools.launched[0],
+            HasSubstr(" -MF " + platform::QuoteArgument(platform::NativePath(objects + "main.d"))));
+    }
+    std::string database;
+    ASSERT_TRUE(platform::ReadWholeFile(objects + "compile_commands.json", database));
+    EXPECT_THAT(database, Not(HasSubstr("-MF")));
+    EXPECT_THAT(database, Not(HasSubstr("-MQ")));
+}
+
 TEST_F(CompilerLauncherTest, WithoutTheVariableOrWithAnEmptyOneNothingChanges) {
     for (const std::optional<std::string>& value :
          {std::optional<std::string>(), std::optional<std::string>("")}) {
@@ -59,6 +87,7 @@ TEST_F(CompilerLauncherTest, WithoutTheVariableOrWithAnEmptyOneNothingChanges) {
         EXPECT_THAT(tools.launched, IsEmpty());
         EXPECT_THAT(tools.CallsOf("gcc")[0].commandLine,
                     StartsWith("\"" + config().compilerPath + "\" "));
+        EXPECT_THAT(tools.CallsOf("gcc")[0].arguments, Not(Contains("-MF")));
     }
 }
 
