@@ -5,6 +5,7 @@
 
 #include "builder/build_jobs.h"
 #include "builder/compile_database.h"
+#include "builder/compile_output.h"
 #include "builder/dependency_file.h"
 #include "builder/output_paths.h"
 #include "builder/tool_runner.h"
@@ -139,12 +140,9 @@ int CompileSingleFile(BuildContext& context, const ProjectElement* file) {
     int exitCode =
         CompileSourceFile(context, type == kFileAssembler ? element::kAssembler : element::kC, file,
                           buffer.data(), kToolBufferSize);
-    int length = static_cast<int>(std::strlen(buffer.c_str()));
-    ToolOutput output = FilterToolOutput(context, buffer.c_str(), length);
-    context.host.OutputText(output.text);
-    output.errors +=
-        CountSilentFailure(context, output, exitCode, AttributeText(file, key::kRelativePath));
-    if (output.errors != 0 || output.warnings != 0 || length == 0) {
+    ShownCompile output = ShowCompileOutput(context, buffer.c_str(), exitCode,
+                                            AttributeText(file, key::kRelativePath), true);
+    if (output.errors != 0 || output.warnings != 0 || !output.toolPrinted) {
         char line[96];
         std::snprintf(line, sizeof line, "Result: %d Error(s),%d Warning(s).\r\n", output.errors,
                       output.warnings);

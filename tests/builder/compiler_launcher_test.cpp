@@ -19,7 +19,7 @@ class CompilerLauncherTest : public FakeBuildTest {
 protected:
     void SetUp() override {
         FakeBuildTest::SetUp();
-        Source("src\\main.c");
+        mainFile = Source("src\\main.c");
         Source("src\\start.s");
         Open();
     }
@@ -34,6 +34,7 @@ protected:
     }
 
     FakeConcurrentTools concurrent;
+    ProjectElement* mainFile = nullptr;
 };
 
 TEST_F(CompilerLauncherTest, EveryCompileAndAssembleRunsThroughTheLauncher) {
@@ -77,6 +78,53 @@ TEST_F(CompilerLauncherTest, CompilesNameTheirDependencyFileAndItsTarget) {
     ASSERT_TRUE(platform::ReadWholeFile(objects + "compile_commands.json", database));
     EXPECT_THAT(database, Not(HasSubstr("-MF")));
     EXPECT_THAT(database, Not(HasSubstr("-MQ")));
+}
+
+// distcc repeats here a compile that failed on its server, and both runs print, with its own
+// lines between and after: the build, one after the other and side by side, and the compile of
+// the one file count the tool's output once, as without the launcher, and show the launcher's
+// lines after the filtered output, as printed.
+TEST_F(CompilerLauncherTest, ARepeatedCompileCountsOnceAndShowsTheLaunchersLinesAfterIt) {
+    const std::string error = "src\\main.c:3: error: 'x' undeclared\n";
+    const std::string warning = "src\\main.c:2: warning: unused 'y'\n";
+    const std::string lines =
+        "record-launcher[12] (dcc_build_somewhere) Warning: remote compilation of "
+        "'src/main.c' failed, retrying locally\n"
+        "record-launcher[12] Warning: failed to distribute src/main.c to 127.0.0.1:3632, "
+        "running locally instead\n";
+    const std::string failed =
+        "record-launcher[12] ERROR: compile src/main.c on localhost failed\n";
+    const std::string shownError = "src\\main.c(3): error: 'x' undeclared\n";
+    auto outputOf = [&](int jobs) {
+        host.output.clear();
+        EXPECT_EQ(BuildWith(jobs), 0) << jobs;
+        return Output();
+    };
+    auto compileOfMain = [&] {
+        host.output.clear();
+        EXPECT_EQ(table->CompileFile(mainFile), 1);
+        return Output();
+    };
+    CompileReply& main = tools.compiles["src\\main.c"];
+    main.exitCode = 1;
+    main.output = warning + error;
+    const std::string alone = outputOf(1);
+    const std::string aloneFile = compileOfMain();
+    ASSERT_THAT(alone, HasSubstr("Result: 1 Error(s),1 Warning(s)."));
+    ASSERT_THAT(aloneFile, HasSubstr("Result: 1 Error(s),1 Warning(s)."));
+
+    platform_test::ScopedEnv launcher("VEXA_COMPILER_LAUNCHER", FakeTools::kLauncher);
+    main.output = warning + error + lines + warning + error + failed;
+    for (int jobs : {1, 2}) {
+        const std::string launched = outputOf(jobs);
+        EXPECT_EQ(launched, alone.substr(0, alone.find(shownError) + shownError.size()) + lines +
+                                failed + alone.substr(alone.find(shownError) + shownError.size()))
+            << jobs;
+    }
+    const std::string launchedFile = compileOfMain();
+    EXPECT_EQ(launchedFile, aloneFile.substr(0, aloneFile.find(shownError) + shownError.size()) +
+                                lines + failed +
+                                aloneFile.substr(aloneFile.find(shownError) + shownError.size()));
 }
 
 TEST_F(CompilerLauncherTest, WithoutTheVariableOrWithAnEmptyOneNothingChanges) {
