@@ -180,6 +180,10 @@ const LauncherCase kLaunchers[] = {
      "cache_miss", "direct_cache_hit", "compile_failed"},
 };
 
+void PrintTo(const LauncherCase& c, std::ostream* stream) {
+    *stream << c.name;
+}
+
 // The C sources of the usual test project as the compiler's command line names them (the
 // stored ".\src\main.c" in the system's spelling).
 const Strings kCSources = {"./src/main.c", "./src/other.c", "./src/util.c"};

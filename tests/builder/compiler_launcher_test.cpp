@@ -3,6 +3,7 @@
 // variable nothing changes.
 #include "builder/fake_build_fixture.h"
 #include "builder/project_build.h"
+#include "platform/path_parts.h"
 #include "platform/scoped_env.h"
 #include "plugin/application.h"
 
@@ -136,6 +137,18 @@ TEST_F(CompilerLauncherTest, WithoutTheVariableOrWithAnEmptyOneNothingChanges) {
         EXPECT_THAT(tools.CallsOf("gcc")[0].commandLine,
                     StartsWith("\"" + config().compilerPath + "\" "));
         EXPECT_THAT(tools.CallsOf("gcc")[0].arguments, Not(Contains("-MF")));
+        // The command lines byte for byte as the compile step writes them.
+        const std::string root(platform::FolderOf(platform::FolderOf(config().compilerPath)));
+        EXPECT_EQ(tools.CallsOf("gcc")[0].commandLine,
+                  "\"" + config().compilerPath + "\"  -I\"" + root +
+                      "\\mcore-elf\\include\" -gdwarf-2 -O0 -mbig-endian  -Wall -c -MD "
+                      "\"src\\main.c\" -o \"" +
+                      InProject("Debug\\main.o") + "\"");
+        EXPECT_EQ(tools.CallsOf("as")[0].commandLine,
+                  "\"" + config().assemblerPath +
+                      "\"  -EB -g -gstabs --noexecstack -adhlns=\".\\Debug\\start.lst\" "
+                      "\"src\\start.s\" -o \"" +
+                      InProject("Debug\\start.o") + "\"");
     }
 }
 
