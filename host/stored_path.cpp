@@ -40,6 +40,11 @@ std::string AbsoluteFilePath(const std::string& projectFolder, const std::string
     if (stored.find(':') != std::string::npos) {
         return stored;
     }
+    if (stored.starts_with('\\') || stored.starts_with('/')) {
+        // A rooted path lies on the project's drive, as the plug-in reads it.
+        const bool drive = projectFolder.size() >= 2 && projectFolder[1] == ':';
+        return projectFolder.substr(0, drive ? 2 : 0) + stored;
+    }
     std::string_view rest = stored;
     if (rest.starts_with(".\\")) {
         rest.remove_prefix(2);

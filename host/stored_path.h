@@ -22,5 +22,6 @@ std::string StoredFilePath(const std::string& nativePath, const std::string& sta
                            const std::string& projectFolder);
 
 // The absolute host path of a stored "RelativePath": the path itself when it holds a drive
-// (":"), else the project folder, "\" and the path without a leading ".\".
+// (":"); a rooted one ("\src\a.c") on the project folder's drive; else the project folder, "\"
+// and the path without a leading ".\".
 std::string AbsoluteFilePath(const std::string& projectFolder, const std::string& stored);

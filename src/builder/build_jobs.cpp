@@ -18,10 +18,14 @@ int BuildJobs() {
     return text ? BuildJobsOf(*text) : 1;
 }
 
+std::string CompilerLauncher() {
+    return platform::GetEnv(kCompilerLauncherVariable).value_or("");
+}
+
 std::string LaunchedCommandLine(const std::string& commandLine) {
-    std::optional<std::string> launcher = platform::GetEnv(kCompilerLauncherVariable);
-    if (!launcher || launcher->empty()) {
+    const std::string launcher = CompilerLauncher();
+    if (launcher.empty()) {
         return commandLine;
     }
-    return platform::QuoteArgument(*launcher) + " " + platform::NativeCommandLine(commandLine);
+    return platform::QuoteArgument(launcher) + " " + platform::NativeCommandLine(commandLine);
 }

@@ -19,6 +19,9 @@ int BuildJobsOf(std::string_view text);
 // BuildJobsOf the variable; 1 when it is unset.
 int BuildJobs();
 
+// The program that the variable names; empty when it is unset or empty.
+std::string CompilerLauncher();
+
 // A compile's command line as it runs: itself; with a launcher, the launcher's name, quoted, a
 // blank, and the command line with its paths in the system's own spelling, since the launcher is
 // a program of the system that reads them (platform::NativeCommandLine).

@@ -1,7 +1,6 @@
 #include "builder/compile_queue.h"
 
-#include <cstring>
-
+#include "builder/compile_output.h"
 #include "builder/compile_step.h"
 #include "builder/dependency_file.h"
 #include "builder/needs_compile.h"
@@ -103,16 +102,14 @@ void CompileQueue::Show(Step& step) {
     for (const std::string& text : step.printed) {
         host.OutputText(text);
     }
-    ToolOutput filtered;
+    ShownCompile shown;
     if (step.prepared) {
         context_.state.currentSource = step.source;
-        // The buffer of a build step ends at the first zero byte, as the host's does.
-        filtered = FilterText(context_, step.output.c_str(),
-                              static_cast<int>(std::strlen(step.output.c_str())));
+        // Its prerequisites were read when it ended.
+        shown = ShowCompileOutput(context_, step.output.c_str(), step.exitCode, step.source, false);
     } else {
-        filtered = FilterToolOutput(context_, "", 0);
+        shown = ShowCompileOutput(context_, "", step.exitCode, step.source, true);
     }
-    host.OutputText(filtered.text);
-    errors_ += filtered.errors + CountSilentFailure(context_, filtered, step.exitCode, step.source);
-    warnings_ += filtered.warnings;
+    errors_ += shown.errors;
+    warnings_ += shown.warnings;
 }

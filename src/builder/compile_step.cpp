@@ -5,6 +5,8 @@
 
 #include "builder/build_jobs.h"
 #include "builder/compile_database.h"
+#include "builder/compile_output.h"
+#include "builder/dependency_file.h"
 #include "builder/needs_compile.h"
 #include "builder/output_paths.h"
 #include "builder/tool_runner.h"
@@ -27,6 +29,24 @@ std::string ObjectFileFor(std::string_view relativePath) {
     return std::string(dot == std::string_view::npos ? std::string_view()
                                                      : name.substr(0, dot + 1)) +
            "o";
+}
+
+// The command line that runs: the tool's own, through the compiler launcher when one is set.
+// Under a launcher a compile names its dependency file and the target in it (-MF, -MQ as the
+// compiler quotes its own target), so that the file lands where the build reads it however the
+// launcher runs the compiler: distcc preprocesses with -E, where -MD alone names it after the
+// source, in the folder where it runs. The assembler is asked for no dependency file.
+std::string LaunchedCompile(const BuildConfig& model, const CompileCommand& command,
+                            bool assembler) {
+    std::string commandLine = command.commandLine;
+    if (!assembler && !CompilerLauncher().empty()) {
+        const std::string dependencyFile = DependencyFilePath(model, command.source);
+        if (!dependencyFile.empty()) {
+            commandLine += " -MF " + platform::QuotedText(dependencyFile) + " -MQ " +
+                           platform::QuotedText(command.object);
+        }
+    }
+    return LaunchedCommandLine(commandLine);
 }
 
 }  // namespace
@@ -75,7 +95,7 @@ std::optional<CompileCommand> PrepareCompile(BuildContext& context, const char* 
     context.host.OutputText(assembler ? "Assembling " + command->source + " ...\r\n"
                                       : "Compiling \"" + command->source + "\" ...\r\n");
     RunUserCommands(context, context.model.GetCurrentConfiguration(), key::kBeforeCompile);
-    command->commandLine = LaunchedCommandLine(command->commandLine);
+    command->commandLine = LaunchedCompile(context.model, *command, assembler);
     return command;
 }
 
@@ -124,12 +144,9 @@ int CompileSingleFile(BuildContext& context, const ProjectElement* file) {
     if (exitCode == 0) {
         RecordCompileCommand(context, section, file);
     }
-    int length = static_cast<int>(std::strlen(buffer.c_str()));
-    ToolOutput output = FilterToolOutput(context, buffer.c_str(), length);
-    context.host.OutputText(output.text);
-    output.errors +=
-        CountSilentFailure(context, output, exitCode, AttributeText(file, key::kRelativePath));
-    if (output.errors != 0 || output.warnings != 0 || length == 0) {
+    ShownCompile output = ShowCompileOutput(context, buffer.c_str(), exitCode,
+                                            AttributeText(file, key::kRelativePath), true);
+    if (output.errors != 0 || output.warnings != 0 || !output.toolPrinted) {
         char line[96];
         std::snprintf(line, sizeof line, "Result: %d Error(s),%d Warning(s).\r\n", output.errors,
                       output.warnings);

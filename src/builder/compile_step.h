@@ -23,8 +23,9 @@ std::optional<CompileCommand> CompileCommandFor(const BuildConfig& model, const 
 
 // Everything of a compile before its tool runs: the object folder is made, the progress line
 // printed and the "BfC" commands run. The tool's command line, run through the compiler launcher
-// that VEXA_COMPILER_LAUNCHER names, if any. None when there is nothing to run (no section
-// name, no file, no configuration in use).
+// that VEXA_COMPILER_LAUNCHER names, if any; a compile run so names its dependency file and the
+// target in it. None when there is nothing to run (no section name, no file, no configuration in
+// use).
 std::optional<CompileCommand> PrepareCompile(BuildContext& context, const char* sectionName,
                                              const ProjectElement* file);
 

@@ -93,6 +93,15 @@ std::optional<std::vector<std::string>> ParseDependencyText(
     return names;
 }
 
+std::string DependencyFilePath(const BuildConfig& model, std::string_view sourcePath) {
+    std::string_view name = platform::FileNameOf(sourcePath);
+    std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) {
+        return {};
+    }
+    return ObjectFolder(model) + std::string(name.substr(0, dot + 1)) + "d";
+}
+
 void ReadDependencyFile(BuildContext& context, const std::string& sourcePath) {
     const BuildConfig& model = context.model;
     std::string key = AbsoluteProjectPath(model.projectFile, sourcePath);
@@ -101,13 +110,9 @@ void ReadDependencyFile(BuildContext& context, const std::string& sourcePath) {
     if (configuration == nullptr || configuration->FindChild(element::kOutput) == nullptr) {
         return;
     }
-    std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos) {
-        return;
-    }
+    const std::string path = DependencyFilePath(model, sourcePath);
     std::string text;
-    if (!context.disk.ReadFile(ObjectFolder(model) + std::string(name.substr(0, dot + 1)) + "d",
-                               text)) {
+    if (path.empty() || !context.disk.ReadFile(path, text)) {
         return;
     }
     std::optional<std::vector<std::string>> names = ParseDependencyText(

@@ -9,6 +9,7 @@
 
 #include "builder/build_jobs.h"
 #include "builder/compile_database.h"
+#include "builder/compile_output.h"
 #include "builder/compile_queue.h"
 #include "builder/compile_step.h"
 #include "builder/file_inclusion.h"
@@ -199,12 +200,10 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
                         RecordCompileCommand(context, section, file);
                     }
                 }
-                ToolOutput compiled = FilterToolOutput(
-                    context, buffer.c_str(), static_cast<int>(std::strlen(buffer.c_str())));
-                host.OutputText(compiled.text);
-                errors +=
-                    compiled.errors + CountSilentFailure(context, compiled, exitCode,
-                                                         AttributeText(file, key::kRelativePath));
+                ShownCompile compiled =
+                    ShowCompileOutput(context, buffer.c_str(), exitCode,
+                                      AttributeText(file, key::kRelativePath), true);
+                errors += compiled.errors;
                 warnings += compiled.warnings;
             }
         } else {

@@ -239,6 +239,37 @@ private:
     int nextId_ = 0;
 };
 
+// A program that runs in the background until it is stopped, such as a server: its standard
+// output and standard error go into a file, nothing is on its standard input, and it runs in a
+// process group of its own (Linux). Stop ends it by its process id (SIGTERM on Linux,
+// TerminateProcess on Windows) and waits for it; a program that has ended by itself is only
+// waited for. The object stops its program when it goes, so a program never outlives its owner.
+class BackgroundProcess {
+public:
+    BackgroundProcess() = default;
+    ~BackgroundProcess() { Stop(); }
+    BackgroundProcess(const BackgroundProcess&) = delete;
+    BackgroundProcess& operator=(const BackgroundProcess&) = delete;
+
+    // Starts a command line's program in folder with its output into outputFile (created or
+    // truncated); false when it cannot be started or one already runs.
+    bool Start(const std::string& commandLine, const std::string& folder,
+               const std::string& outputFile);
+    // The process id as the system counts processes; 0 when none was started.
+    std::uint32_t ProcessId() const { return processId_; }
+    // True while the program runs; false once it has ended (it is waited for then) or when none
+    // was started.
+    bool Running();
+    // Ends the program and waits for it; gives its exit code (Linux: 128 plus the signal's number
+    // for a program that a signal ended), or none when no program was started.
+    std::optional<std::uint32_t> Stop();
+
+private:
+    std::intptr_t process_ = 0;  // the process id (Linux) or handle (Windows); 0: none
+    std::uint32_t processId_ = 0;
+    std::optional<std::uint32_t> exitCode_;  // once it has ended
+};
+
 // How many processors this process may run on; at least 1.
 unsigned ProcessorCount();
 

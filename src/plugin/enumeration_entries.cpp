@@ -6,8 +6,6 @@
 #include <string>
 
 #include "config/attribute_values.h"
-#include "config/project_paths.h"
-#include "platform/platform.h"
 #include "plugin/application.h"
 #include "plugin/entries.h"
 #include "toolchain/include_folders.h"
@@ -48,14 +46,10 @@ int NextDependency(const char* sourcePath, char* buffer, int size, int restart) 
         cursor.index = entry->second.size();
         return 0;
     }
-    const std::string& path = *std::next(entry->second.begin(), cursor.index);
-    // The compiler names prerequisites relative to the project folder, where it runs, whatever
-    // the current folder is now.
-    const std::string onDisk = AbsoluteProjectPath(app.config.projectFile, path);
-    if (!platform::PathExists(onDisk.empty() ? path : onDisk)) {
-        return 0;
-    }
-    CopyBounded(path, buffer, size);
+    // Every recorded path is given, also one that no longer exists: the host keeps what it is
+    // given, and a missing prerequisite makes the source out of date at the next build, whose
+    // compile records the prerequisites anew. Ending the list there would lose the rest.
+    CopyBounded(*std::next(entry->second.begin(), cursor.index), buffer, size);
     return 1;
 }
 

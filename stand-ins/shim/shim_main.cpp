@@ -22,6 +22,22 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A preprocessing run that writes its text to standard output ("-E" without "-o", as distcc and
+// ccache run the compiler): the captured output would mix the tool's diagnostics into that text,
+// so the text goes into a file of its own and the diagnostics to standard error, as the tool
+// itself keeps them apart.
+bool PreprocessesToStandardOutput(int argc, char** argv) {
+    bool preprocess = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.starts_with("-o")) {
+            return false;
+        }
+        preprocess = preprocess || argument == "-E";
+    }
+    return preprocess;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +90,12 @@ int main(int argc, char** argv) {
             commandLine += " " + platform::QuoteArgument(folder);
         }
     }
+    std::string preprocessed;
+    if (tool == "gcc" && PreprocessesToStandardOutput(argc, argv)) {
+        preprocessed = platform::TempFolder() + "\\vexa-shim-" +
+                       std::to_string(platform::CurrentProcessId()) + ".i";
+        commandLine += " -o " + platform::QuoteArgument(platform::NativeArgument(preprocessed));
+    }
     platform::ProcessResult result =
         platform::RunCaptured(commandLine, "", std::numeric_limits<std::size_t>::max());
     if (!result.started) {
@@ -81,6 +103,14 @@ int main(int argc, char** argv) {
         return 127;
     }
     std::string output = MapOutput(std::move(result.output), std::move(mappings));
-    std::fwrite(output.data(), 1, output.size(), stdout);
+    if (preprocessed.empty()) {
+        std::fwrite(output.data(), 1, output.size(), stdout);
+        return static_cast<int>(result.exitCode);
+    }
+    std::fwrite(output.data(), 1, output.size(), stderr);
+    std::string text;
+    platform::ReadWholeFile(preprocessed, text);
+    platform::RemoveFile(preprocessed);
+    std::fwrite(text.data(), 1, text.size(), stdout);
     return static_cast<int>(result.exitCode);
 }

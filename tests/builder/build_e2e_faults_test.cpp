@@ -14,6 +14,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsSupersetOf;
 using ::testing::Not;
 using ::testing::StartsWith;
 
@@ -61,6 +62,23 @@ TEST(BuildE2eFolders, OutputFolderThatCannotBeMadeFailsTheBuild) {
         ExpectNoWrongSuccess(result);
         EXPECT_THAT(LinesOf(result.output).back(), StartsWith("Result: ")) << result;
         EXPECT_THAT(LinesOf(result.output), Not(Contains("Linking...")));
+    }
+}
+
+// An output path that begins at the root ("\\tmp\\...\\out\\demo") names that folder: objects,
+// dependency files and the image go there, and the link finds the objects where they were made.
+TEST(BuildE2eFolders, RootedOutputPathIsTheFolderItNames) {
+    E2eProject project;
+    project.Write("main.c", "int main(void) { return 0; }\nvoid _start(void) {}\n");
+    project.Add("main.c");
+    const std::string out = project.Scratch().Inside("out");
+    ASSERT_TRUE(platform::MakeFolder(out));
+    ASSERT_EQ(out.substr(1, 1), ":");
+    project.Set("config/VEXA_Output", "OutName", "0," + out.substr(2) + "\\demo");
+    LodestarResult result = project.Build();
+    EXPECT_EQ(result.status, 0) << result;
+    for (const char* name : {"main.o", "main.d", "demo.elf"}) {
+        EXPECT_TRUE(platform::IsFile(out + "\\" + name)) << name;
     }
 }
 
@@ -175,6 +193,53 @@ TEST(BuildE2eDependencies, ADeletedHeaderMakesItsSourcesCompileAgain) {
     project.Write("inc\\a.h", "#define A 1\n");
     EXPECT_EQ(project.Build().status, 0);
     EXPECT_THAT(LinesOf(project.Build().output), ElementsAre(StartsWith("---------- Build")));
+}
+
+// A source that includes a system header: the dependency file names it by its rooted path
+// (/usr/include/string.h), which is recorded like every other prerequisite, and the source's own
+// header after it stays tracked.
+TEST(BuildE2eDependencies, ASystemHeaderIsRecordedAndTheSourcesOwnHeaderStaysTracked) {
+    E2eProject project;
+    project.Write("a.c",
+                  "#include <string.h>\n#include \"h.h\"\n"
+                  "int f(void) { return H + (int)sizeof(size_t); }\nvoid _start(void) {}\n");
+    project.Write("h.h", "#define H 1\n");
+    project.Add("a.c");
+    ASSERT_EQ(project.Build().status, 0);
+    LodestarResult deps = project.Run({"deps", "a.c"});
+    EXPECT_EQ(deps.status, 0) << deps;
+    EXPECT_THAT(LinesOf(deps.output), IsSupersetOf({"\\usr\\include\\string.h", "h.h"})) << deps;
+    project.Touch("h.h");
+    LodestarResult result = project.Build();
+    EXPECT_EQ(result.status, 0) << result;
+    EXPECT_THAT(CompiledIn(result.output), ElementsAre(".\\a.c"));
+}
+
+// A header that is gone for one build stays recorded with those after it: the failed compile
+// leaves the recorded list as it was, and the header's return (with other contents) or a change
+// of a header after it compiles the source again.
+TEST(BuildE2eDependencies, AHeaderGoneForOneBuildStaysRecordedWithTheHeadersAfterIt) {
+    E2eProject project;
+    project.Write("a.c",
+                  "#include \"a.h\"\n#include \"m.h\"\n#include \"z.h\"\n"
+                  "int f(void) { return A + M + Z; }\nvoid _start(void) {}\n");
+    project.Write("a.h", "#define A 1\n");
+    project.Write("m.h", "#define M 1\n");
+    project.Write("z.h", "#define Z 1\n");
+    project.Add("a.c");
+    ASSERT_EQ(project.Build().status, 0);
+    ASSERT_TRUE(platform::RemoveFile(project.InProject("m.h")));
+    ExpectNoWrongSuccess(project.Build());
+    LodestarResult deps = project.Run({"deps", "a.c"});
+    EXPECT_THAT(LinesOf(deps.output), ElementsAre("a.h", "m.h", "z.h")) << deps;
+
+    project.Write("m.h", "#define M 2\n");
+    project.Touch("m.h");
+    LodestarResult back = project.Build();
+    EXPECT_EQ(back.status, 0) << back;
+    EXPECT_THAT(CompiledIn(back.output), ElementsAre(".\\a.c"));
+    project.Touch("z.h");
+    EXPECT_THAT(CompiledIn(project.Build().output), ElementsAre(".\\a.c"));
 }
 
 // A toolchain of scripts in a host folder of its own: each tool runs the staged shim under its

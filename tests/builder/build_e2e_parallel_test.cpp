@@ -60,9 +60,8 @@ TEST_F(BlinkyE2eTest, FourCompilesAtOnceGiveTheSameImagesAndOutputAsOne) {
 // The second rebuild's compiles are served from ccache's cache: its statistics count a hit for
 // each C source (the assembler is no compiler that ccache caches).
 TEST_F(BlinkyE2eTest, ASecondRebuildThroughCcacheIsServedFromItsCache) {
-    if (platform::RunCaptured("ccache --version", "", 1000).exitCode != 0) {
-        GTEST_SKIP() << "ccache is not installed (tools/install-deps.sh installs it)";
-    }
+    ASSERT_EQ(platform::RunCaptured("ccache --version", "", 1000).exitCode, 0u)
+        << "ccache is not installed: tools/install-deps.sh installs it";
     platform_test::ScopedEnv cache("CCACHE_DIR",
                                    platform::NativePath(runner.Folder().Inside("cache")));
     platform_test::ScopedEnv launcher("VEXA_COMPILER_LAUNCHER", "ccache");

@@ -43,6 +43,9 @@ TEST(AbsoluteFilePath, JoinsStoredPathsToTheProjectFolder) {
     EXPECT_EQ(AbsoluteFilePath("Z:\\p", "a.c"), "Z:\\p\\a.c");
     EXPECT_EQ(AbsoluteFilePath("Z:\\p", "..\\b.c"), "Z:\\p\\..\\b.c");
     EXPECT_EQ(AbsoluteFilePath("Z:\\p", "C:\\lib\\c.c"), "C:\\lib\\c.c");
+    // As the plug-in keys its sources (AbsoluteProjectPath): on the project's drive.
+    EXPECT_EQ(AbsoluteFilePath("Z:\\p", "\\lib\\c.c"), "Z:\\lib\\c.c");
+    EXPECT_EQ(AbsoluteFilePath("Z:\\p", "/lib/c.c"), "Z:/lib/c.c");
 }
 
 TEST(HostPathForms, TellAbsoluteFromRelative) {

@@ -45,11 +45,20 @@ TEST_F(EnumerationTest, RelativeDependenciesAreFoundBelowTheProjectFolder) {
     EXPECT_EQ(AllDependencies(table, "c:\\p\\main.c"), (std::vector<std::string>{"inc\\a.h"}));
 }
 
-TEST_F(EnumerationTest, DependencyEnumerationStopsAtAMissingFileAndNeverOverrunsTheBuffer) {
+// A prerequisite that cannot be found (a header removed since the compile, or a system header
+// named by a path of its own) is given like every other, and the list goes on after it: the host
+// stores what it is given, and the missing one makes the source out of date at the next build.
+TEST_F(EnumerationTest, AMissingDependencyIsGivenAndNeverEndsTheListNorOverrunsTheBuffer) {
     std::string a = host.folder + "\\a.h", gone = host.folder + "\\b.h";
     ASSERT_TRUE(platform::WriteWholeFile(a, ""));
-    TheApp().build.headers["k"] = {a, gone};
-    EXPECT_EQ(AllDependencies(table, "k"), (std::vector<std::string>{a}));
+    const std::string system = "\\usr\\include\\no-such-header.h";
+    TheApp().build.headers["k"] = {system, a, gone, "inc\\gone.h", "inc\\z.h"};
+    ASSERT_TRUE(platform::MakeFolder(host.folder + "\\inc"));
+    ASSERT_TRUE(platform::WriteWholeFile(host.folder + "\\inc\\z.h", ""));
+    EXPECT_EQ(AllDependencies(table, "k"),
+              (std::vector<std::string>(TheApp().build.headers["k"].begin(),
+                                        TheApp().build.headers["k"].end())));
+    EXPECT_EQ(AllDependencies(table, "k").size(), 5u);
 
     char small[4] = {'x', 'x', 'x', 'x'};
     EXPECT_EQ(table->NextDependency("k", small, sizeof small, 1), 1);
