@@ -71,9 +71,12 @@ TEST_F(CompilerLauncherTest, CompilesNameTheirDependencyFileAndItsTarget) {
             << jobs;
         EXPECT_THAT(tools.CallsOf("as").at(0).arguments, Not(Contains(HasSubstr("-M")))) << jobs;
         ASSERT_EQ(tools.launched.size(), 2u);
-        EXPECT_THAT(
-            tools.launched[0],
-            HasSubstr(" -MF " + platform::QuoteArgument(platform::NativePath(objects + "main.d"))));
+        const std::vector<std::string> launched = platform::SplitCommandLine(tools.launched[0]);
+        ASSERT_GE(launched.size(), 4u);
+        EXPECT_THAT(std::vector<std::string>(launched.end() - 4, launched.end()),
+                    ElementsAre("-MF", platform::NativePath(objects + "main.d"), "-MQ",
+                                platform::NativePath(objects + "main.o")))
+            << jobs;
     }
     std::string database;
     ASSERT_TRUE(platform::ReadWholeFile(objects + "compile_commands.json", database));
