@@ -22,28 +22,26 @@ constexpr std::string_view kQuotedShellSyntax = "$`";
 bool HostSpellingIsSafe(std::string_view spelling) {
     return spelling.find_first_of(kHostSyntax) == std::string_view::npos &&
            spelling.find("\\\"") == std::string_view::npos &&
-           std::count(spelling.begin(), spelling.end(), '"') % 2 == 0 &&
-           !spelling.ends_with('\\');
+           std::count(spelling.begin(), spelling.end(), '"') % 2 == 0 && !spelling.ends_with('\\');
 }
 
-// An argument for cmd.exe and the tool's rules: in double quotes as the tool reads them back,
-// with "^" before each character that cmd.exe would read where its own count of quotes puts it
-// outside them, and "%" doubled.
+// An argument for cmd.exe and the tool's rules, in double quotes from end to end for both: a quote
+// inside is written "" (the tool reads one quote and stays inside them, cmd.exe counts two), the
+// backslashes before it and before the closing quote doubled; "%" doubled.
 std::string HostWord(std::string_view argument) {
-    const std::string quoted = platform::QuotedText(argument);
-    std::string word;
-    bool insideQuotes = false;
-    for (const char c : quoted) {
-        if (c == '"') {
-            insideQuotes = !insideQuotes;
-        } else if (c == '%') {
-            word += '%';
-        } else if (!insideQuotes && std::string_view("&|<>^()").find(c) != std::string_view::npos) {
-            word += '^';
+    std::string word = "\"";
+    std::size_t backslashes = 0;
+    for (const char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
         }
-        word += c;
+        word.append(c == '"' ? 2 * backslashes : backslashes, '\\');
+        backslashes = 0;
+        word += c == '"' ? std::string("\"\"") : c == '%' ? std::string("%%") : std::string(1, c);
     }
-    return word;
+    word.append(2 * backslashes, '\\');
+    return word + '"';
 }
 
 }  // namespace

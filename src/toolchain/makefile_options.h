@@ -31,10 +31,11 @@ std::string MakeVariableText(std::string_view text);
 // the shell that runs them; but a make with a POSIX shell must not run anything of an option
 // either. An argument whose spelling holds a character that make, cmd.exe or a POSIX shell would
 // read ("$#", "&|<>^()%", ";'*?[]~{}!" and the line breaks), a quote that cmd.exe would pair
-// differently than the tool, or a backslash at its end, is written again: in double quotes by the
-// tool's rules (platform::QuotedText), "^" before each of "&|<>^()" that cmd.exe would see outside
-// its quotes, "%" as "%%" (make runs such a command through a batch file). Inside double quotes a
-// POSIX shell still runs "`" and "$": an argument that holds one of them cannot be written for
+// differently than the tool, or a backslash at its end, is written again: in double quotes from
+// end to end for cmd.exe and the tool alike, a quote inside as "" (which the tool's rules read as
+// one quote inside quotes), the backslashes before a quote doubled, "%" as "%%" (make runs such a
+// command through a batch file). Inside double quotes a POSIX shell still runs "`" and "$": an
+// argument that holds one of them cannot be written for
 // both shells, and the options are refused.
 //
 // ownReference: where the argument starts that the generator itself put in to name make's

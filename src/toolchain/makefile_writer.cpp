@@ -68,8 +68,8 @@ std::size_t MapOptionAt(const BuildConfig& model, const ProjectElement* configur
         ProjectElement::Delete(withoutMap);
         return options.find(kMap) + 1;
     }
-    const std::string other = BuildLinkerOptions(model, configuration, withoutMap, output,
-                                                 LinkerOptionsForm::Makefile);
+    const std::string other =
+        BuildLinkerOptions(model, configuration, withoutMap, output, LinkerOptionsForm::Makefile);
     ProjectElement::Delete(withoutMap);
     if (other.size() >= options.size()) {
         return std::string_view::npos;
