@@ -100,6 +100,19 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine) {
     }
 }
 
+std::vector<CommandLineArgument> SplitArguments(std::string_view arguments) {
+    std::vector<CommandLineArgument> elements;
+    for (std::size_t at = SkipBlanks(arguments, 0); at < arguments.size();
+         at = SkipBlanks(arguments, at)) {
+        CommandLineArgument argument;
+        argument.start = at;
+        at = ReadArgument(arguments, at, argument.text);
+        argument.end = at;
+        elements.push_back(std::move(argument));
+    }
+    return elements;
+}
+
 std::string QuoteArgument(std::string_view argument) {
     if (!argument.empty() && argument.find_first_of(" \t\"") == std::string_view::npos) {
         return std::string(argument);

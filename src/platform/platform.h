@@ -283,6 +283,18 @@ std::uint32_t CurrentProcessId();
 // reads it.
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 
+// One argument of a command line as SplitCommandLine reads it after the program name: its text,
+// and where its spelling starts and ends in the line.
+struct CommandLineArgument {
+    std::string text;
+    std::size_t start = 0;
+    std::size_t end = 0;
+};
+
+// The arguments of text that follows a program name (the options of a tool, say), every element
+// read by the rules of the arguments, none as a program name.
+std::vector<CommandLineArgument> SplitArguments(std::string_view arguments);
+
 // Quotes one element so that SplitCommandLine gives it back unchanged.
 std::string QuoteArgument(std::string_view argument);
 

@@ -9,6 +9,7 @@
 #include "config/text_scan.h"
 #include "platform/path_parts.h"
 #include "platform/platform.h"
+#include "toolchain/option_field.h"
 #include "toolchain/option_lists.h"
 #include "toolchain/target_settings.h"
 
@@ -111,18 +112,18 @@ void AddScriptOrAddresses(const ProjectElement& linker, std::string& options) {
     if (rom == nullptr || ram == nullptr) {
         return;
     }
-    options.insert(0, " -Ttext " + std::string(rom) + " -Tdata " + ram + " ");
+    options.insert(0, " -Ttext " + OptionFieldText(rom) + " -Tdata " + OptionFieldText(ram) + " ");
     if (const char* bss = linker.GetAttribute(key::kBssAddress)) {
         options += " -Tbss ";
-        options += bss;
+        options += OptionFieldText(bss);
     }
 }
 
-// " " and text, when there is text.
+// " " and the option field's text, when there is text.
 void AppendIfSet(std::string_view text, std::string& options) {
     if (!text.empty()) {
         options += ' ';
-        options += text;
+        options += OptionFieldText(text);
     }
 }
 
@@ -175,7 +176,7 @@ std::string BuildLinkerOptions(const BuildConfig& model, const ProjectElement* c
     std::string_view entry = AttributeText(linker, key::kEntry);
     if (!entry.empty()) {
         options += " -e ";
-        options += entry;
+        options += OptionFieldText(entry);
     }
 
     int useRam = 0;

@@ -1,17 +1,18 @@
 #include "toolchain/makefile_writer.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "config/attribute_values.h"
 #include "config/output_names.h"
 #include "config/settings_keys.h"
-#include "platform/native_arguments.h"
 #include "platform/platform.h"
 #include "toolchain/assembler_options.h"
 #include "toolchain/compiler_options.h"
 #include "toolchain/linker_options.h"
 #include "toolchain/makefile_names.h"
+#include "toolchain/makefile_options.h"
 #include "toolchain/makefile_sources.h"
 #include "toolchain/source_options.h"
 #include "toolchain/tool_names.h"
@@ -43,19 +44,48 @@ void RemoveAll(std::string& text, std::string_view piece) {
     }
 }
 
-// The Makefile's own form of the options: in the native form every argument as the build's tool
-// gets it (split by the rules its command line is read with), with its paths in the system's
-// spelling and quoted for the shell that make starts; in the host form the text itself.
-std::string OptionsIn(MakefileForm form, const std::string& options) {
-    if (form == MakefileForm::Host) {
-        return options;
+// Where the listing option starts that the builders end the options with for the Makefile, npos
+// when they ask for no listing. Nothing of the user's follows the listing option.
+std::size_t ListingOptionAt(std::string_view options) {
+    if (!options.ends_with(kMakefileListing)) {
+        return std::string_view::npos;
     }
-    std::string words;
-    for (const std::string& argument : platform::SplitCommandLine(options)) {
-        words += ' ';
-        words += ShellWord(platform::NativeArgument(argument));
+    return options.rfind(' ') + 1;
+}
+
+// Where the map file option starts in the linker's options (" -Map=$(PROJECT).map"), npos when
+// there is none. The options of the same section without its "List" are the same text without
+// that option: it is the part that differs, whatever the user's own options hold.
+std::size_t MapOptionAt(const BuildConfig& model, const ProjectElement* configuration,
+                        const ProjectElement* linker, const ProjectElement* output,
+                        std::string_view options) {
+    constexpr std::string_view kMap = " -Map=$(PROJECT).map";
+    if (linker == nullptr || options.find(kMap) == std::string_view::npos) {
+        return std::string_view::npos;
     }
-    return words;
+    ProjectElement* withoutMap = linker->Clone();
+    if (withoutMap == nullptr || !withoutMap->SetAttribute(key::kList, "")) {
+        ProjectElement::Delete(withoutMap);
+        return options.find(kMap) + 1;
+    }
+    const std::string other =
+        BuildLinkerOptions(model, configuration, withoutMap, output, LinkerOptionsForm::Makefile);
+    ProjectElement::Delete(withoutMap);
+    if (other.size() >= options.size()) {
+        return std::string_view::npos;
+    }
+    const std::size_t length = options.size() - other.size();
+    std::size_t common = 0;
+    while (common < other.size() && options[common] == other[common]) {
+        ++common;
+    }
+    for (std::size_t at = std::min(common, other.size()) + 1; at-- > 0;) {
+        if (options.substr(at).starts_with(kMap) &&
+            options.substr(at + length) == std::string_view(other).substr(at)) {
+            return at + 1;
+        }
+    }
+    return std::string_view::npos;
 }
 
 // A tool of the toolchain folder in the commands: "$(ENV)\mcore-elf-size" in the host form (the
@@ -246,7 +276,7 @@ MakefileResult WriteMakefile(const BuildConfig& model, platform::FileSystem& dis
 
     MakefileValues values;
     values.project = model.projectName;
-    values.mcu = model.mcuName;
+    values.mcu = MakeVariableText(model.mcuName);
     values.compiler = spell(model.compilerPath);
     values.assembler = spell(model.assemblerPath);
     values.linker = spell(model.linkerPath);
@@ -257,7 +287,7 @@ MakefileResult WriteMakefile(const BuildConfig& model, platform::FileSystem& dis
 
     MakefileOutput image = MakefileOutputOf(AttributeText(output, key::kOutName), projectFolder,
                                             model.activeConfiguration, model.projectName);
-    values.outputFolder = spell(image.folder);
+    values.outputFolder = MakeVariableText(spell(image.folder));
     values.outputName = std::move(image.name);
     if (std::optional<UnsafeMakefileName> unsafe =
             FindUnsafeMakefileName(model, configuration, values.outputName)) {
@@ -273,30 +303,48 @@ MakefileResult WriteMakefile(const BuildConfig& model, platform::FileSystem& dis
         BuildCompilerOptions(model, ChildOf(configuration, element::kC), configuration, output, "");
     const std::string asflags = BuildAssemblerOptions(
         model, ChildOf(configuration, element::kAssembler), configuration, output, "");
-    values.sources =
-        ListMakefileSources(model.files, cflags.find(kMakefileListing) != std::string::npos,
-                            asflags.find(kMakefileListing) != std::string::npos, spell);
+    const std::size_t cListing = ListingOptionAt(cflags);
+    const std::size_t asListing = ListingOptionAt(asflags);
+    values.sources = ListMakefileSources(model.files, cListing != std::string::npos,
+                                         asListing != std::string::npos, spell);
     if (!values.sources.refusal.empty()) {
         return {false, values.sources.refusal};
     }
-    values.cflags = OptionsIn(form, cflags);
-    values.asflags = OptionsIn(form, asflags);
+    std::optional<MakefileOptionsText> refused;
+    auto optionsOf = [&](std::string_view options, std::size_t ownReference) {
+        MakefileOptionsText made = MakefileOptions(form, options, ownReference);
+        if (!made.refusedArgument.empty() && !refused) {
+            refused = made;
+        }
+        return std::move(made.text);
+    };
+    values.cflags = optionsOf(cflags, cListing);
+    values.asflags = optionsOf(asflags, asListing);
 
     // The objects go where the placeholder stands: what follows it, the libraries above all, must
     // follow them.
+    const ProjectElement* linker = ChildOf(configuration, element::kLinker);
     std::string ldflags =
-        BuildLinkerOptions(model, configuration, ChildOf(configuration, element::kLinker), output,
-                           LinkerOptionsForm::Makefile);
+        BuildLinkerOptions(model, configuration, linker, output, LinkerOptionsForm::Makefile);
+    const std::size_t map = MapOptionAt(model, configuration, linker, output, ldflags);
     constexpr std::string_view kObjects = " (*.obj)";
     const std::size_t objects = ldflags.find(kObjects);
     std::string ldlibs =
         objects != std::string::npos ? ldflags.substr(objects + kObjects.size()) : std::string();
     ldflags.erase(std::min(objects, ldflags.size()));
+    // The map file option comes before the placeholder; the placeholder's removal moves nothing
+    // in front of it.
+    const std::size_t mapAt = map < ldflags.size() ? map : std::string::npos;
     RemoveAll(ldflags, kObjects);
     RemoveAll(ldlibs, kObjects);
-    values.map = ldflags.find("-Map=$(PROJECT).map") != std::string::npos;
-    values.ldflags = OptionsIn(form, ldflags);
-    values.ldlibs = OptionsIn(form, ldlibs);
+    values.map = mapAt != std::string::npos;
+    values.ldflags = optionsOf(ldflags, mapAt);
+    values.ldlibs = optionsOf(ldlibs, std::string::npos);
+    if (refused) {
+        return {false, "Makefile not written: the option \"" + refused->refusedArgument +
+                           "\" holds '" + std::string(1, refused->refusedCharacter) +
+                           "', which the shell of make's commands would run as a command."};
+    }
 
     const std::string path = file.empty() ? projectFolder + "\\Makefile" : file;
     std::string text = MakefileText(values);

@@ -6,11 +6,7 @@
 
 #include "config/build_config.h"
 #include "platform/file_system.h"
-
-// How the Makefile names paths and tools. Host: in the host's form, as the build writes it for the
-// toolchain's make, lines ending in CR LF. Native: in the spelling of this machine's file system,
-// with the tools' file names as they are on disk, for the system's own make, lines ending in LF.
-enum class MakefileForm { Host, Native };
+#include "toolchain/makefile_options.h"
 
 struct MakefileResult {
     bool written = false;

@@ -3,6 +3,7 @@
 #include "config/attribute_values.h"
 #include "config/settings_keys.h"
 #include "config/text_scan.h"
+#include "toolchain/option_field.h"
 
 namespace {
 
@@ -11,6 +12,15 @@ void AppendIfSet(const ProjectElement& section, const char* key, char end, std::
     if (value != nullptr && *value != '\0') {
         text += value;
         text += end;
+    }
+}
+
+// An option field: its line breaks are blanks.
+void AppendFieldIfSet(const ProjectElement& section, const char* key, std::string& text) {
+    const char* value = section.GetAttribute(key);
+    if (value != nullptr && *value != '\0') {
+        text += OptionFieldText(value);
+        text += ' ';
     }
 }
 
@@ -39,8 +49,8 @@ SettingsLevels FindSettingsLevels(const ProjectElement* section, const ProjectEl
 }
 
 void AppendLevelTexts(const ProjectElement& section, GatheredTexts& texts) {
-    AppendIfSet(section, key::kDefines, ' ', texts.defines);
-    AppendIfSet(section, key::kMisc, ' ', texts.misc);
+    AppendFieldIfSet(section, key::kDefines, texts.defines);
+    AppendFieldIfSet(section, key::kMisc, texts.misc);
     AppendIfSet(section, key::kIncludes, '|', texts.includes);
 }
 

@@ -276,4 +276,104 @@ INSTANTIATE_TEST_SUITE_P(Examples, MakefileE2eTest, testing::ValuesIn(kProjects)
                              return std::string(info.param.name);
                          });
 
+// The options that once wrote commands into the Makefile, end to end: lodestar's Makefile (the
+// system's form) and the build's ("OutMK", the host's form) run by GNU make. make -n shows the
+// compile and nothing else, the default goal stays "all", and no command of an option runs, at
+// make -n nor at a make of the object.
+struct InjectionCase {
+    const char* name;
+    const char* section;  // the element of the option
+    const char* key;
+    const char* value;
+    bool hostWritten;  // whether the build writes its Makefile: "$" and "`" leave it unwritten
+};
+
+std::ostream& operator<<(std::ostream& stream, const InjectionCase& c) {
+    return stream << c.name;
+}
+
+class MakefileInjectionE2eTest : public testing::TestWithParam<InjectionCase> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(platform::WriteWholeFile(runner.Folder().Inside("main.c"),
+                                             "int main(void){return 0;}\n"));
+        ASSERT_TRUE(platform::WriteWholeFile(runner.Folder().Inside("start.S"), "nop\n"));
+        runner.Ok({"new", "Debug"});
+        runner.Ok({"group", "add", "S"});
+        runner.Ok({"file", "add", "main.c", "--group", "S"});
+        runner.Ok({"file", "add", "start.S", "--group", "S"});
+        runner.Ok({"set", GetParam().section, GetParam().key, GetParam().value});
+    }
+
+    MakeRun Make(const std::string& arguments) const {
+        platform::ProcessResult run =
+            platform::RunCaptured("make " + arguments, runner.Folder().Inside(""), 1 << 24);
+        EXPECT_TRUE(run.started) << "make " << arguments;
+        return {run.started ? static_cast<int>(run.exitCode) : -1, run.output};
+    }
+
+    // No file of the options' commands is there.
+    void ExpectNothingRan(const std::string& when) const {
+        for (const std::string& name : platform::ListFolder(runner.Folder().Inside(""))) {
+            EXPECT_FALSE(name.starts_with("PWNED")) << when << ": " << name;
+        }
+    }
+
+    // make -n for the object: one command, the tool's; the default goal is "all".
+    void ExpectOnlyTheCompile(const std::string& tool) const {
+        const MakeRun dry = Make("-n main.o");
+        ExpectNothingRan("make -n main.o");
+        EXPECT_EQ(std::count(dry.output.begin(), dry.output.end(), '\n'), 1) << dry;
+        EXPECT_THAT(dry.output, ::testing::StartsWith(tool)) << dry;
+        EXPECT_THAT(dry.output, ::testing::HasSubstr("mcore-elf-gcc.exe -c ")) << dry;
+        const MakeRun database = Make("-n -p -q");
+        ExpectNothingRan("make -n -p");
+        EXPECT_THAT(database.output, ::testing::HasSubstr("\n.DEFAULT_GOAL := all\n")) << database;
+        Make("main.o");
+        ExpectNothingRan("make main.o");
+    }
+
+    platform_test::ScopedEnv makeFlags{"MAKEFLAGS", std::nullopt};
+    platform_test::ScopedEnv makeLevel{"MAKELEVEL", std::nullopt};
+    LodestarRunner runner;
+};
+
+TEST_P(MakefileInjectionE2eTest, TheSystemsFormRunsNothingOfAnOption) {
+    LodestarResult written = runner.Run({"makefile"});
+    ASSERT_EQ(written.status, 0) << written;
+    ExpectOnlyTheCompile("/");
+}
+
+TEST_P(MakefileInjectionE2eTest, TheBuildsFormRunsNothingOfAnOption) {
+    runner.Ok({"set", "config/VEXA_Output", "OutMK", "1"});
+    LodestarResult built = runner.Run({"build"});
+    const bool written = platform::PathExists(runner.Folder().Inside("Makefile"));
+    ASSERT_EQ(written, GetParam().hostWritten) << built;
+    if (!written) {
+        EXPECT_TRUE(Says(built, "Makefile not written")) << built;
+        return;
+    }
+    ExpectOnlyTheCompile("Z:\\");
+}
+
+const InjectionCase kInjections[] = {
+    {"CMiscLinesAndShell", "config/VEXA_CParam", "Misc",
+     "-O2\nX := $(shell touch PWNED)\nevil:\n\ttouch PWNED2", false},
+    {"CMiscRuleOnly", "config/VEXA_CParam", "Misc", "-O2\r\nevil:\r\n\ttouch PWNED2", true},
+    {"CMiscShell", "config/VEXA_CParam", "Misc", "-O2;touch PWNED4&touch PWNED5|cat", true},
+    {"CDefBackquotes", "config/VEXA_CParam", "Def", "X=`touch$${IFS}PWNED3`", false},
+    {"CDefComment", "config/VEXA_CParam", "Def", "X=1#\nevil:\n\ttouch PWNED6", true},
+    {"AsmMisc", "config/VEXA_AsmParam", "Misc", "\nall:\n\ttouch PWNED7", true},
+    {"LinkerMisc", "config/VEXA_Linker", "Misc", "$(shell touch PWNED8)", false},
+    {"LinkerMiscEnd", "config/VEXA_Linker", "Misc_end", "\n$(shell touch PWNED9)\n", false},
+    {"LinkerEntry", "config/VEXA_Linker", "Seg", "main\nevil:\n\ttouch PWNED10", true},
+    {"OutputFolder", "config/VEXA_Output", "OutName", "1,.\\Debug\nevil:\n\ttouch PWNED11\n\\demo",
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Options, MakefileInjectionE2eTest, testing::ValuesIn(kInjections),
+                         [](const testing::TestParamInfo<InjectionCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace

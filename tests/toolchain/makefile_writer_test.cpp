@@ -192,10 +192,11 @@ TEST_F(MakefileWriter, MissingSectionsLeaveTheirFlagsEmpty) {
     EXPECT_EQ(Line(text, "FLASH_FLAGS"), "FLASH_FLAGS =  ");
 }
 
+// A line break in an option field separates two options; in the file every line ends in CR LF.
 TEST_F(MakefileWriter, LineFeedsInStoredValuesGetCarriageReturnsToo) {
     p.Set(p.c(), {{"Misc", "-a\n-b"}});
     std::string text = Written();
-    EXPECT_NE(text.find("-a\r\n-b"), std::string::npos);
+    EXPECT_NE(Line(text, "CFLAGS = ").find(" -a -b "), std::string::npos);
     std::size_t bare = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) {
