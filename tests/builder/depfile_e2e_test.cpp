@@ -94,7 +94,8 @@ TEST_F(DependencyFileE2eTest, EachHeaderChangeCompilesExactlyItsDependents) {
         EXPECT_THAT(CompiledIn(output), ElementsAreArray(c.compiled)) << c.header << output;
         EXPECT_THAT(LinesOf(output), Contains("Linking...")) << c.header;
         for (const auto& [object, text] : c.objects) {
-            EXPECT_THAT(Object(object), HasSubstr(text)) << c.header << " " << object;
+            EXPECT_NE(Object(object).find(text), std::string::npos)
+                << c.header << ": " << object << " holds no \"" << text << "\"";
         }
         project.Age(c.header);  // Touch put it ahead of the clock
         EXPECT_THAT(CompiledIn(BuildOk()), ElementsAre()) << c.header << ": all up to date";
