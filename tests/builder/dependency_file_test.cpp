@@ -110,7 +110,7 @@ TEST(DependencyFile, KeepsTheLastCharacterOfEveryNameWithLineFeedsAlone) {
     EXPECT_THAT(Parse("main.o: main.c \\\n a.h \\\n bb.h\n").value(), ElementsAre("a.h", "bb.h"));
 }
 
-TEST(DependencyFile, NamesAreFoundAfterTheEscapedSource) {
+TEST(DependencyFile, TheSourceIsFoundByItsEscapedNameAmongThePrerequisites) {
     EXPECT_THAT(Parse("my\\ main.o: my\\ main.c x.h\n", "my main.c").value(), ElementsAre("x.h"));
     EXPECT_FALSE(Parse("other.o: other.c x.h\n").has_value());
     EXPECT_FALSE(Parse("").has_value());
