@@ -1,5 +1,8 @@
 #include "builder/dependency_file.h"
 
+#include <algorithm>
+
+#include "builder/make_rules.h"
 #include "builder/output_paths.h"
 #include "config/project_paths.h"
 #include "config/settings_keys.h"
@@ -8,59 +11,21 @@
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+// The host's form of a name: "/" becomes "\".
+std::string HostForm(std::string name) {
+    for (char& c : name) {
+        c = c == '/' ? '\\' : c;
+    }
+    return name;
 }
 
-std::string_view TrimFront(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    return text;
-}
-
-std::string_view TrimBack(std::string_view text) {
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-// "\ " becomes " " and "/" becomes "\".
-std::string Unescape(std::string_view name) {
-    std::string plain;
-    plain.reserve(name.size());
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == '\\' && i + 1 < name.size() && name[i + 1] == ' ') {
-            continue;
-        }
-        plain += name[i] == '/' ? '\\' : name[i];
-    }
-    return plain;
-}
-
-void ReadLine(std::string_view line, std::vector<std::string>& names,
-              const std::function<bool(const std::string&)>& exists,
-              const std::function<std::string(const std::string&)>& resolveMissing) {
-    if (!line.empty() && line.back() == '\\') {
-        line = TrimBack(line.substr(0, line.size() - 1));
-    }
-    // A blank ends a name unless it opens the line or follows a backslash.
-    for (std::size_t i = 1; i < line.size(); ++i) {
-        if (line[i] == ' ' && line[i - 1] != '\\') {
-            names.push_back(Unescape(line.substr(0, i)));
-            line = line.substr(i + 1);
-            i = 0;
+bool SharesATarget(const MakeRule& rule, const std::vector<std::string>& targets) {
+    for (const std::string& target : rule.targets) {
+        if (std::find(targets.begin(), targets.end(), target) != targets.end()) {
+            return true;
         }
     }
-    if (line.empty()) {
-        return;
-    }
-    std::string last = Unescape(line);
-    if (!exists(last)) {
-        last = resolveMissing(last);
-    }
-    names.push_back(std::move(last));
+    return false;
 }
 
 }  // namespace
@@ -69,26 +34,46 @@ std::optional<std::vector<std::string>> ParseDependencyText(
     std::string_view text, std::string_view sourceName,
     const std::function<bool(const std::string&)>& exists,
     const std::function<std::string(const std::string&)>& resolveMissing) {
-    std::string escaped;
-    for (char c : sourceName) {
-        escaped += c == ' ' ? std::string("\\ ") : std::string(1, c);
-    }
-    std::size_t found = text.find(escaped);
-    if (escaped.empty() || found == std::string_view::npos) {
+    const std::string source(platform::FileNameOf(HostForm(std::string(sourceName))));
+    if (source.empty()) {
         return std::nullopt;
     }
-    std::string_view rest = TrimFront(text.substr(found + escaped.size()));
-    std::vector<std::string> names;
-    while (!rest.empty()) {
-        std::size_t feed = rest.find('\n');
-        std::string_view line = rest.substr(0, feed);
-        // Lines end with CR LF or with LF alone; a last line may have no line end at all.
-        if (feed != std::string_view::npos && !line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
+    const std::vector<MakeRule> rules = ReadMakeRules(text);
+    // The rule that lists the source, and the source's place in it.
+    const MakeRule* owner = nullptr;
+    const MakeName* sourceItself = nullptr;
+    for (const MakeRule& rule : rules) {
+        for (const MakeName& name : rule.prerequisites) {
+            if (platform::FileNameOf(HostForm(name.text)) == source) {
+                owner = &rule;
+                sourceItself = &name;
+                break;
+            }
         }
-        rest =
-            feed == std::string_view::npos ? std::string_view() : TrimFront(rest.substr(feed + 1));
-        ReadLine(line, names, exists, resolveMissing);
+        if (owner != nullptr) {
+            break;
+        }
+    }
+    if (owner == nullptr) {
+        return std::nullopt;
+    }
+    // Every rule of the source's targets adds its prerequisites; the rules that name a header
+    // as a target of its own (-MP) add none.
+    std::vector<std::string> names;
+    for (const MakeRule& rule : rules) {
+        if (&rule != owner && !SharesATarget(rule, owner->targets)) {
+            continue;
+        }
+        for (const MakeName& prerequisite : rule.prerequisites) {
+            if (&prerequisite == sourceItself) {
+                continue;
+            }
+            std::string name = HostForm(prerequisite.text);
+            if (prerequisite.endsLine && !exists(name)) {
+                name = resolveMissing(name);
+            }
+            names.push_back(std::move(name));
+        }
     }
     return names;
 }

@@ -9,10 +9,12 @@
 
 #include "builder/build_context.h"
 
-// The prerequisites that a dependency file lists after the source's own name (blanks escaped as
-// "\ " in the name), in the order written; none when the name does not occur. exists tells
-// whether a file can be found; resolveMissing gives the path that stands for a last name on a
-// line that cannot be found (the compiler's own headers, named through "..").
+// The prerequisites of the source with that name in a dependency file (make syntax, as
+// make_rules.h reads it): the rule that lists a file of that name among its prerequisites gives
+// its other prerequisites, and every rule of the same targets adds its own; a rule of a header
+// alone ("a.h:", as -MP writes) adds none. "/" becomes "\". None when no rule lists the source.
+// exists tells whether a file can be found; resolveMissing gives the path that stands for a last
+// name on a line that cannot be found (the compiler's own headers, named through "..").
 std::optional<std::vector<std::string>> ParseDependencyText(
     std::string_view text, std::string_view sourceName,
     const std::function<bool(const std::string&)>& exists,
