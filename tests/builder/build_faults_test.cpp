@@ -39,6 +39,12 @@ protected:
     ProjectElement* util;
 };
 
+#ifdef _WIN32
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
+
 // Whatever the dependency file holds, the build goes on. A following build with nothing changed
 // compiles nothing, unless the file named prerequisites that do not exist: those keep the source
 // out of date, since its compile may fail now, until a compile records only files that exist.
@@ -67,8 +73,10 @@ TEST_F(BuildFaultTest, BadDependencyFilesNeverBreakTheBuild) {
         {"one name of a megabyte", "Debug/main.o: src/main.c " + std::string(1 << 20, 'n') + "\n",
          false, true},
         {"bytes of every value", std::string(kOddBytes, sizeof kOddBytes - 1), false, true},
+        // A name of two blanks; Windows drops blanks at a name's end, so there it names the
+        // project folder, which exists.
         {"escaped blanks and backslashes only", "Debug/main.o: src/main.c \\ \\  \\\n \\\n\n",
-         false, true},
+         false, !kWindows},
     };
     ASSERT_EQ(Build(), 1);
     ASSERT_THAT(HeadersOfMain(), ElementsAre("inc\\a.h"));
