@@ -6,6 +6,14 @@
 
 namespace {
 
+// The bytes of a log after a change: the record it replaces retired, its records appended.
+void Apply(std::string& bytes, const DependencyLog::Append& change) {
+    if (change.retire) {
+        bytes[*change.retire] = DependencyLog::kRetiredByte;
+    }
+    bytes += change.records;
+}
+
 const DependencyTable kTable = {
     {".\\src\\main.c", {"inc\\board.h", "inc\\led.h", "Z:\\tools\\include\\stdint.h"}},
     {".\\src\\my file.c", {"inc\\board.h", "inc\\\x80\xfe.h"}},
@@ -21,18 +29,23 @@ TEST(DependencyLog, WhatIsWrittenReadsBackWithLaterRecordsReplacingEarlierOnes) 
     EXPECT_EQ(log.Size(), bytes.size());
 
     // A change that changes nothing writes nothing; a change writes its paths once.
-    EXPECT_EQ(log.Change(".\\src\\main.c", kTable.at(".\\src\\main.c")), "");
-    std::string appended = log.Change(".\\src\\main.c", {"inc\\led.h", "inc\\new.h"});
-    appended += log.Change(".\\src\\new.c", {"inc\\new.h"});
-    appended += log.Change(".\\src\\my file.c", {});
-    EXPECT_EQ(log.Size(), bytes.size() + appended.size());
+    EXPECT_TRUE(log.Change(".\\src\\main.c", kTable.at(".\\src\\main.c")).Empty());
+    std::string changed = bytes;
+    Apply(changed, log.Change(".\\src\\main.c", {"inc\\led.h", "inc\\new.h"}));
+    Apply(changed, log.Change(".\\src\\new.c", {"inc\\new.h"}));
+    Apply(changed, log.Change(".\\src\\my file.c", {}));
+    EXPECT_EQ(log.Size(), changed.size());
+    const std::string appended = changed.substr(bytes.size());
     DependencyTable expected = kTable;
     expected[".\\src\\main.c"] = {"inc\\led.h", "inc\\new.h"};
     expected[".\\src\\new.c"] = {"inc\\new.h"};
     expected[".\\src\\my file.c"] = {};
     EXPECT_EQ(log.Table(), expected);
+    EXPECT_EQ(DependencyLog::Read(changed).Table(), expected);
+    EXPECT_FALSE(DependencyLog::Read(changed).Damage());
+    // A log written before records were retired is read as it was: the later record counts.
     EXPECT_EQ(DependencyLog::Read(bytes + appended).Table(), expected);
-    EXPECT_LT(DependencyLog::Compacted(expected).size(), bytes.size() + appended.size());
+    EXPECT_LT(DependencyLog::Compacted(expected).size(), changed.size());
     EXPECT_EQ(DependencyLog::Read(DependencyLog::Compacted(expected)).Table(), expected);
 
     EXPECT_EQ(DependencyLog::Read(DependencyLog::kHeader).Table(), DependencyTable());
@@ -51,7 +64,7 @@ Logged LogOfThreeSources() {
     DependencyLog log;
     logged.bytes = std::string(DependencyLog::kHeader);
     for (const char* source : {"a.c", "b.c", "c.c"}) {
-        logged.bytes += log.Change(source, {std::string(source) + ".h", "common.h"});
+        Apply(logged.bytes, log.Change(source, {std::string(source) + ".h", "common.h"}));
         logged.ends.push_back(logged.bytes.size());
         logged.sources.push_back(source);
     }
