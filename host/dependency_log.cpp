@@ -8,7 +8,7 @@ constexpr std::uint8_t kPathRecord = 1;
 constexpr std::uint8_t kDepsRecord = 2;
 constexpr std::size_t kRecordHead = 8;  // size and checksum
 
-constexpr std::uint8_t kRetiredRecord = 0x82;
+constexpr std::uint8_t kRetiredRecord = 0xFD;  // every bit of kDepsRecord changed
 
 // FNV-1a over the payload: cheap, and any changed or lost byte changes it. A retired record keeps
 // the checksum it had, so it is taken with the kind byte it had.

@@ -7,15 +7,15 @@
 // (little-endian), and the payload's first byte is its kind:
 //     1, path:  the path's bytes; the n-th path record (from 0) gives the path the number n
 //     2, deps:  u32 source number, u32 count, count prerequisite numbers
-//     0x82, retired deps: a deps record that a later one replaces, its checksum still that of
+//     0xFD, retired deps: a deps record that a later one replaces, its checksum still that of
 //           the deps record it was
 // A later deps record of a source replaces the earlier one. A change first retires the source's
-// deps record in place (its kind byte becomes 0x82), then appends the new one: a log cut anywhere
-// or damaged in its tail never gives back an earlier record of a source in place of a later one
-// that was lost; the source then has none, and whatever has none is out of date. When the log has
-// grown past twice the size of its live records it is written anew with those alone. A reader
-// keeps every record up to the first that is cut off or does not match its checksum, and says
-// where and why it stopped.
+// deps record in place (its kind byte becomes 0xFD, which no change of one bit makes of a live
+// one), then appends the new one: a log cut anywhere or damaged in its tail never gives back an
+// earlier record of a source in place of a later one that was lost; the source then has none,
+// and whatever has none is out of date. When the log has grown past twice the size of its live
+// records it is written anew with those alone. A reader keeps every record up to the first that
+// is cut off or does not match its checksum, and says where and why it stopped.
 #pragma once
 
 #include <cstdint>
@@ -57,7 +57,7 @@ public:
         std::string records;
         bool Empty() const { return !retire && records.empty(); }
     };
-    static constexpr char kRetiredByte = static_cast<char>(0x82);
+    static constexpr char kRetiredByte = static_cast<char>(0xFD);
     Append Change(const std::string& source, const std::vector<std::string>& prerequisites);
 
 private:

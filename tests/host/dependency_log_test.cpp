@@ -136,4 +136,46 @@ TEST(DependencyLog, ACorruptedLogKeepsTheRecordsBeforeTheDamage) {
     }
 }
 
+// Sources recorded again and again, each change retiring the record it replaces: cut at every
+// length, or with any bit of the last record changed, the log never gives a source an earlier
+// record in place of its last one. A source whose last record is lost has none, and is compiled.
+TEST(DependencyLog, ACutOrDamagedTailNeverBringsBackAnEarlierRecord) {
+    DependencyLog log;
+    std::string bytes(DependencyLog::kHeader);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> changes = {
+        {"a.c", {"a.h"}},      {"b.c", {"b.h", "common.h"}}, {"a.c", {"b.h"}},      {"c.c", {}},
+        {"b.c", {"common.h"}}, {"a.c", {"a.h", "new.h"}},    {"c.c", {"common.h"}}, {"b.c", {}},
+        {"a.c", {"a.h"}},
+    };
+    for (const auto& [source, prerequisites] : changes) {
+        Apply(bytes, log.Change(source, prerequisites));
+    }
+    const DependencyTable last = log.Table();
+    ASSERT_EQ(DependencyLog::Read(bytes).Table(), last);
+    const auto holdsOnlyLastRecords = [&](const std::string& read) {
+        const DependencyLog log = DependencyLog::Read(read);
+        for (const auto& [source, prerequisites] : log.Table()) {
+            if (last.at(source) != prerequisites) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (std::size_t size = 0; size <= bytes.size(); ++size) {
+        EXPECT_TRUE(holdsOnlyLastRecords(bytes.substr(0, size))) << "cut at " << size;
+    }
+    // The last record is a.c's; changed in any bit of any byte, a.c has no record.
+    const std::size_t lastRecord = bytes.size() - (8 + 1 + 4 + 4 + 4);
+    for (std::size_t at = lastRecord; at < bytes.size(); ++at) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string changed = bytes;
+            changed[at] = static_cast<char>(changed[at] ^ (1 << bit));
+            const DependencyLog read = DependencyLog::Read(changed);
+            EXPECT_TRUE(holdsOnlyLastRecords(changed)) << at << " bit " << bit;
+            EXPECT_EQ(read.Table().count("a.c"), 0u) << at << " bit " << bit;
+            EXPECT_TRUE(read.Damage()) << at << " bit " << bit;
+        }
+    }
+}
+
 }  // namespace
