@@ -5,7 +5,9 @@
 // compile whose result line counts errors ends with 1. After a
 // build or a compile the prerequisites that the plug-in recorded are kept under each source's
 // element, and from there in the dependency log, so that the next run starts with them and stays
-// incremental; a stopped build keeps those of what it compiled.
+// incremental. Each compile's are kept as soon as it ends, when the plug-in announces its source's
+// element: a build that is stopped, killed or cannot save at its end keeps those of what it
+// compiled.
 #include <atomic>
 #include <vector>
 
@@ -86,6 +88,51 @@ void StorePrerequisites(CommandContext& context, ProjectElement& file) {
     MarkDependenciesChanged();
 }
 
+// A compile ended and its source's prerequisites are known: they go under its element and into
+// the dependency log at once, empty or not. A log that cannot take them is said once; the next
+// build finds the source without them and compiles it again.
+void KeepAnnounced(CommandContext& context, ProjectElement& file, bool& said) {
+    const char* stored = file.GetAttribute(kRelativePathAttribute);
+    if (!IsSourceFile(file) || stored == nullptr) {
+        return;
+    }
+    const std::string source = platform::FullPath(AbsoluteFilePath(context.projectFolder, stored));
+    std::vector<std::string> paths = RecordedPrerequisites(context, source);
+    if (DependencyPaths(file) != paths) {
+        ReplaceDependencies(file, paths);
+        MarkDependenciesChanged();
+    }
+    std::string why;
+    if (context.dependencies != nullptr &&
+        !RecordDependencies(*context.dependencies, *context.root, stored, paths, why) && !said) {
+        said = true;
+        PrintMessage("cannot record the prerequisites of " + std::string(stored) + ": " + why +
+                     "; the sources compiled meanwhile are compiled again by the next build");
+    }
+}
+
+// Keeps each compile's prerequisites as the plug-in announces them, while it is alive.
+class KeepPrerequisites {
+public:
+    explicit KeepPrerequisites(CommandContext& context) {
+        if (HostState* state = CurrentHostState()) {
+            state->announced = [&context, this](ProjectElement& file) {
+                KeepAnnounced(context, file, said_);
+            };
+        }
+    }
+    ~KeepPrerequisites() {
+        if (HostState* state = CurrentHostState()) {
+            state->announced = nullptr;
+        }
+    }
+    KeepPrerequisites(const KeepPrerequisites&) = delete;
+    KeepPrerequisites& operator=(const KeepPrerequisites&) = delete;
+
+private:
+    bool said_ = false;
+};
+
 void StoreAllPrerequisites(CommandContext& context) {
     ForEachFile(*context.root, [&](ProjectElement& file) {
         if (IsSourceFile(file)) {
@@ -151,6 +198,7 @@ int Build(CommandContext& context, int rebuild) {
     ForgetResultLine();
     {
         StopOnInterrupt stop(context.plugin);
+        KeepPrerequisites keep(context);
         result = context.plugin->BuildProject(rebuild);
     }
     // A build that started no tool compiled nothing, so the recorded prerequisites are as stored.
@@ -182,7 +230,11 @@ int CompileCommand(CommandContext& context) {
         return ReportError("the plug-in cannot compile");
     }
     ForgetResultLine();
-    int result = context.plugin->CompileFile(file);
+    int result = 0;
+    {
+        KeepPrerequisites keep(context);
+        result = context.plugin->CompileFile(file);
+    }
     if (IsSourceFile(*file)) {
         StorePrerequisites(context, *file);
     }

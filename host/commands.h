@@ -9,15 +9,18 @@
 #include "document/project_element.h"
 #include "interface/plugin_interface.h"
 
+struct DependencyStore;
+
 struct CommandContext {
-    std::string command;                 // the command words, "config add"
-    std::vector<std::string> arguments;  // what follows them
-    ProjectElement* root = nullptr;      // null for the commands that need no project
-    PluginInterface* plugin = nullptr;   // null for the commands that need no plug-in
-    const HostInfo* hostInfo = nullptr;  // what the plug-in received at start-up, with it
-    std::string projectFile;             // full host path
-    std::string projectFolder;           // host form, without a final "\"
-    std::string startFolder;             // where lodestar started, host form
+    std::string command;                      // the command words, "config add"
+    std::vector<std::string> arguments;       // what follows them
+    ProjectElement* root = nullptr;           // null for the commands that need no project
+    PluginInterface* plugin = nullptr;        // null for the commands that need no plug-in
+    const HostInfo* hostInfo = nullptr;       // what the plug-in received at start-up, with it
+    std::string projectFile;                  // full host path
+    std::string projectFolder;                // host form, without a final "\"
+    std::string startFolder;                  // where lodestar started, host form
+    DependencyStore* dependencies = nullptr;  // the project's dependency log, once it is read
 };
 
 using CommandHandler = int (*)(CommandContext& context);

@@ -8,10 +8,14 @@ constexpr std::uint8_t kPathRecord = 1;
 constexpr std::uint8_t kDepsRecord = 2;
 constexpr std::size_t kRecordHead = 8;  // size and checksum
 
-// FNV-1a over the payload: cheap, and any changed or lost byte changes it.
-std::uint32_t Checksum(std::string_view payload) {
+constexpr std::uint8_t kRetiredRecord = 0xFD;  // every bit of kDepsRecord changed
+
+// FNV-1a over the payload: cheap, and any changed or lost byte changes it. A retired record keeps
+// the checksum it had, so it is taken with the kind byte it had.
+std::uint32_t Checksum(std::string_view payload, bool retired = false) {
     std::uint32_t hash = 2166136261u;
-    for (unsigned char c : payload) {
+    for (std::size_t i = 0; i < payload.size(); ++i) {
+        const auto c = static_cast<unsigned char>(i == 0 && retired ? kDepsRecord : payload[i]);
         hash = (hash ^ c) * 16777619u;
     }
     return hash;
@@ -58,12 +62,14 @@ DependencyLog DependencyLog::Read(std::string_view bytes) {
             break;
         }
         const std::string_view payload = bytes.substr(at + kRecordHead, size);
-        if (Checksum(payload) != NumberAt(bytes, at + 4)) {
+        const std::uint8_t kind = static_cast<std::uint8_t>(payload[0]);
+        if (Checksum(payload, kind == kRetiredRecord) != NumberAt(bytes, at + 4)) {
             log.damage_ = "a record does not match its checksum";
             break;
         }
-        const std::uint8_t kind = static_cast<std::uint8_t>(payload[0]);
-        if (kind == kPathRecord) {
+        if (kind == kRetiredRecord) {
+            // A later record replaced it; where that is lost, the source has no record.
+        } else if (kind == kPathRecord) {
             std::string path(payload.substr(1));
             if (log.numbers_.count(path) != 0) {
                 log.damage_ = "a path is recorded twice";
@@ -90,6 +96,7 @@ DependencyLog DependencyLog::Read(std::string_view bytes) {
                 break;
             }
             log.table_[log.paths_[source]] = std::move(prerequisites);
+            log.kindAt_[log.paths_[source]] = at + kRecordHead;
         } else {
             log.damage_ = "a record is of no known kind";
             break;
@@ -107,7 +114,7 @@ std::string DependencyLog::Compacted(const DependencyTable& table) {
     DependencyLog log;
     std::string bytes(kHeader);
     for (const auto& [source, prerequisites] : table) {
-        bytes += log.Change(source, prerequisites);
+        bytes += log.Change(source, prerequisites).records;
     }
     return bytes;
 }
@@ -126,21 +133,26 @@ std::uint32_t DependencyLog::NumberOf(const std::string& path, std::string& reco
     return number;
 }
 
-std::string DependencyLog::Change(const std::string& source,
-                                  const std::vector<std::string>& prerequisites) {
+DependencyLog::Append DependencyLog::Change(const std::string& source,
+                                            const std::vector<std::string>& prerequisites) {
     auto known = table_.find(source);
     if (known != table_.end() && known->second == prerequisites) {
         return {};
     }
-    std::string records;
+    Append change;
+    if (auto live = kindAt_.find(source); live != kindAt_.end()) {
+        change.retire = live->second;
+    }
+    std::string& records = change.records;
     std::string payload(1, static_cast<char>(kDepsRecord));
     PutNumber(payload, NumberOf(source, records));
     PutNumber(payload, static_cast<std::uint32_t>(prerequisites.size()));
     for (const std::string& path : prerequisites) {
         PutNumber(payload, NumberOf(path, records));
     }
+    kindAt_[source] = size_ + records.size() + kRecordHead;
     PutRecord(records, payload);
     table_[source] = prerequisites;
     size_ += records.size();
-    return records;
+    return change;
 }

@@ -7,10 +7,15 @@
 // (little-endian), and the payload's first byte is its kind:
 //     1, path:  the path's bytes; the n-th path record (from 0) gives the path the number n
 //     2, deps:  u32 source number, u32 count, count prerequisite numbers
-// A later deps record of a source replaces the earlier one. A save appends the records of what
-// changed; when the log has grown past twice the size of its live records it is written anew
-// with those alone. A reader keeps every record up to the first that is cut off or does not
-// match its checksum, and says where and why it stopped.
+//     0xFD, retired deps: a deps record that a later one replaces, its checksum still that of
+//           the deps record it was
+// A later deps record of a source replaces the earlier one. A change first retires the source's
+// deps record in place (its kind byte becomes 0xFD, which no change of one bit makes of a live
+// one), then appends the new one: a log cut anywhere or damaged in its tail never gives back an
+// earlier record of a source in place of a later one that was lost; the source then has none,
+// and whatever has none is out of date. When the log has grown past twice the size of its live
+// records it is written anew with those alone. A reader keeps every record up to the first that
+// is cut off or does not match its checksum, and says where and why it stopped.
 #pragma once
 
 #include <cstdint>
@@ -44,14 +49,23 @@ public:
     // Why reading stopped before the end; none when every byte was read.
     const std::optional<std::string>& Damage() const { return damage_; }
 
-    // Records that make source's prerequisites be prerequisites, to be appended to the log's
-    // bytes (an empty text when they are so already). The log takes them as its own.
-    std::string Change(const std::string& source, const std::vector<std::string>& prerequisites);
+    // What makes source's prerequisites be prerequisites in the log's bytes: first the byte at
+    // retire (when given) becomes kRetiredByte, then records are appended. Nothing to do when
+    // they are so already. The log takes the change as its own.
+    struct Append {
+        std::optional<std::uint64_t> retire;
+        std::string records;
+        bool Empty() const { return !retire && records.empty(); }
+    };
+    static constexpr char kRetiredByte = static_cast<char>(0xFD);
+    Append Change(const std::string& source, const std::vector<std::string>& prerequisites);
 
 private:
     std::uint32_t NumberOf(const std::string& path, std::string& records);
 
     DependencyTable table_;
+    // Where the kind byte of each source's live deps record is.
+    std::unordered_map<std::string, std::uint64_t> kindAt_;
     std::vector<std::string> paths_;
     std::unordered_map<std::string, std::uint32_t> numbers_;
     std::uint64_t size_ = kHeader.size();

@@ -14,6 +14,42 @@ int FileType(const ProjectElement& file) {
     return type;
 }
 
+// Writes the log anew with compacted alone.
+bool WriteAnew(DependencyStore& store, const std::string& compacted, std::string& why) {
+    if (!platform::ReplaceFileAtomically(store.path, compacted, &why,
+                                         platform::Links::DoNotFollow)) {
+        store.rewrite = true;
+        return false;
+    }
+    store.log = DependencyLog::Read(compacted);
+    store.rewrite = false;
+    store.inProjectFile = false;
+    return true;
+}
+
+// Retires the records that changes replace, then appends the new ones. A log that this leaves
+// in doubt is written anew at the next save; meanwhile its sources have no record, or a
+// retired one, never an outdated one.
+bool Apply(DependencyStore& store, const std::vector<DependencyLog::Append>& changes,
+           std::string& why) {
+    std::string records;
+    for (const DependencyLog::Append& change : changes) {
+        if (change.retire && !platform::OverwriteInFile(store.path, *change.retire,
+                                                        {&DependencyLog::kRetiredByte, 1})) {
+            why = "cannot write to " + store.path;
+            store.rewrite = true;
+            return false;
+        }
+        records += change.records;
+    }
+    if (!records.empty() && !platform::AppendToFile(store.path, records)) {
+        why = "cannot append to " + store.path;
+        store.rewrite = true;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string DependencyLogPath(const std::string& projectFile) {
@@ -73,7 +109,8 @@ DependencyStore OpenDependencies(ProjectElement& root, const std::string& projec
     std::string bytes;
     std::string why;
     const bool present = platform::PathExists(store.path);
-    if (present && !platform::ReadRegularFile(store.path, kMaxLogSize, bytes, why)) {
+    if (present && !platform::ReadRegularFile(store.path, kMaxLogSize, bytes, why,
+                                              platform::Links::DoNotFollow)) {
         bytes.clear();
     }
     store.log = DependencyLog::Read(bytes);
@@ -118,31 +155,33 @@ bool SaveDependencies(DependencyStore& store, const ProjectElement& root, std::s
         return true;
     }
     const std::string compacted = DependencyLog::Compacted(live);
-    std::string appended;
+    std::vector<DependencyLog::Append> changes;
     if (!store.rewrite) {
         for (const auto& [source, paths] : live) {
-            appended += store.log.Change(source, paths);
+            changes.push_back(store.log.Change(source, paths));
         }
         // A source that lost its children is recorded without prerequisites.
         for (const auto& [source, paths] : DependencyTable(store.log.Table())) {
             if (!paths.empty() && live.count(source) == 0) {
-                appended += store.log.Change(source, {});
+                changes.push_back(store.log.Change(source, {}));
             }
         }
     }
     if (store.rewrite || store.log.Size() > 2 * compacted.size()) {
-        if (!platform::ReplaceFileAtomically(store.path, compacted, &why)) {
-            return false;
-        }
-        store.log = DependencyLog::Read(compacted);
-        store.rewrite = false;
-        store.inProjectFile = false;
-        return true;
+        return WriteAnew(store, compacted, why);
     }
-    if (!appended.empty() && !platform::AppendToFile(store.path, appended)) {
-        why = "cannot append to " + store.path;
+    if (!Apply(store, changes, why)) {
         return false;
     }
     store.inProjectFile = false;
     return true;
+}
+
+bool RecordDependencies(DependencyStore& store, const ProjectElement& root,
+                        const std::string& source, const std::vector<std::string>& paths,
+                        std::string& why) {
+    if (store.rewrite) {
+        return WriteAnew(store, DependencyLog::Compacted(TreeDependencies(root)), why);
+    }
+    return Apply(store, {store.log.Change(source, paths)}, why);
 }

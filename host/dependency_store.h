@@ -18,8 +18,9 @@
 
 inline constexpr const char* kDependencyElement = "Dependency";
 
-// The log of the project file at projectFile: beside the file that a link names, as
-// PROJECT.deps.
+// The log of the project file at projectFile: beside the file that a link names, as the system
+// follows it, as PROJECT.deps. The log itself is never reached through a link: one planted at its
+// name is taken as a damaged log and replaced, and what it names stays as it is.
 std::string DependencyLogPath(const std::string& projectFile);
 
 // Whether a "File" element is a source (FileType 1, 2 or 3), whose prerequisites are recorded.
@@ -52,5 +53,14 @@ DependencyStore OpenDependencies(ProjectElement& root, const std::string& projec
 
 // Brings the log in step with root: appends the records of the sources whose prerequisites
 // changed, or writes the log anew (atomically) when it is to be rewritten or has grown past twice
-// the size of its live records. False with the system's reason in why.
+// the size of its live records. False with the system's reason in why; the log is then written
+// anew at the next save.
 bool SaveDependencies(DependencyStore& store, const ProjectElement& root, std::string& why);
+
+// Records at once that source (its stored path) has the prerequisites paths, as a compile that
+// just ended learnt them: one record appended to the log, or the log written anew from root
+// (whose element of source holds them already) when it is to be rewritten. False with the reason
+// in why, and the log is then to be rewritten.
+bool RecordDependencies(DependencyStore& store, const ProjectElement& root,
+                        const std::string& source, const std::vector<std::string>& paths,
+                        std::string& why);

@@ -46,7 +46,13 @@ void MarkDependenciesChanged() {
 }
 
 int HostUpdateElement(ProjectElement* element, ProjectElement* copy) {
-    if (element == nullptr || copy == nullptr || element == copy || !element->IsOwnElement()) {
+    if (element == nullptr || copy == nullptr || !element->IsOwnElement()) {
+        return 0;
+    }
+    if (element == copy) {
+        if (g_hostState != nullptr && g_hostState->announced) {
+            g_hostState->announced(*element);
+        }
         return 0;
     }
     // The copy's texts are taken first: the copy may share nothing with element, but reading it

@@ -3,6 +3,7 @@
 // lodestar registers while the plug-in is loaded.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ struct HostState {
     int commandsRun = 0;  // calls of RunCommand: the tools a build started
     // The errors of the last result line that the plug-in printed (result_line.h), if any.
     std::optional<int> resultErrors;
+    // Called when the plug-in hands an element over as its own copy (UpdateElement with the same
+    // element twice): it announces that something about the element changed that its attributes
+    // do not hold, as a compile that learnt its source's prerequisites does.
+    std::function<void(ProjectElement&)> announced;
 };
 
 // Registers the state that the services work on (null: none; the services then do nothing).
@@ -30,6 +35,7 @@ void MarkDocumentChanged();
 void MarkDependenciesChanged();
 
 // Slot 13: element keeps its identity and children and takes the copy's attributes, in order.
+// An element that is its own copy is announced (HostState::announced) and keeps what it has.
 int HostUpdateElement(ProjectElement* element, ProjectElement* copy);
 // Slot 14: the first child of that name, created empty when missing.
 ProjectElement* HostGetChildElement(ProjectElement* parent, const char* name, int zero);

@@ -213,6 +213,7 @@ int RunLodestar(const std::vector<std::string>& arguments) {
         MarkDocumentChanged();
     }
     context.root = root.get();
+    context.dependencies = &dependencies;
 
     if (!session.Load(SettingsFor(*options, context, programFolder, hostFolder), error)) {
         return ReportError(error);

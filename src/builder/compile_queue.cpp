@@ -10,7 +10,7 @@
 CompileQueue::CompileQueue(BuildContext& context, int jobs)
     : context_(context), jobs_(jobs < 1 ? 1u : static_cast<std::size_t>(jobs)) {}
 
-void CompileQueue::Compile(const char* sectionName, const ProjectElement* file) {
+void CompileQueue::Compile(const char* sectionName, ProjectElement* file) {
     while (running_.size() >= jobs_) {
         WaitForOne();
     }
@@ -79,10 +79,7 @@ void CompileQueue::WaitForOne() {
     // The tool wrote its object and dependency file: times are read afresh, and its
     // prerequisites and command line are recorded now.
     context_.disk.Forget();
-    ReadDependencyFile(context_, step.source);
-    if (step.exitCode == 0) {
-        RecordCompileCommand(context_, step.sectionName, step.file);
-    }
+    FinishCompile(context_, step.sectionName, step.file, step.source, step.exitCode);
     ShowReady();
 }
 

@@ -1,9 +1,9 @@
 // Compiles side by side, shown one after the other. The project build hands the queue each
 // file's step in the file list's order: a compile, or a step without a tool of its own. Up to
 // jobs compiles run at once through the context's tools; each compile's progress line and "BfC"
-// commands happen when it starts, and its dependency file is read when it ends. What every step
-// prints reaches the output window in the order the steps were given, whole, exactly as a build
-// that compiles one file after the other prints it, and the counts are the same.
+// commands happen when it starts, and what follows its tool (FinishCompile) when it ends. What
+// every step prints reaches the output window in the order the steps were given, whole, exactly as
+// a build that compiles one file after the other prints it, and the counts are the same.
 #pragma once
 
 #include <chrono>
@@ -22,7 +22,7 @@ public:
 
     // Compiles or assembles file with the section named sectionName: waits until fewer than jobs
     // compiles run, then prepares and starts it.
-    void Compile(const char* sectionName, const ProjectElement* file);
+    void Compile(const char* sectionName, ProjectElement* file);
     // A step that runs no tool: it runs when every step before it has been shown.
     void Then(std::function<void()> step);
     // Waits for every compile that runs and shows every step.
@@ -41,7 +41,7 @@ private:
         std::vector<std::string> printed;  // the progress line and the "BfC" commands' output
         std::string source;
         const char* sectionName = nullptr;
-        const ProjectElement* file = nullptr;
+        ProjectElement* file = nullptr;
         std::chrono::steady_clock::time_point started;
         int exitCode = 0;
         std::string output;

@@ -116,7 +116,18 @@ int CompileSourceFile(BuildContext& context, const char* sectionName, const Proj
     return exitCode != 0 ? exitCode : -1;
 }
 
-int CompileSingleFile(BuildContext& context, const ProjectElement* file) {
+void FinishCompile(BuildContext& context, const char* sectionName, ProjectElement* file,
+                   const std::string& source, int exitCode) {
+    ReadDependencyFile(context, source);
+    if (file != nullptr) {
+        context.host.UpdateElement(file, file);
+    }
+    if (exitCode == 0) {
+        RecordCompileCommand(context, sectionName, file);
+    }
+}
+
+int CompileSingleFile(BuildContext& context, ProjectElement* file) {
     if (file == nullptr) {
         return 0;
     }
@@ -141,11 +152,9 @@ int CompileSingleFile(BuildContext& context, const ProjectElement* file) {
     const char* section = type == kFileAssembler ? element::kAssembler : element::kC;
     context.state.commands.Open(context.disk, ObjectFolder(model));
     int exitCode = CompileSourceFile(context, section, file, buffer.data(), kToolBufferSize);
-    if (exitCode == 0) {
-        RecordCompileCommand(context, section, file);
-    }
-    ShownCompile output = ShowCompileOutput(context, buffer.c_str(), exitCode,
-                                            AttributeText(file, key::kRelativePath), true);
+    const std::string source(AttributeText(file, key::kRelativePath));
+    FinishCompile(context, section, file, source, exitCode);
+    ShownCompile output = ShowCompileOutput(context, buffer.c_str(), exitCode, source, false);
     if (output.errors != 0 || output.warnings != 0 || !output.toolPrinted) {
         char line[96];
         std::snprintf(line, sizeof line, "Result: %d Error(s),%d Warning(s).\r\n", output.errors,

@@ -35,6 +35,16 @@ std::optional<CompileCommand> PrepareCompile(BuildContext& context, const char* 
 int CompileSourceFile(BuildContext& context, const char* sectionName, const ProjectElement* file,
                       char* buffer, int size);
 
+// What follows the tool of a compile of file (RelativePath source) that ended with exitCode,
+// before anything else: its dependency file is read; the host is told that the source's
+// prerequisites are known, with UpdateElement of the file element as both element and copy, so
+// that it can keep them before anything else happens; and when the tool succeeded, the command
+// log records the command line together with those prerequisites (needs_compile.h). Whatever
+// ends the build after the tool, the next build finds the object either with its prerequisites
+// recorded or out of date.
+void FinishCompile(BuildContext& context, const char* sectionName, ProjectElement* file,
+                   const std::string& source, int exitCode);
+
 // Compiles the file alone and prints its filtered output; 0 when it is refused (no toolchain, no
 // source file), else 1.
-int CompileSingleFile(BuildContext& context, const ProjectElement* file);
+int CompileSingleFile(BuildContext& context, ProjectElement* file);

@@ -7,6 +7,29 @@
 #include "config/settings_keys.h"
 #include "platform/platform.h"
 
+namespace {
+
+// What the command log keeps for an object: the hash of the command line that made it, joined
+// with the prerequisites recorded for its source once it was made. The object counts as made by
+// the command only while the same prerequisites are recorded: when they were lost or an earlier
+// record stands in their place (a host that could not save them, a damaged or older log), the
+// object is out of date and its compile records them again. No record and an empty one are the
+// same: neither has anything to compare.
+std::uint64_t RecordedHash(BuildContext& context, const CompileCommand& command) {
+    std::string text = command.commandLine;
+    const HeaderMap& headers = context.state.headers;
+    auto entry = headers.find(AbsoluteProjectPath(context.model.projectFile, command.source));
+    if (entry != headers.end()) {
+        for (const std::string& prerequisite : entry->second) {
+            text += '\0';
+            text += prerequisite;
+        }
+    }
+    return CommandHash(text);
+}
+
+}  // namespace
+
 CheckFolders CheckFoldersOf(const BuildConfig& model) {
     return {model.GetProjectFolder(), ObjectFolder(model)};
 }
@@ -59,7 +82,7 @@ int CompileCommandChanged(BuildContext& context, const char* sectionName,
     if (objectName == nullptr || !command) {
         return 1;
     }
-    return context.state.commands.Matches(objectName, CommandHash(command->commandLine),
+    return context.state.commands.Matches(objectName, RecordedHash(context, *command),
                                           context.disk.LastWriteTime(folders.objects + objectName))
                ? 0
                : 1;
@@ -70,6 +93,6 @@ void RecordCompileCommand(BuildContext& context, const char* sectionName,
     const char* objectName = file != nullptr ? file->GetAttribute(key::kObject) : nullptr;
     std::optional<CompileCommand> command = CompileCommandFor(context.model, sectionName, file);
     if (objectName != nullptr && command) {
-        context.state.commands.Record(objectName, CommandHash(command->commandLine));
+        context.state.commands.Record(objectName, RecordedHash(context, *command));
     }
 }

@@ -189,20 +189,17 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
                 });
             } else {
                 int exitCode = 0;
+                const std::string source(AttributeText(file, key::kRelativePath));
                 if (compile) {
                     const auto started = std::chrono::steady_clock::now();
                     exitCode =
                         CompileSourceFile(context, section, file, buffer.data(), kToolBufferSize);
-                    context.state.compileTimes.push_back(
-                        {std::string(AttributeText(file, key::kRelativePath)),
-                         SecondsSince(started)});
-                    if (exitCode == 0) {
-                        RecordCompileCommand(context, section, file);
-                    }
+                    context.state.compileTimes.push_back({source, SecondsSince(started)});
+                    FinishCompile(context, section, file, source, exitCode);
                 }
+                // The dependency file of a compile was read as it ended.
                 ShownCompile compiled =
-                    ShowCompileOutput(context, buffer.c_str(), exitCode,
-                                      AttributeText(file, key::kRelativePath), true);
+                    ShowCompileOutput(context, buffer.c_str(), exitCode, source, !compile);
                 errors += compiled.errors;
                 warnings += compiled.warnings;
             }

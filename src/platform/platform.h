@@ -65,24 +65,37 @@ std::optional<FileTime> LastWriteTime(const std::string& path);
 bool SetLastWriteTime(const std::string& path, FileTime time);
 std::optional<std::uint64_t> SizeOfFile(const std::string& path);
 
+// Whether a symbolic link (on Windows, any reparse point) at the path of a file is followed to
+// the file it names. A file whose name is derived from another, rather than chosen by the user
+// (a log beside the project file), is never reached through a link: someone who may make entries
+// in the folder could otherwise make the write land on a file of their choice.
+enum class Links { Follow, DoNotFollow };
+
 // Reads the whole file; false when it cannot be opened or read (contents are then empty).
 bool ReadWholeFile(const std::string& path, std::string& contents);
 // Reads a regular file whole when it holds at most maxSize bytes. Anything else is refused before
 // its contents are read: a folder, a device (/dev/zero, NUL), a pipe, a file above maxSize. False
 // with the reason in why (the system's message, "not a regular file", or the size and the
 // limit); contents are then empty.
+// With Links::DoNotFollow, a link at path is refused as well ("a symbolic link").
 bool ReadRegularFile(const std::string& path, std::uint64_t maxSize, std::string& contents,
-                     std::string& why);
+                     std::string& why, Links links = Links::Follow);
 // Creates or truncates the file and writes data; false when it cannot be opened or written.
 bool WriteWholeFile(const std::string& path, std::string_view data);
 
-// Appends data to the end of the file in one write, creating the file when it is missing, and
-// flushes it to the disk. A crash may leave a part of data at the end, never anything else; a
-// reader that checks what it reads (as the dependency log does) keeps what came before.
+// Appends data to the end of the file, creating the file when it is missing, and flushes it to
+// the disk. A symbolic link at path is not followed: the append fails. An append that fails (a
+// full disk, a file size limit) cuts the file back to where it ended before, so that no part of
+// data stays; only a crash of the system may leave one at the end, never anything else, and a
+// reader that checks what it reads (as the logs do) keeps what came before.
 bool AppendToFile(const std::string& path, std::string_view data);
 // The same without the flush: what is appended outlives the process, however it ends, but not a
 // crash of the system. For a log whose loss costs only work done again.
 bool AppendToFileUnflushed(const std::string& path, std::string_view data);
+// Writes data over the bytes of an existing regular file from offset on, and flushes them to the
+// disk; a symbolic link at path is not followed. False when the file is missing, is no regular
+// file, or cannot be written; the bytes there may then be the old ones or the new ones.
+bool OverwriteInFile(const std::string& path, std::uint64_t offset, std::string_view data);
 
 // Saves data as the new contents of the file at path, so that every reader and every crash sees
 // the old contents or the new ones, whole, never a mixture:
@@ -90,6 +103,7 @@ bool AppendToFileUnflushed(const std::string& path, std::string_view data);
 //   O_CREAT|O_EXCL|O_NOFOLLOW (CREATE_NEW on Windows), so that nothing planted at that name is
 //   followed or overwritten; the file is flushed to the disk and renamed over the old one;
 // - a symbolic link is followed (FinalFilePath) and the file it names is saved; the link stays;
+//   with Links::DoNotFollow the link itself is replaced by the new file, and what it named stays;
 // - the file keeps its permissions (and, where this process may set them, its owner and group);
 //   a new file gets the ones a new file gets;
 // - a read-only file (IsReadOnlyFile) is refused, and so is anything that is no regular file;
@@ -99,11 +113,14 @@ bool AppendToFileUnflushed(const std::string& path, std::string_view data);
 // names keep the old contents, since a rename cannot update them.
 // False with the reason in *why, when given; the old file is then as it was.
 bool ReplaceFileAtomically(const std::string& path, std::string_view data,
-                           std::string* why = nullptr);
+                           std::string* why = nullptr, Links links = Links::Follow);
 
-// The file that path names in the end: a symbolic link is followed, link after link, to the file
-// it stands for (which need not exist). Any other path, and a path whose links go round in a
-// circle, comes back as it is.
+// The file that path names in the end, as the system reaches it when it opens the path: symbolic
+// links are followed by the system itself, with all of its rules (on Linux fs.protected_symlinks:
+// a link in a sticky folder that others may write is not followed for someone else), and the
+// system names the file it opened. A link of this user's own that names no file yet is followed
+// to the file it would make. Any other path, a link that the system refuses to follow, and links
+// that go round in a circle come back as they are.
 std::string FinalFilePath(const std::string& path);
 
 // True when the file exists and may not be written: it has the read-only attribute (Windows), or

@@ -6,6 +6,14 @@
 
 namespace {
 
+// The bytes of a log after a change: the record it replaces retired, its records appended.
+void Apply(std::string& bytes, const DependencyLog::Append& change) {
+    if (change.retire) {
+        bytes[*change.retire] = DependencyLog::kRetiredByte;
+    }
+    bytes += change.records;
+}
+
 const DependencyTable kTable = {
     {".\\src\\main.c", {"inc\\board.h", "inc\\led.h", "Z:\\tools\\include\\stdint.h"}},
     {".\\src\\my file.c", {"inc\\board.h", "inc\\\x80\xfe.h"}},
@@ -21,18 +29,23 @@ TEST(DependencyLog, WhatIsWrittenReadsBackWithLaterRecordsReplacingEarlierOnes) 
     EXPECT_EQ(log.Size(), bytes.size());
 
     // A change that changes nothing writes nothing; a change writes its paths once.
-    EXPECT_EQ(log.Change(".\\src\\main.c", kTable.at(".\\src\\main.c")), "");
-    std::string appended = log.Change(".\\src\\main.c", {"inc\\led.h", "inc\\new.h"});
-    appended += log.Change(".\\src\\new.c", {"inc\\new.h"});
-    appended += log.Change(".\\src\\my file.c", {});
-    EXPECT_EQ(log.Size(), bytes.size() + appended.size());
+    EXPECT_TRUE(log.Change(".\\src\\main.c", kTable.at(".\\src\\main.c")).Empty());
+    std::string changed = bytes;
+    Apply(changed, log.Change(".\\src\\main.c", {"inc\\led.h", "inc\\new.h"}));
+    Apply(changed, log.Change(".\\src\\new.c", {"inc\\new.h"}));
+    Apply(changed, log.Change(".\\src\\my file.c", {}));
+    EXPECT_EQ(log.Size(), changed.size());
+    const std::string appended = changed.substr(bytes.size());
     DependencyTable expected = kTable;
     expected[".\\src\\main.c"] = {"inc\\led.h", "inc\\new.h"};
     expected[".\\src\\new.c"] = {"inc\\new.h"};
     expected[".\\src\\my file.c"] = {};
     EXPECT_EQ(log.Table(), expected);
+    EXPECT_EQ(DependencyLog::Read(changed).Table(), expected);
+    EXPECT_FALSE(DependencyLog::Read(changed).Damage());
+    // A log written before records were retired is read as it was: the later record counts.
     EXPECT_EQ(DependencyLog::Read(bytes + appended).Table(), expected);
-    EXPECT_LT(DependencyLog::Compacted(expected).size(), bytes.size() + appended.size());
+    EXPECT_LT(DependencyLog::Compacted(expected).size(), changed.size());
     EXPECT_EQ(DependencyLog::Read(DependencyLog::Compacted(expected)).Table(), expected);
 
     EXPECT_EQ(DependencyLog::Read(DependencyLog::kHeader).Table(), DependencyTable());
@@ -51,7 +64,7 @@ Logged LogOfThreeSources() {
     DependencyLog log;
     logged.bytes = std::string(DependencyLog::kHeader);
     for (const char* source : {"a.c", "b.c", "c.c"}) {
-        logged.bytes += log.Change(source, {std::string(source) + ".h", "common.h"});
+        Apply(logged.bytes, log.Change(source, {std::string(source) + ".h", "common.h"}));
         logged.ends.push_back(logged.bytes.size());
         logged.sources.push_back(source);
     }
@@ -120,6 +133,48 @@ TEST(DependencyLog, ACorruptedLogKeepsTheRecordsBeforeTheDamage) {
         EXPECT_TRUE(log.Table().empty()) << c.name;
         ASSERT_TRUE(log.Damage()) << c.name;
         EXPECT_EQ(log.Size(), 0u) << c.name;
+    }
+}
+
+// Sources recorded again and again, each change retiring the record it replaces: cut at every
+// length, or with any bit of the last record changed, the log never gives a source an earlier
+// record in place of its last one. A source whose last record is lost has none, and is compiled.
+TEST(DependencyLog, ACutOrDamagedTailNeverBringsBackAnEarlierRecord) {
+    DependencyLog log;
+    std::string bytes(DependencyLog::kHeader);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> changes = {
+        {"a.c", {"a.h"}},      {"b.c", {"b.h", "common.h"}}, {"a.c", {"b.h"}},      {"c.c", {}},
+        {"b.c", {"common.h"}}, {"a.c", {"a.h", "new.h"}},    {"c.c", {"common.h"}}, {"b.c", {}},
+        {"a.c", {"a.h"}},
+    };
+    for (const auto& [source, prerequisites] : changes) {
+        Apply(bytes, log.Change(source, prerequisites));
+    }
+    const DependencyTable last = log.Table();
+    ASSERT_EQ(DependencyLog::Read(bytes).Table(), last);
+    const auto holdsOnlyLastRecords = [&](const std::string& read) {
+        const DependencyLog log = DependencyLog::Read(read);
+        for (const auto& [source, prerequisites] : log.Table()) {
+            if (last.at(source) != prerequisites) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (std::size_t size = 0; size <= bytes.size(); ++size) {
+        EXPECT_TRUE(holdsOnlyLastRecords(bytes.substr(0, size))) << "cut at " << size;
+    }
+    // The last record is a.c's; changed in any bit of any byte, a.c has no record.
+    const std::size_t lastRecord = bytes.size() - (8 + 1 + 4 + 4 + 4);
+    for (std::size_t at = lastRecord; at < bytes.size(); ++at) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string changed = bytes;
+            changed[at] = static_cast<char>(changed[at] ^ (1 << bit));
+            const DependencyLog read = DependencyLog::Read(changed);
+            EXPECT_TRUE(holdsOnlyLastRecords(changed)) << at << " bit " << bit;
+            EXPECT_EQ(read.Table().count("a.c"), 0u) << at << " bit " << bit;
+            EXPECT_TRUE(read.Damage()) << at << " bit " << bit;
+        }
     }
 }
 

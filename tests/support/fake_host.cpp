@@ -8,6 +8,14 @@ namespace {
 
 int UpdateElement(ProjectElement* element, ProjectElement* copy) {
     ++FakeHost::current->updates;
+    if (element == copy && element->name.Equals("File")) {
+        const char* path = element->GetAttribute("RelativePath");
+        FakeHost::current->announcedFiles.emplace_back(path != nullptr ? path : "");
+        if (FakeHost::current->onAnnouncedFile) {
+            FakeHost::current->onAnnouncedFile(element);
+        }
+        return 1;
+    }
     if (element == copy) {
         ++FakeHost::current->selfUpdates;  // nothing to take over
         return 1;

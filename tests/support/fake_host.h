@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,13 @@ public:
     ProjectElement* root;
     ProjectElement* configurations;
     ProjectElement* filesElement;
-    std::vector<std::string> output;           // texts passed to OutputText
-    int updates = 0;                           // calls of UpdateElement
-    int selfUpdates = 0;                       // of them, calls with the element as its own copy
+    std::vector<std::string> output;  // texts passed to OutputText
+    int updates = 0;                  // calls of UpdateElement
+    int selfUpdates = 0;  // of them, calls with an element other than a file as its own copy
+    // The "RelativePath" of each file element handed over as its own copy, in order, and what
+    // is called then.
+    std::vector<std::string> announcedFiles;
+    std::function<void(ProjectElement*)> onAnnouncedFile;
     std::vector<std::string> devicesSelected;  // DeviceSelected's devices, "-" for none
 
     static FakeHost* current;

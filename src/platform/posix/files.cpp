@@ -172,7 +172,7 @@ bool ReadWholeFile(const std::string& path, std::string& contents) {
 }
 
 bool ReadRegularFile(const std::string& path, std::uint64_t maxSize, std::string& contents,
-                     std::string& why) {
+                     std::string& why, Links links) {
     contents.clear();
     const auto native = posix::NativeOf(path);
     if (!native) {
@@ -180,10 +180,11 @@ bool ReadRegularFile(const std::string& path, std::uint64_t maxSize, std::string
         return false;
     }
     // Without O_NONBLOCK the open of a pipe would wait for a writer before the check below.
-    posix::UniqueFd file(::open(native->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const int noFollow = links == Links::DoNotFollow ? O_NOFOLLOW : 0;
+    posix::UniqueFd file(::open(native->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow));
     struct stat status;
     if (!file.Valid() || ::fstat(file.Get(), &status) != 0) {
-        why = posix::SystemMessage(errno);
+        why = noFollow != 0 && errno == ELOOP ? "a symbolic link" : posix::SystemMessage(errno);
         return false;
     }
     if (!S_ISREG(status.st_mode)) {
@@ -230,9 +231,20 @@ bool Append(const std::string& path, std::string_view data, bool flush) {
     if (!native) {
         return false;
     }
-    posix::UniqueFd file(::open(native->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
-    return file.Valid() && posix::WriteAll(file.Get(), data) &&
-           (!flush || ::fsync(file.Get()) == 0) && ::close(file.Release()) == 0;
+    posix::UniqueFd file(
+        ::open(native->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0666));
+    struct stat status;
+    if (!file.Valid() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    if (posix::WriteAll(file.Get(), data) && (!flush || ::fsync(file.Get()) == 0)) {
+        return ::close(file.Release()) == 0;
+    }
+    // What a failed write left of data goes; the size limit of the process allows that.
+    const int error = errno;
+    (void)::ftruncate(file.Get(), status.st_size);
+    errno = error;
+    return false;
 }
 
 }  // namespace
@@ -243,6 +255,31 @@ bool AppendToFile(const std::string& path, std::string_view data) {
 
 bool AppendToFileUnflushed(const std::string& path, std::string_view data) {
     return Append(path, data, false);
+}
+
+bool OverwriteInFile(const std::string& path, std::uint64_t offset, std::string_view data) {
+    const auto native = posix::NativeOf(path);
+    if (!native) {
+        return false;
+    }
+    posix::UniqueFd file(::open(native->c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat status;
+    if (!file.Valid() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    auto at = static_cast<off_t>(offset);
+    while (!data.empty()) {
+        const ssize_t written = ::pwrite(file.Get(), data.data(), data.size(), at);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(written));
+        at += written;
+    }
+    return ::fsync(file.Get()) == 0 && ::close(file.Release()) == 0;
 }
 
 bool IsReadOnlyFile(const std::string& path) {

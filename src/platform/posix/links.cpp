@@ -1,9 +1,13 @@
-// Symbolic and hard links on Linux: where a chain of symbolic links ends, and how many names a
-// file has.
+// Symbolic and hard links on Linux: the file that a symbolic link leads to, as the system itself
+// follows it, and how many names a file has.
 #include <sys/stat.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
 
 #include "platform/platform.h"
 #include "platform/posix/posix.h"
@@ -31,6 +35,23 @@ std::optional<std::string> LinkText(const std::string& native, std::size_t sizeH
     }
 }
 
+// The path of the file that an open handle reaches, as the system names it.
+std::optional<std::string> PathOfHandle(int fd) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    std::string text(256, '\0');
+    for (;;) {
+        const ssize_t got = ::readlink(self.c_str(), text.data(), text.size());
+        if (got <= 0) {
+            return std::nullopt;
+        }
+        if (static_cast<std::size_t>(got) < text.size()) {
+            text.resize(static_cast<std::size_t>(got));
+            return text.front() == '/' ? std::optional<std::string>(text) : std::nullopt;
+        }
+        text.assign(2 * text.size(), '\0');
+    }
+}
+
 }  // namespace
 
 namespace posix {
@@ -40,6 +61,21 @@ std::optional<std::string> FollowLinks(const std::string& native) {
     for (int hop = 0; hop <= kMostLinks; ++hop) {
         struct stat status;
         if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            return path;
+        }
+        // The system follows the links, with its own rules, and names the file it reached.
+        UniqueFd handle(::open(path.c_str(), O_PATH | O_CLOEXEC));
+        if (handle.Valid()) {
+            std::optional<std::string> final = PathOfHandle(handle.Get());
+            return final ? *final : path;
+        }
+        if (errno == ELOOP) {
+            return std::nullopt;
+        }
+        // A link that leads to no file yet (a save through it makes one) is followed a step
+        // only when it is this user's own, which no rule of the system refuses to follow;
+        // anything else is a name of its own.
+        if (errno != ENOENT || status.st_uid != ::geteuid()) {
             return path;
         }
         std::optional<std::string> target =

@@ -64,8 +64,9 @@ bool IsReadOnlyNative(const std::string& native);
 // The system's message for an errno value ("Permission denied").
 std::string SystemMessage(int error);
 
-// The file a native path names once every symbolic link on the way to it is followed (see
-// FinalFilePath); none, with errno ELOOP, when the links go round in a circle.
+// The file a native path names when its last part is a symbolic link that the system follows
+// (see FinalFilePath); the path itself when it is no link or the system refuses to follow it;
+// none, with errno ELOOP, when the links go round in a circle.
 std::optional<std::string> FollowLinks(const std::string& native);
 
 // Reads until the end of the input into sink(data, size), retrying after interruptions; false on

@@ -111,18 +111,23 @@ void FlushFolderOf(const std::string& target) {
 
 }  // namespace
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view data, std::string* why) {
+bool ReplaceFileAtomically(const std::string& path, std::string_view data, std::string* why,
+                           Links links) {
     const auto native = posix::NativeOf(path);
     if (!native) {
         return Fail(why, "the path is empty or holds a zero byte");
     }
-    const std::optional<std::string> target = posix::FollowLinks(*native);
+    const std::optional<std::string> target =
+        links == Links::Follow ? posix::FollowLinks(*native) : native;
     if (!target) {
         return FailWithErrno(why);
     }
     struct stat old;
-    const bool exists = ::stat(target->c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) {
+    // A link that is not followed is replaced as a name: the new file is a new file.
+    const bool exists = (links == Links::Follow ? ::stat(target->c_str(), &old)
+                                                : ::lstat(target->c_str(), &old)) == 0 &&
+                        !S_ISLNK(old.st_mode);
+    if (!exists && errno != ENOENT && links == Links::Follow) {
         return FailWithErrno(why);
     }
     if (exists && !S_ISREG(old.st_mode)) {

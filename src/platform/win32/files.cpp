@@ -20,6 +20,10 @@ std::optional<WIN32_FILE_ATTRIBUTE_DATA> AttributeDataOf(const std::string& path
     return data;
 }
 
+DWORD ReparseFlag(Links links) {
+    return links == Links::DoNotFollow ? FILE_FLAG_OPEN_REPARSE_POINT : 0;
+}
+
 }  // namespace
 
 namespace win32 {
@@ -116,7 +120,7 @@ bool ReadWholeFile(const std::string& path, std::string& contents) {
 }
 
 bool ReadRegularFile(const std::string& path, std::uint64_t maxSize, std::string& contents,
-                     std::string& why) {
+                     std::string& why, Links links) {
     contents.clear();
     if (win32::HasZero(path)) {
         why = "the path holds a zero byte";
@@ -124,7 +128,8 @@ bool ReadRegularFile(const std::string& path, std::uint64_t maxSize, std::string
     }
     // Backup semantics open a folder too, so that it is told apart from a file that cannot be read.
     win32::UniqueHandle file(CreateFileA(path.c_str(), GENERIC_READ, kShareAll, nullptr,
-                                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+                                         OPEN_EXISTING,
+                                         FILE_FLAG_BACKUP_SEMANTICS | ReparseFlag(links), nullptr));
     if (!file.Valid()) {
         why = win32::SystemMessage(GetLastError());
         return false;
@@ -134,6 +139,11 @@ bool ReadRegularFile(const std::string& path, std::uint64_t maxSize, std::string
         !GetFileInformationByHandle(file.Get(), &information) ||
         (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         why = "not a regular file";
+        return false;
+    }
+    if ((information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+        links == Links::DoNotFollow) {
+        why = "a symbolic link";
         return false;
     }
     const std::uint64_t size =
@@ -177,14 +187,40 @@ bool WriteWholeFile(const std::string& path, std::string_view data) {
 
 namespace {
 
+// A handle of a regular file opened without following a reparse point at path: null when path
+// is one, or a folder.
+win32::UniqueHandle OpenUnfollowed(const std::string& path, DWORD access, DWORD disposition) {
+    win32::UniqueHandle file(
+        CreateFileA(path.c_str(), access, FILE_SHARE_READ, nullptr, disposition,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!file.Valid() || GetFileType(file.Get()) != FILE_TYPE_DISK ||
+        !GetFileInformationByHandle(file.Get(), &information) ||
+        (information.dwFileAttributes &
+         (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
+        return {};
+    }
+    return file;
+}
+
 bool Append(const std::string& path, std::string_view data, bool flush) {
     if (win32::HasZero(path)) {
         return false;
     }
-    win32::UniqueHandle file(CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                                         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file.Valid() && win32::WriteAll(file.Get(), data) &&
-           (!flush || FlushFileBuffers(file.Get())) && CloseHandle(file.Release()) != 0;
+    win32::UniqueHandle file = OpenUnfollowed(path, GENERIC_WRITE, OPEN_ALWAYS);
+    LARGE_INTEGER end;
+    LARGE_INTEGER zero{};
+    if (!file.Valid() || !SetFilePointerEx(file.Get(), zero, &end, FILE_END)) {
+        return false;
+    }
+    if (win32::WriteAll(file.Get(), data) && (!flush || FlushFileBuffers(file.Get()))) {
+        return CloseHandle(file.Release()) != 0;
+    }
+    // What a failed write left of data goes.
+    if (SetFilePointerEx(file.Get(), end, nullptr, FILE_BEGIN)) {
+        SetEndOfFile(file.Get());
+    }
+    return false;
 }
 
 }  // namespace
@@ -195,6 +231,18 @@ bool AppendToFile(const std::string& path, std::string_view data) {
 
 bool AppendToFileUnflushed(const std::string& path, std::string_view data) {
     return Append(path, data, false);
+}
+
+bool OverwriteInFile(const std::string& path, std::uint64_t offset, std::string_view data) {
+    if (win32::HasZero(path)) {
+        return false;
+    }
+    win32::UniqueHandle file = OpenUnfollowed(path, GENERIC_WRITE, OPEN_EXISTING);
+    LARGE_INTEGER at;
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    return file.Valid() && SetFilePointerEx(file.Get(), at, nullptr, FILE_BEGIN) &&
+           win32::WriteAll(file.Get(), data) && FlushFileBuffers(file.Get()) &&
+           CloseHandle(file.Release()) != 0;
 }
 
 std::string FinalFilePath(const std::string& path) {

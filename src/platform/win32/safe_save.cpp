@@ -74,12 +74,19 @@ win32::UniqueHandle CreateTemporary(const std::string& target, std::string& temp
 
 }  // namespace
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view data, std::string* why) {
+bool ReplaceFileAtomically(const std::string& path, std::string_view data, std::string* why,
+                           Links links) {
     if (path.empty() || win32::HasZero(path)) {
         return Fail(why, "the path is empty or holds a zero byte");
     }
-    const std::string target = FinalFilePath(path);
-    const DWORD attributes = GetFileAttributesA(target.c_str());
+    const std::string target = links == Links::Follow ? FinalFilePath(path) : path;
+    DWORD attributes = GetFileAttributesA(target.c_str());
+    // A reparse point that is not followed is replaced as a name: the new file is a new file.
+    if (links == Links::DoNotFollow && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        attributes = INVALID_FILE_ATTRIBUTES;
+        SetLastError(ERROR_FILE_NOT_FOUND);
+    }
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (!exists && GetLastError() != ERROR_FILE_NOT_FOUND) {
         return FailWithLastError(why);
