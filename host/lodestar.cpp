@@ -13,6 +13,7 @@
 #include "project_file.h"
 #include "project_json.h"
 #include "project_lock.h"
+#include "project_nesting.h"
 #include "project_tree.h"
 #include "stored_path.h"
 #include "toolchain/tool_names.h"
@@ -85,12 +86,16 @@ bool LockForChanges(platform::FileLock& lock, const CommandContext& context,
 
 // Saves what changed: the dependency log first, so that a project file without the
 // prerequisites never goes with a log that lacks them, then the project file when the document
-// changed or still holds prerequisites. Gives status, or 2 when a file cannot be written.
+// changed or still holds prerequisites. Gives status, or 2 when a file cannot be written or the
+// tree would nest too deeply to be read again (then nothing is written).
 int SaveDocument(const CommandContext& context, const std::string& shown,
                  const ProjectElement& root, const HostState& state, DependencyStore& dependencies,
                  int status) {
     const bool projectFile = state.changed || dependencies.inProjectFile;
     std::string why;
+    if (projectFile && !FitsProjectFile(root, why)) {
+        return ReportError(shown + ": the change is refused: " + why + "; nothing was changed");
+    }
     if ((projectFile || state.dependenciesChanged || dependencies.rewrite) &&
         !SaveDependencies(dependencies, root, why)) {
         return ReportError(shown + ": cannot write the dependency log: " + why);
