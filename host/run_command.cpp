@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host_services.h"
-#include "output_cut.h"
+#include "platform/output_cut.h"
 #include "platform/platform.h"
 
 namespace {
@@ -66,7 +66,7 @@ int HostRunCommand(const char* commandLine, const char* folder, char* buffer, in
         result = platform::RunCaptured(line, workFolder, limit, limit);
     }
     if (result.truncated) {
-        result.output = CutOutput(result.output, result.tail, result.outputSize, limit);
+        result.output = platform::CutOutput(result.output, result.tail, result.outputSize, limit);
     }
 
     // A program that cannot start, or that fails without a word (a crash, typically), leaves a
