@@ -312,7 +312,8 @@ std::string ModulePath(const void* address);
 // The per-user registry (HKEY_CURRENT_USER). Key paths are given exactly as the caller names them,
 // backslashes included (a doubled backslash is part of the name). On Windows this is the real
 // registry; on Linux a text file under $HOME/.config/lodestar/ (or the file named by
-// LODESTAR_REGISTRY), rewritten atomically on every change.
+// LODESTAR_REGISTRY), rewritten atomically on every change under a lock that other processes
+// respect, so that no change of one process is lost to another's (RegistryChange).
 
 enum class RegistryType { String, Number, Other };
 
@@ -330,6 +331,27 @@ std::vector<RegistryValue> ReadRegistryValues(const std::string& key);
 bool WriteRegistryString(const std::string& key, const std::string& name, const std::string& text);
 bool WriteRegistryNumber(const std::string& key, const std::string& name, std::uint32_t number);
 bool DeleteRegistryValue(const std::string& key, const std::string& name);
+
+// Holds the registry for a change made of several of the calls above, such as finding a free value
+// name and writing it: while one RegistryChange holds it, every other one waits, in this process
+// and in any other. Each call above is whole on its own; inside a RegistryChange it joins the hold
+// (a hold may also be taken again inside one). Linux: a lock on a file beside the registry file;
+// Windows: a named mutex of the session.
+class RegistryChange {
+public:
+    RegistryChange();
+    ~RegistryChange();
+    RegistryChange(const RegistryChange&) = delete;
+    RegistryChange& operator=(const RegistryChange&) = delete;
+
+    // False when the registry cannot be held (Linux: no place for the lock file; Windows: another
+    // holder did not let go within a minute); a change should not be made then.
+    bool Held() const { return held_; }
+
+private:
+    bool held_ = false;
+    std::intptr_t handle_ = -1;  // Windows: the mutex
+};
 
 // ---------------------------------------------------------------------------------------------
 // Windows of the host, message boxes and the common dialogs.
