@@ -96,15 +96,26 @@ int SaveDocument(const CommandContext& context, const std::string& shown,
     if (projectFile && !FitsProjectFile(root, why)) {
         return ReportError(shown + ": the change is refused: " + why + "; nothing was changed");
     }
+    bool keepPrerequisites = false;
     if ((projectFile || state.dependenciesChanged || dependencies.rewrite) &&
         !SaveDependencies(dependencies, root, why)) {
-        return ReportError(shown + ": cannot write the dependency log: " + why);
+        if (state.dependenciesChanged) {
+            return ReportError(shown + ": cannot write the dependency log: " + why);
+        }
+        // A command that recorded no prerequisites is not stopped by the log: its change is
+        // saved, and the prerequisites stay in the project file, so that none is lost.
+        PrintMessage(shown + ": cannot write the dependency log " + dependencies.path + ": " + why +
+                     (projectFile
+                          ? "; the change is saved, and the sources' prerequisites are kept "
+                            "in the project file until the log can be written"
+                          : ""));
+        keepPrerequisites = true;
     }
     if (!projectFile) {
         return status;
     }
     const std::uint32_t names = platform::HardLinkCount(context.projectFile);
-    if (!SaveProjectFile(context.projectFile, root, why)) {
+    if (!SaveProjectFile(context.projectFile, root, why, keepPrerequisites)) {
         return ReportError(shown + ": cannot write the project file: " + why);
     }
     // A save replaces the file, so the file's other names (hard links) keep what it held.
