@@ -143,8 +143,9 @@ bool SaveDependencies(DependencyStore& store, const ProjectElement& root, std::s
         store.inProjectFile = false;
         return true;
     }
-    if (!appended.empty() && !platform::AppendToFile(store.path, appended)) {
-        why = "cannot append to " + store.path;
+    std::string reason;
+    if (!appended.empty() && !platform::AppendToFile(store.path, appended, &reason)) {
+        why = "cannot append to " + store.path + ": " + reason;
         return false;
     }
     store.inProjectFile = false;

@@ -78,8 +78,9 @@ bool WriteWholeFile(const std::string& path, std::string_view data);
 
 // Appends data to the end of the file in one write, creating the file when it is missing, and
 // flushes it to the disk. A crash may leave a part of data at the end, never anything else; a
-// reader that checks what it reads (as the dependency log does) keeps what came before.
-bool AppendToFile(const std::string& path, std::string_view data);
+// reader that checks what it reads (as the dependency log does) keeps what came before. False
+// with the system's reason in *why, when given.
+bool AppendToFile(const std::string& path, std::string_view data, std::string* why = nullptr);
 // The same without the flush: what is appended outlives the process, however it ends, but not a
 // crash of the system. For a log whose loss costs only work done again.
 bool AppendToFileUnflushed(const std::string& path, std::string_view data);
@@ -183,7 +184,15 @@ struct ProcessResult {
     // are everything the child wrote.
     std::string tail;
     std::uint64_t outputSize = 0;  // how many bytes the child wrote in all
+    std::string why;               // when not started: the reason, where the system gives one
 };
+
+// What a process that cannot start for the length of its command line gives as its reason.
+inline constexpr const char* kCommandLineTooLong = "the command line is too long";
+// The longest command line, in bytes, that the system may start a program with: Windows takes
+// 32767 characters with the final zero; Linux takes ARG_MAX bytes of arguments and environment
+// together. The runners below refuse a longer one at once, before it is split or searched.
+std::size_t LongestCommandLine();
 
 // Runs to the end with standard output and standard error captured, no standard input. At most
 // limit bytes of output are kept, and of the rest the last tailLimit bytes in tail; everything

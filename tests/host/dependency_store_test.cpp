@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include "element_pointer.h"
 #include "platform/platform.h"
 #include "project_file.h"
@@ -185,6 +188,23 @@ TEST_F(DependencyStoreTest, TheLogGrowsByAppendsAndIsCompactedPastTwiceItsLiveSi
     }
     EXPECT_TRUE(compacted);
 }
+
+#ifndef _WIN32
+// An append that the disk cannot take says why in the system's words (the full device stands
+// for a full disk).
+TEST_F(DependencyStoreTest, AnAppendThatFailsSaysTheSystemsReason) {
+    std::string note;
+    bool flagged = false;
+    DependencyStore store = OpenDependencies(*root, project, note, flagged);
+    Save(store);
+    SetPaths(*main, {"inc\\c.h"});
+    store.path = platform::HostPath("/dev/full");
+    std::string why;
+    EXPECT_FALSE(SaveDependencies(store, *root, why));
+    EXPECT_EQ(why,
+              "cannot append to " + store.path + ": " + std::generic_category().message(ENOSPC));
+}
+#endif
 
 TEST_F(DependencyStoreTest, AProjectWithoutPrerequisitesGetsNoLog) {
     for (ProjectElement* file : {main, startup}) {

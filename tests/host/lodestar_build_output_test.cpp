@@ -53,6 +53,32 @@ TEST(LodestarBuildOutput, AnErrorAfterPagesOfWarningsFailsTheBuild) {
         EXPECT_EQ(output.find("Linking..."), std::string::npos);
     }
 }
+
+// An option longer than the system takes for a command line fails the compile at once with that
+// reason, instead of a start that fails without one.
+TEST(LodestarBuildOutput, ACommandLineTooLongSaysSo) {
+    LodestarRunner lodestar;
+    lodestar.Ok({"new", "Debug"});
+    ASSERT_TRUE(platform::WriteWholeFile(lodestar.Folder().Inside("v.c"), "int v;\n"));
+    lodestar.Ok({"file", "add", "v.c"});
+    nlohmann::json project = lodestar.Project();
+    const std::string option = "-DX=" + std::string(platform::LongestCommandLine(), 'x');
+    for (nlohmann::json& child : project["children"]) {
+        for (nlohmann::json& configuration : child["children"]) {
+            for (nlohmann::json& section : configuration["children"]) {
+                if (section["name"] == "VEXA_CParam") {
+                    section["attributes"]["Misc"] = option;
+                }
+            }
+        }
+    }
+    ASSERT_TRUE(platform::WriteWholeFile(lodestar.ProjectPath(), project.dump(2) + "\n"));
+    const LodestarResult result = lodestar.Run({"build"});
+    EXPECT_EQ(result.status, 1) << result.output.substr(0, 2000);
+    EXPECT_TRUE(Says(result, "mcore-elf-gcc.exe\": the command line is too long ("))
+        << result.output.substr(0, 2000);
+    EXPECT_FALSE(Says(result, "Linking..."));
+}
 #endif
 
 }  // namespace

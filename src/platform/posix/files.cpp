@@ -225,24 +225,33 @@ bool WriteWholeFile(const std::string& path, std::string_view data) {
 
 namespace {
 
-bool Append(const std::string& path, std::string_view data, bool flush) {
+bool Append(const std::string& path, std::string_view data, bool flush, std::string* why) {
     const auto native = posix::NativeOf(path);
     if (!native) {
+        if (why != nullptr) {
+            *why = posix::SystemMessage(EINVAL);
+        }
         return false;
     }
     posix::UniqueFd file(::open(native->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
-    return file.Valid() && posix::WriteAll(file.Get(), data) &&
-           (!flush || ::fsync(file.Get()) == 0) && ::close(file.Release()) == 0;
+    if (file.Valid() && posix::WriteAll(file.Get(), data) && (!flush || ::fsync(file.Get()) == 0) &&
+        ::close(file.Release()) == 0) {
+        return true;
+    }
+    if (why != nullptr) {
+        *why = posix::SystemMessage(errno);  // before the descriptor is closed
+    }
+    return false;
 }
 
 }  // namespace
 
-bool AppendToFile(const std::string& path, std::string_view data) {
-    return Append(path, data, true);
+bool AppendToFile(const std::string& path, std::string_view data, std::string* why) {
+    return Append(path, data, true, why);
 }
 
 bool AppendToFileUnflushed(const std::string& path, std::string_view data) {
-    return Append(path, data, false);
+    return Append(path, data, false, nullptr);
 }
 
 bool IsReadOnlyFile(const std::string& path) {

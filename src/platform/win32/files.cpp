@@ -177,24 +177,33 @@ bool WriteWholeFile(const std::string& path, std::string_view data) {
 
 namespace {
 
-bool Append(const std::string& path, std::string_view data, bool flush) {
+bool Append(const std::string& path, std::string_view data, bool flush, std::string* why) {
     if (win32::HasZero(path)) {
+        if (why != nullptr) {
+            *why = win32::SystemMessage(ERROR_INVALID_NAME);
+        }
         return false;
     }
     win32::UniqueHandle file(CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
                                          OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file.Valid() && win32::WriteAll(file.Get(), data) &&
-           (!flush || FlushFileBuffers(file.Get())) && CloseHandle(file.Release()) != 0;
+    if (file.Valid() && win32::WriteAll(file.Get(), data) &&
+        (!flush || FlushFileBuffers(file.Get())) && CloseHandle(file.Release()) != 0) {
+        return true;
+    }
+    if (why != nullptr) {
+        *why = win32::SystemMessage(GetLastError());
+    }
+    return false;
 }
 
 }  // namespace
 
-bool AppendToFile(const std::string& path, std::string_view data) {
-    return Append(path, data, true);
+bool AppendToFile(const std::string& path, std::string_view data, std::string* why) {
+    return Append(path, data, true, why);
 }
 
 bool AppendToFileUnflushed(const std::string& path, std::string_view data) {
-    return Append(path, data, false);
+    return Append(path, data, false, nullptr);
 }
 
 std::string FinalFilePath(const std::string& path) {

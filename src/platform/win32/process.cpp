@@ -44,6 +44,10 @@ ProcessResult RunIntoPipe(const std::string& commandLine, const std::string& fol
                           std::size_t limit, std::size_t tailLimit, DWORD creationFlags,
                           bool hideWindow) {
     ProcessResult result;
+    if (commandLine.size() > LongestCommandLine()) {
+        result.why = kCommandLineTooLong;
+        return result;
+    }
     auto pipe = MakePipe();
     win32::UniqueHandle input = win32::OpenNullDevice(GENERIC_READ);
     if (!pipe || !input.Valid()) {
@@ -73,6 +77,10 @@ ProcessResult RunIntoPipe(const std::string& commandLine, const std::string& fol
 
 }  // namespace
 
+std::size_t LongestCommandLine() {
+    return 32766;  // CreateProcess: 32767 characters with the final zero
+}
+
 ProcessResult RunCaptured(const std::string& commandLine, const std::string& folder,
                           std::size_t limit, std::size_t tailLimit) {
     // A console of its own without a window: no window flashes up in a windowed host, and a
@@ -92,6 +100,10 @@ ProcessResult RunPiped(const std::string& commandLine, const std::string& folder
 ProcessResult RunToFile(const std::string& commandLine, const std::string& folder,
                         const std::string& outputFile) {
     ProcessResult result;
+    if (commandLine.size() > LongestCommandLine()) {
+        result.why = kCommandLineTooLong;
+        return result;
+    }
     if (win32::HasZero(outputFile)) {
         return result;
     }
