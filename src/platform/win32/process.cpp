@@ -61,11 +61,14 @@ ProcessResult RunIntoPipe(const std::string& commandLine, const std::string& fol
     start.error = pipe->write.Get();
     start.creationFlags = creationFlags;
     start.hideWindow = hideWindow;
-    auto child = win32::StartChild(start);
+    DWORD error = ERROR_SUCCESS;
+    auto child = win32::StartChild(start, &error);
     // The parent's copy of the write end goes now, so that the pipe ends when the child's does.
     pipe->write.Reset();
     input.Reset();
     if (!child) {
+        result.why =
+            error == ERROR_FILENAME_EXCED_RANGE ? kCommandLineTooLong : win32::SystemMessage(error);
         return result;
     }
     result.started = true;
@@ -123,8 +126,11 @@ ProcessResult RunToFile(const std::string& commandLine, const std::string& folde
     start.output = file.Get();
     start.error = error.Get();
     start.creationFlags = CREATE_NO_WINDOW;
-    auto child = win32::StartChild(start);
+    DWORD error = ERROR_SUCCESS;
+    auto child = win32::StartChild(start, &error);
     if (!child) {
+        result.why =
+            error == ERROR_FILENAME_EXCED_RANGE ? kCommandLineTooLong : win32::SystemMessage(error);
         return result;
     }
     result.started = true;
