@@ -42,8 +42,9 @@ bool Apply(DependencyStore& store, const std::vector<DependencyLog::Append>& cha
         }
         records += change.records;
     }
-    if (!records.empty() && !platform::AppendToFile(store.path, records)) {
-        why = "cannot append to " + store.path;
+    std::string reason;
+    if (!records.empty() && !platform::AppendToFile(store.path, records, &reason)) {
+        why = "cannot append to " + store.path + ": " + reason;
         store.rewrite = true;
         return false;
     }
@@ -140,9 +141,13 @@ DependencyStore OpenDependencies(ProjectElement& root, const std::string& projec
         }
     });
     if (damaged) {
-        note = store.path + ": " + (why.empty() ? *store.log.Damage() : why) +
-               "; the prerequisites recorded before it are kept, and the next build compiles " +
-               "the " + std::to_string(lost) + " source(s) without any to record them again";
+        const std::string sources = std::to_string(lost) + " source(s)";
+        note = why.empty() ? store.path + ": " + *store.log.Damage() +
+                                 "; the prerequisites recorded before the damage are kept, and " +
+                                 "the next build compiles the " + sources + " left without any"
+                           : store.path + " cannot be read: " + why +
+                                 "; no prerequisites are known from it, and the next build " +
+                                 "compiles the " + sources + " that have none";
     }
     return store;
 }

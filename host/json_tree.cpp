@@ -84,9 +84,6 @@ int LineAt(std::string_view text, std::size_t position) {
 
 using Json = nlohmann::json;
 
-// Deeper nesting is refused, so that no walk over the tree can run out of stack.
-constexpr std::size_t kMaxDepth = 512;
-
 // Builds the tree from the parser's events, giving each value the next line of the scan.
 class TreeBuilder : public nlohmann::json_sax<Json> {
 public:
@@ -148,7 +145,7 @@ private:
     }
     bool Open(JsonNode::Kind kind) {
         JsonNode* node = Add(kind);
-        if (open_.size() >= kMaxDepth) {
+        if (open_.size() >= kMaxJsonNesting) {
             error_ = JsonSyntaxError{node->line, "values nested too deeply"};
             return false;
         }

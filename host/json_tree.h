@@ -3,6 +3,7 @@
 // their order, duplicates included.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,6 +25,10 @@ struct JsonMember {
     std::string key;
     JsonNode value;
 };
+
+// The deepest nesting of objects and arrays that ReadJsonTree takes (the outermost value counts
+// as one); a text that nests deeper is refused, so that no walk over the tree runs out of stack.
+inline constexpr std::size_t kMaxJsonNesting = 512;
 
 // Why a text is not well-formed JSON.
 struct JsonSyntaxError {

@@ -13,6 +13,7 @@
 #include "project_file.h"
 #include "project_json.h"
 #include "project_lock.h"
+#include "project_nesting.h"
 #include "project_tree.h"
 #include "stored_path.h"
 #include "toolchain/tool_names.h"
@@ -85,21 +86,36 @@ bool LockForChanges(platform::FileLock& lock, const CommandContext& context,
 
 // Saves what changed: the dependency log first, so that a project file without the
 // prerequisites never goes with a log that lacks them, then the project file when the document
-// changed or still holds prerequisites. Gives status, or 2 when a file cannot be written.
+// changed or still holds prerequisites. Gives status, or 2 when a file cannot be written or the
+// tree would nest too deeply to be read again (then nothing is written).
 int SaveDocument(const CommandContext& context, const std::string& shown,
                  const ProjectElement& root, const HostState& state, DependencyStore& dependencies,
                  int status) {
     const bool projectFile = state.changed || dependencies.inProjectFile;
     std::string why;
+    if (projectFile && !FitsProjectFile(root, why)) {
+        return ReportError(shown + ": the change is refused: " + why + "; nothing was changed");
+    }
+    bool keepPrerequisites = false;
     if ((projectFile || state.dependenciesChanged || dependencies.rewrite) &&
         !SaveDependencies(dependencies, root, why)) {
-        return ReportError(shown + ": cannot write the dependency log: " + why);
+        if (state.dependenciesChanged) {
+            return ReportError(shown + ": cannot write the dependency log: " + why);
+        }
+        // A command that recorded no prerequisites is not stopped by the log: its change is
+        // saved, and the prerequisites stay in the project file, so that none is lost.
+        PrintMessage(shown + ": cannot write the dependency log " + dependencies.path + ": " + why +
+                     (projectFile
+                          ? "; the change is saved, and the sources' prerequisites are kept "
+                            "in the project file until the log can be written"
+                          : ""));
+        keepPrerequisites = true;
     }
     if (!projectFile) {
         return status;
     }
     const std::uint32_t names = platform::HardLinkCount(context.projectFile);
-    if (!SaveProjectFile(context.projectFile, root, why)) {
+    if (!SaveProjectFile(context.projectFile, root, why, keepPrerequisites)) {
         return ReportError(shown + ": cannot write the project file: " + why);
     }
     // A save replaces the file, so the file's other names (hard links) keep what it held.

@@ -19,6 +19,8 @@ ProjectElement* LoadProjectFile(const std::string& path, const std::string& show
     return std::get<ProjectElement*>(read);
 }
 
-bool SaveProjectFile(const std::string& path, const ProjectElement& root, std::string& why) {
-    return platform::ReplaceFileAtomically(path, ProjectText(root), &why);
+bool SaveProjectFile(const std::string& path, const ProjectElement& root, std::string& why,
+                     bool withPrerequisites) {
+    return platform::ReplaceFileAtomically(
+        path, withPrerequisites ? ElementText(root) : ProjectText(root), &why);
 }

@@ -17,5 +17,8 @@ ProjectElement* LoadProjectFile(const std::string& path, const std::string& show
 
 // Writes the tree to path through a new file that replaces the old one, as
 // platform::ReplaceFileAtomically does, so that a failed save leaves the old file as it was.
-// False with the system's reason in why.
-bool SaveProjectFile(const std::string& path, const ProjectElement& root, std::string& why);
+// The sources' prerequisites stay out (they go into the dependency log), unless
+// withPrerequisites keeps them in, in the form that projects held before the log, which the next
+// open reads and the next save moves into the log. False with the system's reason in why.
+bool SaveProjectFile(const std::string& path, const ProjectElement& root, std::string& why,
+                     bool withPrerequisites = false);

@@ -19,6 +19,10 @@ nlohmann::ordered_json ElementToJson(const ProjectElement& element,
                                      bool (*leave)(const ProjectElement& parent,
                                                    const ProjectElement& child) = nullptr);
 
+// True for the children that the project file leaves out: the prerequisites of sources
+// ("Dependency" children of a source's "File"), which go into the dependency log.
+bool IsSourcePrerequisite(const ProjectElement& parent, const ProjectElement& child);
+
 // The text of the project file for a tree: two-space indentation and a final line end. The
 // prerequisites of sources ("Dependency" children of a source's "File") are left out: they go
 // into the dependency log (dependency_store.h).

@@ -3,14 +3,10 @@
 #include "project_tree.h"
 #include "stored_text.h"
 
-namespace {
-
 bool IsSourcePrerequisite(const ProjectElement& parent, const ProjectElement& child) {
     return child.name.Equals(kDependencyElement) && parent.name.Equals(kFileElement) &&
            IsSourceFile(parent);
 }
-
-}  // namespace
 
 nlohmann::ordered_json ElementToJson(const ProjectElement& element,
                                      bool (*leave)(const ProjectElement& parent,

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host_services.h"
-#include "output_cut.h"
+#include "platform/output_cut.h"
 #include "platform/platform.h"
 
 namespace {
@@ -53,6 +53,21 @@ int HostRunCommand(const char* commandLine, const char* folder, char* buffer, in
     std::string workFolder = folder != nullptr ? folder : "";
     std::size_t limit = size > 0 ? static_cast<std::size_t>(size) - 1 : 0;
 
+    // A command line longer than the system takes is refused before it is read any further.
+    if (line.size() > platform::LongestCommandLine()) {
+        const std::vector<std::string> start = platform::SplitCommandLine(line.substr(0, 4096));
+        const std::string program = start.empty() ? std::string() : start[0];
+        CopyToBuffer("lodestar: error: cannot start \"" + program +
+                         "\": " + platform::kCommandLineTooLong + " (" +
+                         std::to_string(line.size()) + " bytes; the system takes at most " +
+                         std::to_string(platform::LongestCommandLine()) + ")\n",
+                     buffer, size);
+        if (exitCode != nullptr) {
+            *exitCode = -1;
+        }
+        return 0;
+    }
+
     // Output that does not fit keeps its end as well as its start (output_cut.h): a compiler's
     // errors come last.
     std::vector<std::string> elements = platform::SplitCommandLine(line);
@@ -66,7 +81,7 @@ int HostRunCommand(const char* commandLine, const char* folder, char* buffer, in
         result = platform::RunCaptured(line, workFolder, limit, limit);
     }
     if (result.truncated) {
-        result.output = CutOutput(result.output, result.tail, result.outputSize, limit);
+        result.output = platform::CutOutput(result.output, result.tail, result.outputSize, limit);
     }
 
     // A program that cannot start, or that fails without a word (a crash, typically), leaves a
@@ -74,7 +89,9 @@ int HostRunCommand(const char* commandLine, const char* folder, char* buffer, in
     // linking what an earlier run left behind.
     std::string program = elements.empty() ? line : elements[0];
     if (!result.started) {
-        CopyToBuffer("lodestar: error: cannot start \"" + program + "\"\n", buffer, size);
+        CopyToBuffer("lodestar: error: cannot start \"" + program + "\"" +
+                         (result.why.empty() ? "" : ": " + result.why) + "\n",
+                     buffer, size);
         if (exitCode != nullptr) {
             *exitCode = -1;
         }

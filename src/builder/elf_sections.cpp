@@ -1,5 +1,9 @@
 #include "builder/elf_sections.h"
 
+#include <algorithm>
+#include <numeric>
+#include <set>
+
 namespace {
 
 constexpr std::uint32_t kSectionAllocated = 0x2;  // SHF_ALLOC
@@ -59,7 +63,47 @@ constexpr Layout kElf64 = {8, 32, 40, 54, 56, 58, 60, 62, 8, 16, 24, 32, 40, 16,
 
 struct Segment {
     std::uint64_t virtualAddress, physicalAddress, memorySize;
+    // Whether address lies in the segment (without overflow, however large the segment).
+    bool Holds(std::uint64_t address) const {
+        return address >= virtualAddress && address - virtualAddress < memorySize;
+    }
 };
+
+// Gives each section the load address of the first segment, in header order, that holds its
+// address. One sweep over the sections in address order, with the segments that hold the current
+// address kept by their header order: n log n in sections and segments together.
+void AssignLoadAddresses(std::vector<ImageSection>& sections,
+                         const std::vector<Segment>& segments) {
+    std::vector<std::size_t> byAddress(sections.size());
+    std::iota(byAddress.begin(), byAddress.end(), std::size_t{0});
+    std::sort(byAddress.begin(), byAddress.end(), [&](std::size_t a, std::size_t b) {
+        return sections[a].address < sections[b].address;
+    });
+    std::vector<std::size_t> byStart(segments.size());
+    std::iota(byStart.begin(), byStart.end(), std::size_t{0});
+    std::sort(byStart.begin(), byStart.end(), [&](std::size_t a, std::size_t b) {
+        return segments[a].virtualAddress < segments[b].virtualAddress;
+    });
+
+    std::set<std::size_t> open;  // header indexes of the segments started so far
+    std::size_t started = 0;
+    for (const std::size_t index : byAddress) {
+        ImageSection& section = sections[index];
+        while (started < byStart.size() &&
+               segments[byStart[started]].virtualAddress <= section.address) {
+            open.insert(byStart[started++]);
+        }
+        // A segment that no longer holds this address holds no later one either.
+        for (auto it = open.begin(); it != open.end();) {
+            if (segments[*it].Holds(section.address)) {
+                section.loadAddress = segments[*it].physicalAddress +
+                                      (section.address - segments[*it].virtualAddress);
+                break;
+            }
+            it = open.erase(it);
+        }
+    }
+}
 
 }  // namespace
 
@@ -103,6 +147,12 @@ ImageSections ReadImageSections(std::string_view image) {
     if (namesIndex == kExtendedIndex) {
         namesIndex = reader.Field(sectionOffset + layout.link, 4);
     }
+    if (sectionCount > kMostImageSections) {
+        result.error = "the ELF image has " + std::to_string(sectionCount) +
+                       " section headers, more than the " + std::to_string(kMostImageSections) +
+                       " that are read";
+        return result;
+    }
     if (sectionCount > (image.size() - sectionOffset) / sectionEntry) {
         result.error = "the section headers lie outside the file";
         return result;
@@ -112,6 +162,12 @@ ImageSections ReadImageSections(std::string_view image) {
     const std::uint64_t programOffset = reader.Field(layout.programOffset, word);
     const std::uint64_t programEntry = reader.Field(layout.programEntrySize, 2);
     const std::uint64_t programCount = reader.Field(layout.programCount, 2);
+    if (programOffset != 0 && programCount > kMostImageSegments) {
+        result.error = "the ELF image has " + std::to_string(programCount) +
+                       " program headers, more than the " + std::to_string(kMostImageSegments) +
+                       " that are read";
+        return result;
+    }
     if (programOffset != 0 && programEntry >= layout.minimumProgramEntry) {
         for (std::uint64_t i = 0; i < programCount; ++i) {
             const std::uint64_t at = programOffset + i * programEntry;
@@ -144,15 +200,8 @@ ImageSections ReadImageSections(std::string_view image) {
         section.address = reader.Field(at + layout.address, word);
         section.initialised = reader.Field(at + 4, 4) != kSectionNoBits;
         section.loadAddress = section.address;
-        for (const Segment& segment : segments) {
-            if (section.address >= segment.virtualAddress &&
-                section.address - segment.virtualAddress < segment.memorySize) {
-                section.loadAddress =
-                    segment.physicalAddress + (section.address - segment.virtualAddress);
-                break;
-            }
-        }
         result.sections.push_back(std::move(section));
     }
+    AssignLoadAddresses(result.sections, segments);
     return result;
 }

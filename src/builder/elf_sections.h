@@ -20,6 +20,12 @@ struct ImageSections {
     std::string error;                   // why the image could not be read; empty when it was
 };
 
+// The most section headers and program headers that an image may have to be read: far more than a
+// linked image for a microcontroller has (tens of sections, a few load segments); a larger count
+// is refused with a message.
+inline constexpr std::uint64_t kMostImageSections = 1u << 20;
+inline constexpr std::uint64_t kMostImageSegments = 4096;
+
 // The sections that occupy memory (SHF_ALLOC) and have a size. Never reads past image; a damaged
 // or foreign file gives an error instead.
 ImageSections ReadImageSections(std::string_view image);

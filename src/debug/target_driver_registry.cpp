@@ -73,6 +73,11 @@ int TargetDriverRegistry::AddDriver(const std::string& path, int kind) {
     if (!available_ || driverKind == nullptr || path.empty() || path.size() > kMaxDriverPath) {
         return -1;
     }
+    // The free index is found and taken in one hold, so that no other process takes it between.
+    platform::RegistryChange hold;
+    if (!hold.Held()) {
+        return -1;
+    }
     // A value of any type holds its name, so every index in a name is taken.
     std::set<int> used;
     for (const platform::RegistryValue& value :
@@ -94,6 +99,10 @@ bool TargetDriverRegistry::RemoveDriver(const DriverEntry& entry) {
         return false;
     }
     const std::string name = std::to_string(entry.index);
+    platform::RegistryChange hold;  // the value that is deleted is the one that was compared
+    if (!hold.Held()) {
+        return false;
+    }
     for (const platform::RegistryValue& value : platform::ReadRegistryValues(kind->registryKey)) {
         if (value.name == name && value.type == platform::RegistryType::String &&
             value.text == entry.path) {

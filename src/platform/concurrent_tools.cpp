@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/output_cut.h"
 #include "platform/temporary_name.h"
 
 namespace platform {
@@ -44,8 +45,11 @@ std::optional<ConcurrentTools::Ended> MachineTools::WaitForAny(std::size_t limit
     }
     auto file = outputFiles_.find(ended.id);
     if (file != outputFiles_.end()) {
-        if (ReadWholeFile(file->second, ended.output) && ended.output.size() > limit) {
-            ended.output.resize(limit);
+        std::string written;
+        if (ReadWholeFile(file->second, written)) {
+            ended.output = written.size() > limit
+                               ? CutOutput(written, std::string_view(), written.size(), limit)
+                               : std::move(written);
         }
         RemoveOutputFile(file->second);
         outputFiles_.erase(file);

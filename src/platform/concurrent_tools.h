@@ -19,7 +19,9 @@ public:
     struct Ended {
         int id = -1;
         std::uint32_t exitCode = 0;
-        std::string output;  // standard output and standard error, at most the limit asked for
+        // Standard output and standard error; more than the limit asked for is cut to its start
+        // and its end within the limit, as the host's RunCommand cuts it (output_cut.h).
+        std::string output;
     };
 
     virtual ~ConcurrentTools() = default;
@@ -27,8 +29,8 @@ public:
     // Starts a command line in folder without waiting for it: an id of its own (0 or more), or
     // -1 when it cannot be started.
     virtual int Start(const std::string& commandLine, const std::string& folder) = 0;
-    // Waits for whichever started tool ends first and gives at most limit bytes of what it
-    // wrote; none when no tool runs.
+    // Waits for whichever started tool ends first and gives what it wrote, cut to at most limit
+    // bytes; none when no tool runs.
     virtual std::optional<Ended> WaitForAny(std::size_t limit) = 0;
 };
 

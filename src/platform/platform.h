@@ -87,8 +87,9 @@ bool WriteWholeFile(const std::string& path, std::string_view data);
 // the disk. A symbolic link at path is not followed: the append fails. An append that fails (a
 // full disk, a file size limit) cuts the file back to where it ended before, so that no part of
 // data stays; only a crash of the system may leave one at the end, never anything else, and a
-// reader that checks what it reads (as the logs do) keeps what came before.
-bool AppendToFile(const std::string& path, std::string_view data);
+// reader that checks what it reads (as the logs do) keeps what came before. False with the
+// system's reason in *why, when given.
+bool AppendToFile(const std::string& path, std::string_view data, std::string* why = nullptr);
 // The same without the flush: what is appended outlives the process, however it ends, but not a
 // crash of the system. For a log whose loss costs only work done again.
 bool AppendToFileUnflushed(const std::string& path, std::string_view data);
@@ -200,7 +201,15 @@ struct ProcessResult {
     // are everything the child wrote.
     std::string tail;
     std::uint64_t outputSize = 0;  // how many bytes the child wrote in all
+    std::string why;               // when not started: the reason, where the system gives one
 };
+
+// What a process that cannot start for the length of its command line gives as its reason.
+inline constexpr const char* kCommandLineTooLong = "the command line is too long";
+// The longest command line, in bytes, that the system may start a program with: Windows takes
+// 32767 characters with the final zero; Linux takes ARG_MAX bytes of arguments and environment
+// together. The runners below refuse a longer one at once, before it is split or searched.
+std::size_t LongestCommandLine();
 
 // Runs to the end with standard output and standard error captured, no standard input. At most
 // limit bytes of output are kept, and of the rest the last tailLimit bytes in tail; everything
@@ -341,7 +350,8 @@ std::string ModulePath(const void* address);
 // The per-user registry (HKEY_CURRENT_USER). Key paths are given exactly as the caller names them,
 // backslashes included (a doubled backslash is part of the name). On Windows this is the real
 // registry; on Linux a text file under $HOME/.config/lodestar/ (or the file named by
-// LODESTAR_REGISTRY), rewritten atomically on every change.
+// LODESTAR_REGISTRY), rewritten atomically on every change under a lock that other processes
+// respect, so that no change of one process is lost to another's (RegistryChange).
 
 enum class RegistryType { String, Number, Other };
 
@@ -359,6 +369,27 @@ std::vector<RegistryValue> ReadRegistryValues(const std::string& key);
 bool WriteRegistryString(const std::string& key, const std::string& name, const std::string& text);
 bool WriteRegistryNumber(const std::string& key, const std::string& name, std::uint32_t number);
 bool DeleteRegistryValue(const std::string& key, const std::string& name);
+
+// Holds the registry for a change made of several of the calls above, such as finding a free value
+// name and writing it: while one RegistryChange holds it, every other one waits, in this process
+// and in any other. Each call above is whole on its own; inside a RegistryChange it joins the hold
+// (a hold may also be taken again inside one). Linux: a lock on a file beside the registry file;
+// Windows: a named mutex of the session.
+class RegistryChange {
+public:
+    RegistryChange();
+    ~RegistryChange();
+    RegistryChange(const RegistryChange&) = delete;
+    RegistryChange& operator=(const RegistryChange&) = delete;
+
+    // False when the registry cannot be held (Linux: no place for the lock file; Windows: another
+    // holder did not let go within a minute); a change should not be made then.
+    bool Held() const { return held_; }
+
+private:
+    bool held_ = false;
+    std::intptr_t handle_ = -1;  // Windows: the mutex
+};
 
 // ---------------------------------------------------------------------------------------------
 // Windows of the host, message boxes and the common dialogs.

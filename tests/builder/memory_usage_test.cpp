@@ -70,6 +70,98 @@ TEST(ImageSections, DamagedOrForeignFilesAreRefusedWithoutReadingPastThem) {
     }
 }
 
+// The load address that a section at address gets: the first segment in header order that holds
+// it moves it, as the linker's program headers say.
+std::uint64_t LoadAddressOf(std::uint64_t address, const std::vector<SegmentSpec>& segments) {
+    for (const SegmentSpec& segment : segments) {
+        if (address >= segment.virtualAddress &&
+            address - segment.virtualAddress < segment.memorySize) {
+            return segment.physicalAddress + (address - segment.virtualAddress);
+        }
+    }
+    return address;
+}
+
+// Segments that overlap, are empty or reach the top of the address space: the first one in header
+// order that holds a section's address gives its load address.
+TEST(ImageSections, TheFirstLoadSegmentThatHoldsASectionMovesIt) {
+    const std::vector<SectionSpec> sections = {
+        {".a", 0x1000, 4}, {".b", 0x1900, 4}, {".c", 0x2400, 4}, {".d", 0x3000, 4},
+        {".e", 0x17ff, 4}, {".f", 0x0800, 4}, {".g", 0x2800, 4},
+    };
+    const std::vector<SegmentSpec> orders[] = {
+        {{0x1000, 0x8000, 0x1000}, {0x1800, 0x9000, 0x1000}, {0x2800, 0xa000, 0}},
+        {{0x1800, 0x9000, 0x1000}, {0x1000, 0x8000, 0x1000}, {0x0, 0x40000, 0x100000}},
+        {{0x0, 0x40000, 0xffffffff}, {0x1000, 0x8000, 0x1000}},
+        {},
+    };
+    for (bool wide : {false, true}) {
+        for (const std::vector<SegmentSpec>& segments : orders) {
+            const ImageSections read =
+                ReadImageSections(ElfWriter(wide, !wide).Write(sections, segments));
+            ASSERT_EQ(read.error, "");
+            ASSERT_EQ(read.sections.size(), sections.size());
+            for (std::size_t i = 0; i < sections.size(); ++i) {
+                EXPECT_EQ(read.sections[i].name, sections[i].name);
+                EXPECT_EQ(read.sections[i].loadAddress,
+                          LoadAddressOf(sections[i].address, segments))
+                    << sections[i].name << " with " << segments.size() << " segments";
+            }
+        }
+    }
+}
+
+// Thousands of sections and segments, as a crafted image may hold them: every section gets the
+// load address that the first segment holding it gives, whatever the order of either.
+TEST(ImageSections, ManySectionsAndSegmentsGiveTheSameLoadAddresses) {
+    std::vector<std::string> names;
+    std::vector<SectionSpec> sections;
+    std::uint64_t state = 12345;
+    const auto next = [&state] {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return state >> 33;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        names.push_back(".s" + std::to_string(i));
+    }
+    for (int i = 0; i < 3000; ++i) {
+        sections.push_back({names[i].c_str(), next() % 0x100000, 1 + next() % 16});
+    }
+    std::vector<SegmentSpec> segments;
+    for (std::uint64_t i = 0; i < kMostImageSegments; ++i) {
+        segments.push_back({next() % 0x100000, 0x80000000 + i * 0x1000, next() % 0x800});
+    }
+    const ImageSections read = ReadImageSections(ElfWriter(false, false).Write(sections, segments));
+    ASSERT_EQ(read.error, "");
+    ASSERT_EQ(read.sections.size(), sections.size());
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        ASSERT_EQ(read.sections[i].loadAddress, LoadAddressOf(sections[i].address, segments))
+            << sections[i].name;
+    }
+}
+
+// Counts that no linked image has are refused with a message before anything is read.
+TEST(ImageSections, CountsThatNoImageHasAreRefused) {
+    std::vector<SegmentSpec> segments(kMostImageSegments + 1, SegmentSpec{0, 0, 0x10});
+    EXPECT_EQ(ReadImageSections(ElfWriter(false, false).Write({{".text", 0, 16}}, segments)).error,
+              "the ELF image has 4097 program headers, more than the 4096 that are read");
+    // The count of sections in the first section header, as images with many sections keep it.
+    for (bool wide : {false, true}) {
+        std::string image = ElfWriter(wide, false).Write({{".text", 0, 16}});
+        const std::size_t sectionOffset = static_cast<unsigned char>(image[wide ? 40 : 32]) |
+                                          static_cast<unsigned char>(image[wide ? 41 : 33]) << 8;
+        image[wide ? 60 : 48] = 0;
+        image[wide ? 61 : 49] = 0;
+        const std::size_t size = sectionOffset + (wide ? 32 : 20);
+        image[size] = 0;
+        image[size + 1] = 0;
+        image[size + 2] = 0x20;  // 0x200000 sections
+        EXPECT_EQ(ReadImageSections(image).error,
+                  "the ELF image has 2097152 section headers, more than the 1048576 that are "
+                  "read");
+    }
+}
+
 RegionUse Region(const char* name, std::uint64_t start, std::uint64_t length) {
     RegionUse region;
     region.name = name;

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
+
 #include "debug/driver_kinds.h"
 #include "debug/driver_validation.h"
 #include "interface/plugin_interface.h"
+#include "platform/concurrent_tools.h"
 #include "platform/platform.h"
 #include "platform/scoped_env.h"
 #include "support/fake_host.h"
@@ -175,6 +179,56 @@ TEST_F(DriverRegistryTest, ARegistryOpenedAgainSeesWhatWasAdded) {
     EXPECT_EQ(registry.AddDriver("c:\\r.dll", kRdiDriver), 0);
     EXPECT_EQ(TargetDriverRegistry().EnumerateDrivers(), (Entries{{"c:\\r.dll", kRdiDriver, 0}}));
     EXPECT_TRUE(messages_.empty());
+}
+
+// Processes that change the registry at the same moment lose nothing: each change reads, edits
+// and writes the registry whole, and a driver's free index is found and taken in one step.
+TEST_F(DriverRegistryTest, ProcessesThatChangeItAtOnceLoseNothing) {
+    constexpr int kProcesses = 6;
+    constexpr int kEach = 30;
+    const std::string key = "Software\\VexaGccSettingTests\\Concurrent";
+    const std::string child = platform::QuoteArgument(BuildTreePath(DRIVER_REGISTRY_CHILD));
+    TargetDriverRegistry registry;  // the keys exist before the children start
+    ASSERT_TRUE(registry.Available());
+    platform::MachineTools tools;
+    std::vector<int> ids;
+    for (int process = 0; process < kProcesses; ++process) {
+        ids.push_back(tools.Start(child + " p" + std::to_string(process) + " " +
+                                      std::to_string(kEach) + " " + platform::QuoteArgument(key),
+                                  ""));
+        ASSERT_GE(ids.back(), 0);
+    }
+    while (std::optional<platform::ConcurrentTools::Ended> ended = tools.WaitForAny(4096)) {
+        EXPECT_EQ(ended->exitCode, 0u) << ended->output;
+    }
+
+    std::set<std::string> written;
+    for (const platform::RegistryValue& value : platform::ReadRegistryValues(key)) {
+        written.insert(value.name);
+        platform::DeleteRegistryValue(key, value.name);
+    }
+    std::set<std::string> paths;
+    std::set<int> indexes;
+    for (const DriverEntry& entry : registry.EnumerateDrivers()) {
+        paths.insert(entry.path);
+        indexes.insert(entry.index);
+    }
+    std::set<std::string> expectedNames;
+    std::set<std::string> expectedPaths;
+    std::set<int> expectedIndexes;
+    for (int process = 0; process < kProcesses; ++process) {
+        for (int i = 0; i < kEach; ++i) {
+            const std::string name = "p" + std::to_string(process) + "-" + std::to_string(i);
+            expectedNames.insert(name);
+            expectedPaths.insert("Z:\\drivers\\" + name + ".dll");
+            expectedIndexes.insert(process * kEach + i);
+        }
+    }
+    EXPECT_EQ(written.size(), expectedNames.size());
+    EXPECT_EQ(paths.size(), expectedPaths.size());
+    EXPECT_EQ(written, expectedNames);
+    EXPECT_EQ(paths, expectedPaths);
+    EXPECT_EQ(indexes, expectedIndexes);
 }
 
 // The plug-in opens its registry when the host takes its table.

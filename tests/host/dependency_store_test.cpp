@@ -5,12 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include "element_pointer.h"
 #include "platform/platform.h"
 #include "project_file.h"
 #include "project_json.h"
 #include "project_tree.h"
 #include "scratch_folder.h"
+#ifndef _WIN32
+#include "support/file_size_limit.h"
+#endif
 
 namespace {
 
@@ -185,6 +191,25 @@ TEST_F(DependencyStoreTest, TheLogGrowsByAppendsAndIsCompactedPastTwiceItsLiveSi
     }
     EXPECT_TRUE(compacted);
 }
+
+#ifndef _WIN32
+// An append that the disk cannot take says why in the system's words (a file that may grow no
+// further stands for a full disk).
+TEST_F(DependencyStoreTest, AnAppendThatFailsSaysTheSystemsReason) {
+    std::string note;
+    bool flagged = false;
+    DependencyStore store = OpenDependencies(*root, project, note, flagged);
+    Save(store);
+    SetPaths(*main, {"inc\\c.h"});
+    std::string why;
+    {
+        test_files::FileSizeLimit limit(platform::SizeOfFile(store.path).value_or(0));
+        EXPECT_FALSE(SaveDependencies(store, *root, why));
+    }
+    EXPECT_EQ(why,
+              "cannot append to " + store.path + ": " + std::generic_category().message(EFBIG));
+}
+#endif
 
 TEST_F(DependencyStoreTest, AProjectWithoutPrerequisitesGetsNoLog) {
     for (ProjectElement* file : {main, startup}) {

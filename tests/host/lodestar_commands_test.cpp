@@ -2,6 +2,8 @@
 // commands that only read the project, and the spellings a file's path may take.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "lodestar_runner.h"
 #include "platform/platform.h"
 #include "platform/scoped_env.h"
@@ -9,6 +11,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using platform_test::ScopedEnv;
 using Strings = std::vector<std::string>;
 
@@ -154,6 +157,91 @@ TEST_F(LodestarCommandsTest, PrerequisitesOfTodaysProjectFileMoveToTheDependency
     EXPECT_EQ(lodestar.Ok({"deps", "main.c"}), header + "\n");
     EXPECT_NE(lodestar.Ok({"show", "file:main.c"}).find(nlohmann::json(header).dump()),
               std::string::npos);
+}
+
+// A dependency log that cannot be written (a folder in its place, a read-only file) does not stop
+// a change of settings: the change is saved, the warning says so, the prerequisites that the
+// project file held stay there, and once the log can be written again the next build compiles
+// the sources that the log had lost and records their prerequisites.
+TEST_F(LodestarCommandsTest, ALogThatCannotBeWrittenDoesNotStopAChangeOfSettings) {
+    struct Blocker {
+        const char* name;
+        bool folder;
+    } const blockers[] = {{"Folder", true}, {"ReadOnlyFile", false}};
+    for (const Blocker& blocker : blockers) {
+        SCOPED_TRACE(blocker.name);
+        LodestarRunner lodestar;
+        lodestar.Ok({"new", "Debug"});
+        ASSERT_TRUE(platform::WriteWholeFile(lodestar.Folder().Inside("main.c"),
+                                             "#include \"a.h\"\nint x = A;\n"));
+        ASSERT_TRUE(platform::WriteWholeFile(lodestar.Folder().Inside("a.h"), "#define A 1\n"));
+        lodestar.Ok({"file", "add", "main.c"});
+        lodestar.Ok({"build"});
+        const std::string prerequisites = lodestar.Ok({"deps", "main.c"});
+        ASSERT_NE(prerequisites.find("a.h"), std::string::npos) << prerequisites;
+
+        const std::string log = lodestar.ProjectPath() + ".deps";
+        ASSERT_TRUE(platform::RemoveFile(log));
+        if (blocker.folder) {
+            ASSERT_TRUE(platform::MakeFolder(log));
+        } else {
+            ASSERT_TRUE(platform::WriteWholeFile(log, ""));
+            fs::permissions(lodestar.Native("demo.prj.deps"), fs::perms::owner_read);
+        }
+        const LodestarResult set = lodestar.Run({"set", "config/VEXA_CParam", "Misc", "-DB=2"});
+        EXPECT_EQ(set.status, 0) << set;
+        EXPECT_TRUE(Says(set, "demo.prj: cannot write the dependency log ")) << set;
+        EXPECT_TRUE(Says(set, "; the change is saved")) << set;
+        EXPECT_TRUE(lodestar.Ok({"get", "config/VEXA_CParam", "Misc"}).ends_with("\n-DB=2\n"));
+
+        if (blocker.folder) {
+            ASSERT_TRUE(platform::RemoveFolder(log));
+        } else {
+            fs::permissions(lodestar.Native("demo.prj.deps"), fs::perms::owner_write,
+                            fs::perm_options::add);
+        }
+        const LodestarResult build = lodestar.Run({"build"});
+        EXPECT_EQ(build.status, 0) << build;
+        EXPECT_TRUE(Says(build, "Compiling \"main.c\"")) << build;
+        EXPECT_EQ(lodestar.Ok({"deps", "main.c"}), prerequisites);
+    }
+}
+
+// Prerequisites that the project file holds in its earlier form stay there when the log cannot
+// take them, so that a change of settings loses none of them.
+TEST_F(LodestarCommandsTest, PrerequisitesStayInTheProjectFileWhileTheLogCannotBeWritten) {
+    lodestar.Ok({"new", "Debug"});
+    ASSERT_TRUE(platform::WriteWholeFile(lodestar.Folder().Inside("main.c"), "int x;\n"));
+    const std::string header = platform::FullPath(lodestar.Folder().Inside("board.h"));
+    ASSERT_TRUE(platform::WriteWholeFile(header, "#pragma once\n"));
+    lodestar.Ok({"file", "add", "main.c"});
+    nlohmann::json project = lodestar.Project();
+    for (nlohmann::json& files : project["children"]) {
+        for (nlohmann::json& file : files["children"]) {
+            if (file["name"] == "File") {
+                file["children"].push_back({{"name", "Dependency"},
+                                            {"attributes", {{"RelativePath", header}}},
+                                            {"children", nlohmann::json::array()}});
+            }
+        }
+    }
+    ASSERT_TRUE(platform::WriteWholeFile(lodestar.ProjectPath(), project.dump(2) + "\n"));
+    const std::string log = lodestar.ProjectPath() + ".deps";
+    platform::RemoveFile(log);
+    ASSERT_TRUE(platform::MakeFolder(log));
+
+    const LodestarResult set = lodestar.Run({"set", "project", "Note", "kept"});
+    EXPECT_EQ(set.status, 0) << set;
+    EXPECT_TRUE(Says(set, "prerequisites are kept in the project file")) << set;
+    EXPECT_TRUE(lodestar.Ok({"get", "project", "Note"}).ends_with("\nkept\n"));
+    EXPECT_TRUE(lodestar.Ok({"deps", "main.c"}).ends_with("\n" + header + "\n"));
+    EXPECT_NE(lodestar.ProjectText().find("Dependency"), std::string::npos);
+
+    ASSERT_TRUE(platform::RemoveFolder(log));
+    lodestar.Ok({"set", "project", "Note", "moved"});
+    EXPECT_TRUE(platform::IsFile(log));
+    EXPECT_EQ(lodestar.ProjectText().find("Dependency"), std::string::npos);
+    EXPECT_EQ(lodestar.Ok({"deps", "main.c"}), header + "\n");
 }
 
 // makefile writes the build's Makefile for this machine's make into the file named, relative to

@@ -182,6 +182,55 @@ TEST_F(LodestarSaveTest, APlugInThatCannotBeLoadedSaysWhy) {
     EXPECT_NE(result.output[at + start.size()], '\n') << "the reason follows";
 }
 
+// A change that would nest the project deeper than its file can be read again is refused, with
+// nothing written; the project still opens, and changes that stay within the limit are taken.
+TEST_F(LodestarSaveTest, AChangeThatNestsTooDeeplyToBeReadAgainIsRefused) {
+    lodestar.Ok({"new", "Debug"});
+    // 254 groups in each other: the deepest one's attributes are 512 values deep, the most that
+    // the reader takes.
+    nlohmann::ordered_json project = nlohmann::ordered_json::parse(lodestar.ProjectText());
+    nlohmann::ordered_json chain = nlohmann::ordered_json::array();
+    for (int group = 254; group >= 1; --group) {
+        nlohmann::ordered_json element = {{"name", "Filter"},
+                                          {"attributes", {{"Name", "g" + std::to_string(group)}}},
+                                          {"children", std::move(chain)}};
+        chain = nlohmann::ordered_json::array({std::move(element)});
+    }
+    for (nlohmann::ordered_json& child : project["children"]) {
+        if (child["name"] == "Files") {
+            child["children"] = std::move(chain);
+        }
+    }
+    ASSERT_TRUE(platform::WriteWholeFile(lodestar.ProjectPath(), project.dump(2) + "\n"));
+    ASSERT_TRUE(platform::WriteWholeFile(lodestar.Folder().Inside("a.c"), "int a;\n"));
+    const std::string before = lodestar.ProjectText();
+    const Strings names = Names();
+
+    const Strings refused[] = {
+        {"group", "add", "deeper", "--parent", "g254"},
+        {"file", "add", "a.c", "--group", "g254"},
+        {"set", "group:g254/VEXA_CParam", "Misc", "-O2"},
+        {"set", "group:g254", "Note", "\xff"},
+    };
+    for (const Strings& command : refused) {
+        const LodestarResult result = lodestar.Run(command);
+        EXPECT_EQ(result.status, 2) << command[0] << "\n" << result;
+        EXPECT_TRUE(Says(result, "demo.prj: the change is refused: ")) << result;
+        EXPECT_TRUE(Says(result, "too deep for the project file to be read again")) << result;
+        EXPECT_TRUE(Says(result, "at most 512)")) << result;
+        EXPECT_TRUE(Says(result, "; nothing was changed")) << result;
+        EXPECT_EQ(lodestar.ProjectText(), before);
+        EXPECT_EQ(Names(), names);
+    }
+    EXPECT_TRUE(Says(lodestar.Run({"group", "add", "deeper", "--parent", "g254"}),
+                     "group \"deeper\" would lie 256 levels below the project"));
+
+    lodestar.Ok({"set", "group:g254", "Note", "plain"});
+    lodestar.Ok({"group", "add", "beside", "--parent", "g253"});
+    EXPECT_EQ(lodestar.Ok({"get", "group:g254", "Note"}), "plain\n");
+    EXPECT_EQ(lodestar.Ok({"get", "group:beside", "Name"}), "beside\n");
+}
+
 #ifndef _WIN32
 // A project named through a link is saved into the file the link names; the link stays, and
 // the lock lies beside the file itself, so that every name of the project shares it.

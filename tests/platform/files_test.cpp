@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 
 #include "platform/platform.h"
 #include "platform/test_folder.h"
+#ifndef _WIN32
+#include "support/file_size_limit.h"
+#endif
 
 namespace {
 
@@ -55,7 +60,11 @@ TEST_F(FilesTest, KindsOfPaths) {
 
 // Flushed to the disk or not, an append works alike.
 TEST_F(FilesTest, AppendsGoAfterWhatIsThereAndCreateAMissingFile) {
-    for (auto append : {platform::AppendToFile, platform::AppendToFileUnflushed}) {
+    using Append = bool (*)(const std::string&, std::string_view);
+    const Append flushed = [](const std::string& path, std::string_view data) {
+        return platform::AppendToFile(path, data);
+    };
+    for (Append append : {flushed, &platform::AppendToFileUnflushed}) {
         const std::string file = folder_ / "log.bin";
         platform::RemoveFile(file);
         ASSERT_TRUE(append(file, std::string("one\0", 4)));
@@ -68,6 +77,28 @@ TEST_F(FilesTest, AppendsGoAfterWhatIsThereAndCreateAMissingFile) {
         EXPECT_FALSE(append(folder_.Path(), "x")) << "a folder is not a file";
     }
 }
+
+#ifndef _WIN32
+// An append that fails says why in the system's words: a file that may grow no further (as on a
+// full disk), a folder in the file's place, a device. What the failed append wrote is cut off.
+TEST_F(FilesTest, AnAppendThatFailsSaysWhy) {
+    const std::string file = folder_ / "log.bin";
+    ASSERT_TRUE(platform::WriteWholeFile(file, "kept"));
+    std::string why;
+    {
+        test_files::FileSizeLimit limit(6);
+        EXPECT_FALSE(platform::AppendToFile(file, "too long", &why));
+    }
+    EXPECT_EQ(why, std::generic_category().message(EFBIG));
+    std::string read;
+    ASSERT_TRUE(platform::ReadWholeFile(file, read));
+    EXPECT_EQ(read, "kept");
+    EXPECT_FALSE(platform::AppendToFile(folder_.Path(), "x", &why));
+    EXPECT_EQ(why, std::generic_category().message(EISDIR));
+    EXPECT_FALSE(platform::AppendToFile(platform::HostPath("/dev/full"), "x", &why));
+    EXPECT_EQ(why, "not a regular file");
+}
+#endif
 
 TEST_F(FilesTest, FailuresSayNoAndLeaveNothingBehind) {
     std::string read = "stale";

@@ -6,6 +6,7 @@
 
 #include "platform/child_program.h"
 #include "platform/concurrent_tools.h"
+#include "platform/output_cut.h"
 #include "platform/platform.h"
 #include "platform/test_folder.h"
 
@@ -89,7 +90,12 @@ TEST(MachineTools, OutputsComeBackCutToTheLimitAndTheirFilesGo) {
     ASSERT_EQ(ended.size(), 2u);
     EXPECT_EQ(Lines(ended[small].output), Strings{"small"});
     EXPECT_EQ(ended[small].exitCode, 0u);
-    EXPECT_EQ(ended[large].output, platform_test::ChildBytes(1000));
+    // The start and the end, as the host's RunCommand cuts an output.
+    const std::string all = platform_test::ChildBytes(5000);
+    EXPECT_EQ(ended[large].output, platform::CutOutput(all, "", all.size(), 1000));
+    EXPECT_LE(ended[large].output.size(), 1000u);
+    EXPECT_TRUE(
+        all.ends_with(ended[large].output.substr(ended[large].output.find("follow\n") + 7)));
     EXPECT_EQ(ended[large].exitCode, 2u);
 #ifndef _WIN32
     // Under Wine the console host of an ended child keeps its handles a while longer, and a file

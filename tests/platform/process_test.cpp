@@ -211,6 +211,38 @@ TEST(Processes, ProgramsThatDoNotExistAreNotStarted) {
         platform::RunCaptured(platform::QuoteArgument(folder / "text.exe"), "", 100).started);
 }
 
+// A command line longer than the system takes is refused at once, with that reason, by every
+// runner; on Linux one argument longer than the system takes for one is refused by the system
+// itself (E2BIG), with the same reason.
+TEST(Processes, ACommandLineTooLongSaysSo) {
+    platform_test::TestFolder folder;
+    std::vector<std::string> commands = {
+        ChildCommand({"args", std::string(platform::LongestCommandLine(), 'x')})};
+#ifndef _WIN32
+    commands.push_back(ChildCommand({"args", std::string(200000, 'x')}));
+#endif
+    for (const std::string& command : commands) {
+        const platform::ProcessResult captured = platform::RunCaptured(command, "", 100);
+        EXPECT_FALSE(captured.started) << command.size();
+        EXPECT_EQ(captured.why, platform::kCommandLineTooLong) << command.size();
+        const platform::ProcessResult piped = platform::RunPiped(command, "");
+        EXPECT_FALSE(piped.started);
+        EXPECT_EQ(piped.why, platform::kCommandLineTooLong);
+        const platform::ProcessResult toFile = platform::RunToFile(command, "", folder / "out.txt");
+        EXPECT_FALSE(toFile.started);
+        EXPECT_EQ(toFile.why, platform::kCommandLineTooLong);
+        platform::ParallelChildren children;
+        EXPECT_EQ(children.Start(command, "", folder / "out.txt"), -1);
+    }
+    // A long one that fits still runs, and a program that is missing says why too.
+    const std::string fits = ChildCommand({"args", std::string(20000, 'y')});
+    EXPECT_TRUE(platform::RunCaptured(fits, "", 100).started);
+    EXPECT_EQ(
+        platform::RunCaptured(platform::QuoteArgument(folder / "no such program.exe"), "", 100)
+            .why.empty(),
+        false);
+}
+
 TEST(Processes, ArgumentsArriveLiterally) {
     const Strings arguments = {
         "x;rm -rf y",  "$(echo hi)",      "`id`",      "a|b>c&&d",          "%PATH%",   "",

@@ -1,6 +1,8 @@
 // The per-user registry: values of both types, their order, and on Linux the file behind it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/platform.h"
 #include "platform/scoped_env.h"
 #include "platform/test_folder.h"
@@ -120,8 +122,10 @@ TEST_F(RegistryTest, KeysAreSeparate) {
 TEST_F(RegistryTest, TheFileIsReplacedAtomicallyAndReadAgain) {
     ASSERT_TRUE(platform::WriteRegistryString(kKey, "a", "1"));
     ASSERT_TRUE(platform::WriteRegistryNumber(kKey, "b", 2));
-    EXPECT_EQ(platform::ListFolder(folder_.Path()), std::vector<std::string>{"registry"})
-        << "no temporary file is left";
+    std::vector<std::string> names = platform::ListFolder(folder_.Path());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"registry", "registry.lock"}))
+        << "no temporary file is left, only the lock file that changes hold";
     std::string text;
     ASSERT_TRUE(platform::ReadWholeFile(file_, text));
     EXPECT_NE(text.find(R"(key "Software\\VexaGccSettingTests\\Platform")"), std::string::npos)

@@ -80,7 +80,10 @@ std::optional<ChildStart> StartFor(const std::string& commandLine, const std::st
     return start;
 }
 
-std::optional<pid_t> StartChild(const ChildStart& start) {
+namespace {
+
+// StartChild without the error's way out: error holds the reason of a failure.
+std::optional<pid_t> Spawn(const ChildStart& start, int& error) {
     if (start.program.empty() || start.arguments.empty() || HasZero(start.program) ||
         HasZero(start.folder)) {
         return std::nullopt;
@@ -134,11 +137,28 @@ std::optional<pid_t> StartChild(const ChildStart& start) {
         return std::nullopt;
     }
     pid_t child = 0;
-    if (::posix_spawn(&child, start.program.c_str(), setup.Actions(), setup.Attributes(),
-                      argv.data(), environ) != 0) {
+    // posix_spawn gives the error of the program's exec (no such file, E2BIG) as its result.
+    error = ::posix_spawn(&child, start.program.c_str(), setup.Actions(), setup.Attributes(),
+                          argv.data(), environ);
+    if (error != 0) {
         return std::nullopt;
     }
     return child;
+}
+
+}  // namespace
+
+std::optional<pid_t> StartChild(const ChildStart& start, int* error) {
+    int failure = EINVAL;
+    std::optional<pid_t> child = Spawn(start, failure);
+    if (!child && error != nullptr) {
+        *error = failure;
+    }
+    return child;
+}
+
+std::string StartFailure(int error) {
+    return error == E2BIG ? kCommandLineTooLong : SystemMessage(error);
 }
 
 std::uint32_t WaitForExit(pid_t child) {

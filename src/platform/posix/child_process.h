@@ -23,9 +23,13 @@ struct ChildStart {
 // host-form folder, its descriptors still to be filled in; none when the program cannot be found.
 std::optional<ChildStart> StartFor(const std::string& commandLine, const std::string& folder);
 
-// Starts the child; none when it cannot be started (no such program or folder, not executable).
-// The child inherits the three standard descriptors and nothing else.
-std::optional<pid_t> StartChild(const ChildStart& start);
+// Starts the child; none when it cannot be started (no such program or folder, not executable,
+// arguments too long), with the system's error number in *error when given. The child inherits
+// the three standard descriptors and nothing else.
+std::optional<pid_t> StartChild(const ChildStart& start, int* error = nullptr);
+
+// The reason of a failed start for ProcessResult::why: kCommandLineTooLong for E2BIG.
+std::string StartFailure(int error);
 
 // Waits for the child's end. A child that ended normally gives its exit status; one that a signal
 // ended gives 128 plus the signal's number, as a shell reports it.

@@ -226,35 +226,55 @@ bool WriteWholeFile(const std::string& path, std::string_view data) {
 
 namespace {
 
-bool Append(const std::string& path, std::string_view data, bool flush) {
+bool Append(const std::string& path, std::string_view data, bool flush, std::string* why) {
     const auto native = posix::NativeOf(path);
     if (!native) {
+        if (why != nullptr) {
+            *why = posix::SystemMessage(EINVAL);
+        }
         return false;
     }
     posix::UniqueFd file(
         ::open(native->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0666));
     struct stat status;
-    if (!file.Valid() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (!file.Valid() || ::fstat(file.Get(), &status) != 0) {
+        if (why != nullptr) {
+            *why = posix::SystemMessage(errno);
+        }
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        if (why != nullptr) {
+            *why = "not a regular file";
+        }
         return false;
     }
     if (posix::WriteAll(file.Get(), data) && (!flush || ::fsync(file.Get()) == 0)) {
-        return ::close(file.Release()) == 0;
+        if (::close(file.Release()) == 0) {
+            return true;
+        }
+        if (why != nullptr) {
+            *why = posix::SystemMessage(errno);
+        }
+        return false;
     }
     // What a failed write left of data goes; the size limit of the process allows that.
     const int error = errno;
     (void)::ftruncate(file.Get(), status.st_size);
-    errno = error;
+    if (why != nullptr) {
+        *why = posix::SystemMessage(error);
+    }
     return false;
 }
 
 }  // namespace
 
-bool AppendToFile(const std::string& path, std::string_view data) {
-    return Append(path, data, true);
+bool AppendToFile(const std::string& path, std::string_view data, std::string* why) {
+    return Append(path, data, true, why);
 }
 
 bool AppendToFileUnflushed(const std::string& path, std::string_view data) {
-    return Append(path, data, false);
+    return Append(path, data, false, nullptr);
 }
 
 bool OverwriteInFile(const std::string& path, std::uint64_t offset, std::string_view data) {

@@ -50,6 +50,9 @@ std::size_t NextToEnd(const std::vector<pollfd>& fds) {
 
 int ParallelChildren::Start(const std::string& commandLine, const std::string& folder,
                             const std::string& outputFile) {
+    if (commandLine.size() > LongestCommandLine()) {
+        return -1;
+    }
     auto start = posix::StartFor(commandLine, folder);
     const auto nativeOutput = posix::NativeOf(outputFile);
     if (!start || !nativeOutput) {

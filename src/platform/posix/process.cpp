@@ -1,5 +1,8 @@
 // Running programs to their end: with output captured, through a pipe, or into a file.
 #include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <limits>
 
@@ -22,6 +25,7 @@ ProcessResult RunIntoPipe(std::optional<posix::ChildStart> start, std::size_t li
                           std::size_t tailLimit = 0) {
     ProcessResult result;
     if (!start) {
+        result.why = posix::SystemMessage(ENOENT);
         return result;
     }
     int ends[2];
@@ -37,11 +41,13 @@ ProcessResult RunIntoPipe(std::optional<posix::ChildStart> start, std::size_t li
     start->input = input.Get();
     start->output = writer.Get();
     start->error = writer.Get();
-    const auto child = posix::StartChild(*start);
+    int error = 0;
+    const auto child = posix::StartChild(*start, &error);
     // The child holds its own copy; the pipe ends when the child (and whatever it started) closes
     // it.
     writer.Reset();
     if (!child) {
+        result.why = posix::StartFailure(error);
         return result;
     }
     result.started = true;
@@ -54,10 +60,28 @@ ProcessResult RunIntoPipe(std::optional<posix::ChildStart> start, std::size_t li
     return result;
 }
 
+// A result that was not started, for a command line longer than the system takes.
+std::optional<ProcessResult> TooLong(const std::string& commandLine) {
+    if (commandLine.size() <= LongestCommandLine()) {
+        return std::nullopt;
+    }
+    ProcessResult result;
+    result.why = kCommandLineTooLong;
+    return result;
+}
+
 }  // namespace
+
+std::size_t LongestCommandLine() {
+    const long longest = ::sysconf(_SC_ARG_MAX);
+    return longest > 0 ? static_cast<std::size_t>(longest) : 131072;
+}
 
 ProcessResult RunCaptured(const std::string& commandLine, const std::string& folder,
                           std::size_t limit, std::size_t tailLimit) {
+    if (auto refused = TooLong(commandLine)) {
+        return *refused;
+    }
     return RunIntoPipe(posix::StartFor(commandLine, folder), limit, tailLimit);
 }
 
@@ -77,12 +101,18 @@ ProcessResult RunThroughInterpreter(const std::string& command, const std::strin
 }
 
 ProcessResult RunPiped(const std::string& commandLine, const std::string& folder) {
+    if (auto refused = TooLong(commandLine)) {
+        return *refused;
+    }
     return RunIntoPipe(posix::StartFor(commandLine, folder),
                        std::numeric_limits<std::size_t>::max());
 }
 
 ProcessResult RunToFile(const std::string& commandLine, const std::string& folder,
                         const std::string& outputFile) {
+    if (auto refused = TooLong(commandLine)) {
+        return *refused;
+    }
     ProcessResult result;
     auto start = posix::StartFor(commandLine, folder);
     const auto nativeOutput = posix::NativeOf(outputFile);
@@ -99,8 +129,10 @@ ProcessResult RunToFile(const std::string& commandLine, const std::string& folde
     start->input = input.Get();
     start->output = output.Get();
     start->error = error.Get();
-    const auto child = posix::StartChild(*start);
+    int failure = 0;
+    const auto child = posix::StartChild(*start, &failure);
     if (!child) {
+        result.why = posix::StartFailure(failure);
         return result;
     }
     result.started = true;

@@ -1,22 +1,23 @@
 // The per-user registry on Linux: a text file, read for every question and rewritten atomically
 // for every change, so that a change is either all there or not at all.
 //
-// The file is $LODESTAR_REGISTRY, else $HOME/.config/lodestar/registry. Changes within this
-// process are serialised; two processes that change the file at the same moment may lose one of
-// the two changes, never the file.
+// The file is $LODESTAR_REGISTRY, else $HOME/.config/lodestar/registry. Every change reads,
+// edits and writes the file while it holds the lock file beside it (the registry file's name and
+// ".lock"), as lodestar holds a project's lock, so that processes that change the registry at the
+// same moment lose none of their changes.
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cerrno>
 #include <mutex>
 
 #include "platform/platform.h"
+#include "platform/posix/posix.h"
 #include "platform/posix/registry_file.h"
 
 namespace platform {
 
 namespace {
-
-std::mutex& RegistryLock() {
-    static std::mutex lock;
-    return lock;
-}
 
 // The registry file in host form; empty when there is no home folder to hold it.
 std::string RegistryFile() {
@@ -56,6 +57,44 @@ bool Save(const std::string& file, const std::vector<posix::RegistryKey>& keys) 
            ReplaceFileAtomically(file, posix::PrintRegistry(keys));
 }
 
+// The hold of this process: taken again by the same thread, it is the same hold.
+struct ProcessHold {
+    std::recursive_mutex mutex;
+    int depth = 0;
+    posix::UniqueFd lock;  // the lock file, locked
+};
+
+ProcessHold& Hold() {
+    static ProcessHold hold;
+    return hold;
+}
+
+// Locks the lock file of the registry file, waiting while another process holds it (a hold lasts
+// one read-change-write). flock belongs to the open file, so it also keeps out other holds of this
+// process, and the system frees it when the process ends in any way.
+posix::UniqueFd TakeLock() {
+    const std::string file = RegistryFile();
+    if (file.empty() || !MakeFoldersAbove(file)) {
+        return {};
+    }
+    const auto native = posix::NativeOf(file + ".lock");
+    if (!native) {
+        return {};
+    }
+    // A lock file that is open for reading only is enough for flock.
+    constexpr int kFlags = O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    posix::UniqueFd lock(::open(native->c_str(), O_RDWR | kFlags, 0666));
+    if (!lock.Valid() && errno == EACCES) {
+        lock.Reset(::open(native->c_str(), O_RDONLY | kFlags, 0666));
+    }
+    while (lock.Valid() && ::flock(lock.Get(), LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            lock.Reset();
+        }
+    }
+    return lock;
+}
+
 posix::RegistryKey* Find(std::vector<posix::RegistryKey>& keys, const std::string& name) {
     for (posix::RegistryKey& key : keys) {
         if (posix::SameRegistryName(key.name, name)) {
@@ -66,10 +105,11 @@ posix::RegistryKey* Find(std::vector<posix::RegistryKey>& keys, const std::strin
 }
 
 // Reads the file, lets change edit its keys and writes it back when change says it changed
-// something. False when there is no file to write or it cannot be written.
+// something, all in one hold. False when there is no file to write, the registry cannot be held
+// for a change, or the file cannot be written. A change that changes nothing needs no hold.
 template <typename Change>
 bool Update(Change change) {
-    std::lock_guard<std::mutex> guard(RegistryLock());
+    RegistryChange hold;
     const std::string file = RegistryFile();
     if (file.empty()) {
         return false;
@@ -79,7 +119,7 @@ bool Update(Change change) {
     if (!change(keys, changed)) {
         return false;
     }
-    return !changed || Save(file, keys);
+    return !changed || (hold.Held() && Save(file, keys));
 }
 
 posix::RegistryKey& Created(std::vector<posix::RegistryKey>& keys, const std::string& name,
@@ -111,6 +151,23 @@ bool Write(const std::string& key, RegistryValue value) {
 
 }  // namespace
 
+RegistryChange::RegistryChange() {
+    ProcessHold& hold = Hold();
+    hold.mutex.lock();
+    if (hold.depth++ == 0) {
+        hold.lock = TakeLock();
+    }
+    held_ = hold.lock.Valid();
+}
+
+RegistryChange::~RegistryChange() {
+    ProcessHold& hold = Hold();
+    if (--hold.depth == 0) {
+        hold.lock.Reset();  // closing the only descriptor of the open file frees the lock
+    }
+    hold.mutex.unlock();
+}
+
 bool CreateRegistryKey(const std::string& key) {
     return Update([&](std::vector<posix::RegistryKey>& keys, bool& changed) {
         Created(keys, key, changed);
@@ -119,7 +176,7 @@ bool CreateRegistryKey(const std::string& key) {
 }
 
 std::vector<RegistryValue> ReadRegistryValues(const std::string& key) {
-    std::lock_guard<std::mutex> guard(RegistryLock());
+    // The file is replaced whole, so a read needs no hold.
     std::vector<posix::RegistryKey> keys = Load(RegistryFile());
     posix::RegistryKey* found = Find(keys, key);
     return found ? std::move(found->values) : std::vector<RegistryValue>();

@@ -98,8 +98,11 @@ std::vector<HANDLE> DistinctHandles(const ChildStart& start) {
 
 }  // namespace
 
-std::optional<Child> StartChild(const ChildStart& start) {
+std::optional<Child> StartChild(const ChildStart& start, DWORD* error) {
     if (HasZero(start.commandLine) || HasZero(start.folder)) {
+        if (error != nullptr) {
+            *error = ERROR_INVALID_NAME;
+        }
         return std::nullopt;
     }
     // CreateProcessA may write into the command line, so it gets a copy of its own.
@@ -121,6 +124,7 @@ std::optional<Child> StartChild(const ChildStart& start) {
     std::vector<HANDLE> handles = DistinctHandles(start);
     PROCESS_INFORMATION started{};
     BOOL ok = FALSE;
+    DWORD failure = ERROR_SUCCESS;
     {
         std::lock_guard<std::mutex> guard(InheritanceLock());
         InheritableWhileStarting inheritable(handles);
@@ -133,8 +137,12 @@ std::optional<Child> StartChild(const ChildStart& start) {
         }
         ok = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, !handles.empty(), flags,
                             nullptr, folder, &info.StartupInfo, &started);
+        failure = ok ? ERROR_SUCCESS : GetLastError();  // before the handles are put back
     }
     if (!ok) {
+        if (error != nullptr) {
+            *error = failure;
+        }
         return std::nullopt;
     }
     Child child;

@@ -25,7 +25,7 @@ struct Child {
 };
 
 // Starts the child. It inherits the three standard handles and nothing else the process holds.
-std::optional<Child> StartChild(const ChildStart& start);
+std::optional<Child> StartChild(const ChildStart& start, DWORD* error = nullptr);
 
 // The exit code of a child after waiting for its end, without a time limit.
 DWORD WaitForExit(const Child& child);

@@ -203,34 +203,52 @@ win32::UniqueHandle OpenUnfollowed(const std::string& path, DWORD access, DWORD 
     return file;
 }
 
-bool Append(const std::string& path, std::string_view data, bool flush) {
+bool Append(const std::string& path, std::string_view data, bool flush, std::string* why) {
     if (win32::HasZero(path)) {
+        if (why != nullptr) {
+            *why = win32::SystemMessage(ERROR_INVALID_NAME);
+        }
         return false;
     }
     win32::UniqueHandle file = OpenUnfollowed(path, GENERIC_WRITE, OPEN_ALWAYS);
     LARGE_INTEGER end;
     LARGE_INTEGER zero{};
     if (!file.Valid() || !SetFilePointerEx(file.Get(), zero, &end, FILE_END)) {
+        if (why != nullptr) {
+            const DWORD error = GetLastError();
+            *why = error != ERROR_SUCCESS ? win32::SystemMessage(error)
+                                          : "not a regular file, or a link";
+        }
         return false;
     }
     if (win32::WriteAll(file.Get(), data) && (!flush || FlushFileBuffers(file.Get()))) {
-        return CloseHandle(file.Release()) != 0;
+        if (CloseHandle(file.Release()) != 0) {
+            return true;
+        }
+        if (why != nullptr) {
+            *why = win32::SystemMessage(GetLastError());
+        }
+        return false;
     }
+    const DWORD error = GetLastError();
     // What a failed write left of data goes.
     if (SetFilePointerEx(file.Get(), end, nullptr, FILE_BEGIN)) {
         SetEndOfFile(file.Get());
+    }
+    if (why != nullptr) {
+        *why = win32::SystemMessage(error);
     }
     return false;
 }
 
 }  // namespace
 
-bool AppendToFile(const std::string& path, std::string_view data) {
-    return Append(path, data, true);
+bool AppendToFile(const std::string& path, std::string_view data, std::string* why) {
+    return Append(path, data, true, why);
 }
 
 bool AppendToFileUnflushed(const std::string& path, std::string_view data) {
-    return Append(path, data, false);
+    return Append(path, data, false, nullptr);
 }
 
 bool OverwriteInFile(const std::string& path, std::uint64_t offset, std::string_view data) {

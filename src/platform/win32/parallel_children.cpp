@@ -10,6 +10,9 @@ namespace platform {
 
 int ParallelChildren::Start(const std::string& commandLine, const std::string& folder,
                             const std::string& outputFile) {
+    if (commandLine.size() > LongestCommandLine()) {
+        return -1;
+    }
     if (win32::HasZero(outputFile)) {
         return -1;
     }

@@ -44,6 +44,10 @@ ProcessResult RunIntoPipe(const std::string& commandLine, const std::string& fol
                           std::size_t limit, std::size_t tailLimit, DWORD creationFlags,
                           bool hideWindow) {
     ProcessResult result;
+    if (commandLine.size() > LongestCommandLine()) {
+        result.why = kCommandLineTooLong;
+        return result;
+    }
     auto pipe = MakePipe();
     win32::UniqueHandle input = win32::OpenNullDevice(GENERIC_READ);
     if (!pipe || !input.Valid()) {
@@ -57,11 +61,14 @@ ProcessResult RunIntoPipe(const std::string& commandLine, const std::string& fol
     start.error = pipe->write.Get();
     start.creationFlags = creationFlags;
     start.hideWindow = hideWindow;
-    auto child = win32::StartChild(start);
+    DWORD error = ERROR_SUCCESS;
+    auto child = win32::StartChild(start, &error);
     // The parent's copy of the write end goes now, so that the pipe ends when the child's does.
     pipe->write.Reset();
     input.Reset();
     if (!child) {
+        result.why =
+            error == ERROR_FILENAME_EXCED_RANGE ? kCommandLineTooLong : win32::SystemMessage(error);
         return result;
     }
     result.started = true;
@@ -72,6 +79,10 @@ ProcessResult RunIntoPipe(const std::string& commandLine, const std::string& fol
 }
 
 }  // namespace
+
+std::size_t LongestCommandLine() {
+    return 32766;  // CreateProcess: 32767 characters with the final zero
+}
 
 ProcessResult RunCaptured(const std::string& commandLine, const std::string& folder,
                           std::size_t limit, std::size_t tailLimit) {
@@ -92,6 +103,10 @@ ProcessResult RunPiped(const std::string& commandLine, const std::string& folder
 ProcessResult RunToFile(const std::string& commandLine, const std::string& folder,
                         const std::string& outputFile) {
     ProcessResult result;
+    if (commandLine.size() > LongestCommandLine()) {
+        result.why = kCommandLineTooLong;
+        return result;
+    }
     if (win32::HasZero(outputFile)) {
         return result;
     }
@@ -111,8 +126,11 @@ ProcessResult RunToFile(const std::string& commandLine, const std::string& folde
     start.output = file.Get();
     start.error = error.Get();
     start.creationFlags = CREATE_NO_WINDOW;
-    auto child = win32::StartChild(start);
+    DWORD error = ERROR_SUCCESS;
+    auto child = win32::StartChild(start, &error);
     if (!child) {
+        result.why =
+            error == ERROR_FILENAME_EXCED_RANGE ? kCommandLineTooLong : win32::SystemMessage(error);
         return result;
     }
     result.started = true;

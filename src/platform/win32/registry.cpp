@@ -63,7 +63,35 @@ RegistryValue ValueOf(std::string name, DWORD type, const std::vector<BYTE>& dat
     return value;
 }
 
+// The mutex that RegistryChange holds, one for every process of the user's session.
+constexpr char kRegistryMutex[] = "Local\\VexaGccSetting.RegistryChange";
+
 }  // namespace
+
+// Each call of the registry is whole on its own; the mutex keeps a change of several calls whole
+// against every other RegistryChange. A thread that owns a mutex may wait for it again.
+RegistryChange::RegistryChange() {
+    HANDLE mutex = CreateMutexA(nullptr, FALSE, kRegistryMutex);
+    if (mutex == nullptr) {
+        return;
+    }
+    const DWORD waited = WaitForSingleObject(mutex, 60000);
+    // An abandoned mutex is owned now: its holder ended without letting go.
+    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+        CloseHandle(mutex);
+        return;
+    }
+    handle_ = reinterpret_cast<std::intptr_t>(mutex);
+    held_ = true;
+}
+
+RegistryChange::~RegistryChange() {
+    if (held_) {
+        HANDLE mutex = reinterpret_cast<HANDLE>(handle_);
+        ReleaseMutex(mutex);
+        CloseHandle(mutex);
+    }
+}
 
 bool CreateRegistryKey(const std::string& key) {
     Key created;

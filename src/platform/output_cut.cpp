@@ -1,6 +1,8 @@
-#include "output_cut.h"
+#include "platform/output_cut.h"
 
 #include <limits>
+
+namespace platform {
 
 namespace {
 
@@ -66,3 +68,5 @@ std::string CutOutput(std::string_view head, std::string_view tail, std::uint64_
     text += last;
     return text;
 }
+
+}  // namespace platform

@@ -1,6 +1,6 @@
 // What RunCommand hands the plug-in of an output that does not fit: the start and the end, cut at
 // line ends, with one line between them that counts what was left out, all within the buffer.
-#include "output_cut.h"
+#include "platform/output_cut.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ std::string Cut(const std::string& output, std::size_t room) {
     const std::string head = output.substr(0, room);
     const std::string rest = output.size() > room ? output.substr(room) : std::string();
     const std::string tail = rest.size() > room ? rest.substr(rest.size() - room) : rest;
-    return CutOutput(head, tail, output.size(), room);
+    return platform::CutOutput(head, tail, output.size(), room);
 }
 
 struct Parts {
