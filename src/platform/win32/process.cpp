@@ -126,11 +126,11 @@ ProcessResult RunToFile(const std::string& commandLine, const std::string& folde
     start.output = file.Get();
     start.error = error.Get();
     start.creationFlags = CREATE_NO_WINDOW;
-    DWORD error = ERROR_SUCCESS;
-    auto child = win32::StartChild(start, &error);
+    DWORD startError = ERROR_SUCCESS;
+    auto child = win32::StartChild(start, &startError);
     if (!child) {
-        result.why =
-            error == ERROR_FILENAME_EXCED_RANGE ? kCommandLineTooLong : win32::SystemMessage(error);
+        result.why = startError == ERROR_FILENAME_EXCED_RANGE ? kCommandLineTooLong
+                                                              : win32::SystemMessage(startError);
         return result;
     }
     result.started = true;
