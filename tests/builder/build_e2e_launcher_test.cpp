@@ -3,10 +3,13 @@
 // and ccache, with a cache of the test's own. Each launcher's own record (the server's log,
 // ccache's log) says what became of each compile. The project lies in a folder whose name holds
 // a blank, so the dependency file that the compile names under a launcher does too.
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -48,7 +51,9 @@ public:
     virtual ~Launcher() = default;
     // The compiles that its record names since the last call: the source as the command line
     // names it ("./src/main.c") and what became of it, in the launcher's own words.
-    virtual Record Since() = 0;
+    // Waits until it names at least the compiles given, for a record that a compile's end may
+    // reach after the build has ended (distccd logs a job once it has answered).
+    virtual Record Since(std::size_t compiles = 0) = 0;
     // The ways of running it that a failed compile must be counted alike in, each a set of
     // variables, with a name.
     virtual std::vector<std::pair<std::string, Variables>> FailureVariants() const {
@@ -83,18 +88,31 @@ public:
     }
 
     // The server's summary of each job: "... COMPILE_OK exit:0 ... COMPILER SOURCE".
-    Record Since() override {
-        const std::string log = server_.Log();
+    Record Since(std::size_t compiles) override {
         Record record;
-        for (const std::string& line : LinesOf(log.substr(std::min(seen_, log.size())))) {
-            const Strings words = WordsOf(line);
-            if (line.find("(dcc_job_summary)") == std::string::npos || words.size() < 5) {
-                continue;
+        std::size_t jobs = 0;
+        // A minute at most, for a server on a loaded machine.
+        for (int attempt = 0; attempt < 3000; ++attempt) {
+            const std::string log = server_.Log();
+            // Whole lines only: the server may be writing the last one.
+            const std::size_t end = log.rfind('\n');
+            const std::size_t upTo = end == std::string::npos ? 0 : end + 1;
+            for (const std::string& line :
+                 LinesOf(log.substr(seen_, upTo - std::min(seen_, upTo)))) {
+                const Strings words = WordsOf(line);
+                if (line.find("(dcc_job_summary)") == std::string::npos || words.size() < 5) {
+                    continue;
+                }
+                EXPECT_EQ(words[words.size() - 2], StagedCompiler()) << line;
+                record[words.back()] = words[4];
+                ++jobs;
             }
-            EXPECT_EQ(words[words.size() - 2], StagedCompiler()) << line;
-            record[words.back()] = words[4];
+            seen_ = std::max(seen_, upTo);
+            if (jobs >= compiles) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        seen_ = log.size();
         return record;
     }
 
@@ -127,7 +145,8 @@ public:
         Set("CCACHE_RECACHE", std::nullopt);
     }
 
-    Record Since() override {
+    // ccache writes its log before the compile ends.
+    Record Since(std::size_t) override {
         std::string log;
         platform::ReadWholeFile(log_, log);
         std::map<std::string, std::string> sources;  // by process id
@@ -232,7 +251,7 @@ TEST_P(LauncherE2eTest, FullBuildsOneAtATimeAndSideBySideRunEveryCompileThroughI
         EXPECT_THAT(CompiledIn(built.output), ElementsAre(".\\src\\startup.s", ".\\src\\main.c",
                                                           ".\\src\\util.c", ".\\src\\other.c"))
             << jobs;
-        EXPECT_EQ(launcher->Since(),
+        EXPECT_EQ(launcher->Since(kCSources.size()),
                   Each(kCSources, std::string(jobs) == "1" ? c.compiled : c.again))
             << jobs;
         EXPECT_FALSE(Image().empty());
@@ -247,7 +266,7 @@ TEST_P(LauncherE2eTest, FullBuildsOneAtATimeAndSideBySideRunEveryCompileThroughI
 TEST_P(LauncherE2eTest, AHeaderChangeCompilesExactlyItsDependentsThroughIt) {
     StartLauncher();
     ASSERT_EQ(Build("4").status, 0);
-    launcher->Since();
+    launcher->Since(kCSources.size());
     LodestarResult deps = project.Run({"deps", "src\\util.c"});
     EXPECT_THAT(LinesOf(deps.output), ElementsAre("inc\\b.h")) << deps;
 
@@ -256,7 +275,7 @@ TEST_P(LauncherE2eTest, AHeaderChangeCompilesExactlyItsDependentsThroughIt) {
     LodestarResult changed = Build("4");
     EXPECT_EQ(changed.status, 0) << changed;
     EXPECT_THAT(CompiledIn(changed.output), ElementsAre(".\\src\\main.c", ".\\src\\util.c"));
-    EXPECT_EQ(launcher->Since(), Each({"./src/main.c", "./src/util.c"}, GetParam().compiled));
+    EXPECT_EQ(launcher->Since(2), Each({"./src/main.c", "./src/util.c"}, GetParam().compiled));
     // Touch set the header ahead of the clock; back behind the objects, it changes nothing.
     project.Age("inc\\b.h");
     EXPECT_THAT(CompiledIn(Build("4").output), IsEmpty());
@@ -264,7 +283,7 @@ TEST_P(LauncherE2eTest, AHeaderChangeCompilesExactlyItsDependentsThroughIt) {
 
     project.Touch("inc\\a.h");
     EXPECT_THAT(CompiledIn(Build("1").output), ElementsAre(".\\src\\main.c", ".\\src\\other.c"));
-    EXPECT_THAT(launcher->Since(), ElementsAre(Key("./src/main.c"), Key("./src/other.c")));
+    EXPECT_THAT(launcher->Since(2), ElementsAre(Key("./src/main.c"), Key("./src/other.c")));
 }
 
 // The last line of an output, and the lines that show an error.
@@ -304,13 +323,16 @@ TEST_P(LauncherE2eTest, AFailedCompileIsCountedAsWithoutTheLauncher) {
         EXPECT_EQ(build.status, plainBuild.status) << variant << "\n" << build;
         EXPECT_EQ(LastLine(build), LastLine(plainBuild)) << variant << "\n" << build;
         EXPECT_EQ(ErrorLines(build), 1) << variant << "\n" << build;
-        EXPECT_EQ(launcher->Since().at("./src/util.c"), GetParam().failed) << variant;
+        const Record failed = launcher->Since(1);
+        EXPECT_THAT(failed, ElementsAre(std::pair<const std::string, std::string>(
+                                "./src/util.c", GetParam().failed)))
+            << variant;
 
         const LodestarResult compile = project.Run({"compile", "src\\util.c"});
         EXPECT_EQ(compile.status, plainCompile.status) << variant << "\n" << compile;
         EXPECT_EQ(LastLine(compile), LastLine(plainCompile)) << variant << "\n" << compile;
         EXPECT_EQ(ErrorLines(compile), 1) << variant << "\n" << compile;
-        EXPECT_EQ(launcher->Since(), Each({"./src/util.c"}, GetParam().failed)) << variant;
+        EXPECT_EQ(launcher->Since(1), Each({"./src/util.c"}, GetParam().failed)) << variant;
     }
 }
 
