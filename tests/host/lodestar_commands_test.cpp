@@ -159,10 +159,12 @@ TEST_F(LodestarCommandsTest, PrerequisitesOfTodaysProjectFileMoveToTheDependency
               std::string::npos);
 }
 
+#ifndef _WIN32
 // A dependency log that cannot be written (a folder in its place, a read-only file) does not stop
 // a change of settings: the change is saved, the warning says so, the prerequisites that the
 // project file held stay there, and once the log can be written again the next build compiles
-// the sources that the log had lost and records their prerequisites.
+// the sources that the log had lost and records their prerequisites. Linux only: it builds, and
+// under Wine a Windows program cannot run the Linux tools behind the shim.
 TEST_F(LodestarCommandsTest, ALogThatCannotBeWrittenDoesNotStopAChangeOfSettings) {
     struct Blocker {
         const char* name;
@@ -206,6 +208,7 @@ TEST_F(LodestarCommandsTest, ALogThatCannotBeWrittenDoesNotStopAChangeOfSettings
         EXPECT_EQ(lodestar.Ok({"deps", "main.c"}), prerequisites);
     }
 }
+#endif
 
 // Prerequisites that the project file holds in its earlier form stay there when the log cannot
 // take them, so that a change of settings loses none of them.

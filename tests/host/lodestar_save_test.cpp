@@ -210,7 +210,11 @@ TEST_F(LodestarSaveTest, AChangeThatNestsTooDeeplyToBeReadAgainIsRefused) {
         {"group", "add", "deeper", "--parent", "g254"},
         {"file", "add", "a.c", "--group", "g254"},
         {"set", "group:g254/VEXA_CParam", "Misc", "-O2"},
+#ifndef _WIN32
+        // A value that is no UTF-8 is saved as its bytes, one level deeper; under Windows the
+        // command line reaches lodestar through the code page, which takes no lone byte 0xFF.
         {"set", "group:g254", "Note", "\xff"},
+#endif
     };
     for (const Strings& command : refused) {
         const LodestarResult result = lodestar.Run(command);
