@@ -16,8 +16,10 @@ int FileType(const ProjectElement& file) {
 
 // Writes the log anew with compacted alone.
 bool WriteAnew(DependencyStore& store, const std::string& compacted, std::string& why) {
-    if (!platform::ReplaceFileAtomically(store.path, compacted, &why,
-                                         platform::Links::DoNotFollow)) {
+    const platform::Result<void> written =
+        platform::ReplaceFileAtomically(store.path, compacted, platform::Links::DoNotFollow);
+    if (!written) {
+        why = written.Why();
         store.rewrite = true;
         return false;
     }
@@ -42,9 +44,12 @@ bool Apply(DependencyStore& store, const std::vector<DependencyLog::Append>& cha
         }
         records += change.records;
     }
-    std::string reason;
-    if (!records.empty() && !platform::AppendToFile(store.path, records, &reason)) {
-        why = "cannot append to " + store.path + ": " + reason;
+    if (records.empty()) {
+        return true;
+    }
+    if (const platform::Result<void> appended = platform::AppendToFile(store.path, records);
+        !appended) {
+        why = "cannot append to " + store.path + ": " + appended.Why();
         store.rewrite = true;
         return false;
     }

@@ -20,13 +20,10 @@ int WriteMakefileCommand(CommandContext& context) {
     if (!OpenProjectModel(context, model, disk, "no commands to write")) {
         return 1;
     }
-    MakefileResult result =
+    const platform::Result<void> written =
         WriteMakefile(model, disk, model.GetCurrentConfiguration(), MakefileForm::Native, file);
-    if (!result.refusal.empty()) {
-        return ReportError(result.refusal, 1);
-    }
-    if (!result.written) {
-        return ReportError("cannot write " + platform::NativePath(file), 1);
+    if (!written) {
+        return ReportError(written.Why(), 1);
     }
     return 0;
 }

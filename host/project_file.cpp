@@ -21,6 +21,8 @@ ProjectElement* LoadProjectFile(const std::string& path, const std::string& show
 
 bool SaveProjectFile(const std::string& path, const ProjectElement& root, std::string& why,
                      bool withPrerequisites) {
-    return platform::ReplaceFileAtomically(
-        path, withPrerequisites ? ElementText(root) : ProjectText(root), &why);
+    const platform::Result<void> written = platform::ReplaceFileAtomically(
+        path, withPrerequisites ? ElementText(root) : ProjectText(root));
+    why = written.Why();
+    return static_cast<bool>(written);
 }

@@ -48,7 +48,7 @@ void CommandLog::Record(const std::string& name, std::uint64_t hash) {
     const std::string path = folder_ + kCommandLogName;
     if (rewrite_ || size_ + line.size() > 2 * liveSize_) {
         const std::string text = CompactCommandLog(records_);
-        rewrite_ = !disk_->ReplaceFile(path, text, nullptr);
+        rewrite_ = !disk_->ReplaceFile(path, text);
         size_ = text.size();
     } else {
         // An append that failed may have left a part of the line.

@@ -128,10 +128,9 @@ std::string WriteCompileDatabase(BuildContext& context) {
     if (!context.disk.Exists(folder)) {
         context.disk.MakeFolder(folder);
     }
-    std::string why;
-    if (context.disk.ReplaceFile(path, text, &why)) {
+    const platform::Result<void> written = context.disk.ReplaceFile(path, text);
+    if (written) {
         return {};
     }
-    return std::string(kCompileDatabaseName) + " not written to " + folder + ": " +
-           (why.empty() ? std::string("it cannot be written") : why);
+    return std::string(kCompileDatabaseName) + " not written to " + folder + ": " + written.Why();
 }

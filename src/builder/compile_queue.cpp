@@ -31,12 +31,14 @@ void CompileQueue::Compile(const char* sectionName, ProjectElement* file) {
     step.sectionName = sectionName;
     step.file = file;
     step.started = std::chrono::steady_clock::now();
-    const int id = context_.tools->Start(command->commandLine, command->folder);
-    if (id < 0) {
+    const platform::Result<int> id = context_.tools->Start(command->commandLine, command->folder);
+    if (!id) {
+        // Said as a tool's error, so that it is counted where the compile's errors are.
         step.ended = true;
         step.exitCode = -1;
+        step.output = "error: " + CannotStart(command->commandLine, id.GetError()) + "\n";
     } else {
-        running_[id] = &step;
+        running_[*id] = &step;
     }
     ShowReady();
 }

@@ -8,6 +8,7 @@
 #include "builder/compile_output.h"
 #include "builder/dependency_file.h"
 #include "builder/needs_compile.h"
+#include "builder/output_folder.h"
 #include "builder/output_paths.h"
 #include "builder/tool_runner.h"
 #include "config/attribute_values.h"
@@ -87,10 +88,7 @@ std::optional<CompileCommand> PrepareCompile(BuildContext& context, const char* 
     if (!command) {
         return std::nullopt;
     }
-    const std::string objectFolder = ObjectFolder(context.model);
-    if (!context.disk.Exists(objectFolder)) {
-        context.disk.MakeFolder(objectFolder);
-    }
+    MakeOutputFolder(context, ObjectFolder(context.model));
     const bool assembler = std::strcmp(sectionName, element::kAssembler) == 0;
     context.host.OutputText(assembler ? "Assembling " + command->source + " ...\r\n"
                                       : "Compiling \"" + command->source + "\" ...\r\n");

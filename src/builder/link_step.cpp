@@ -6,6 +6,7 @@
 
 #include "builder/command_hash.h"
 #include "builder/memory_report.h"
+#include "builder/output_folder.h"
 #include "builder/output_paths.h"
 #include "builder/tool_runner.h"
 #include "config/project_paths.h"
@@ -101,10 +102,7 @@ int LinkProject(BuildContext& context, int errors, int warnings,
     output->GetAttributeInt(key::kOutType, &type);
     std::string outputPath = OutputPath(model);
     std::string projectFolder = model.GetProjectFolder();
-    std::string imageFolder = ObjectFolder(model);
-    if (!context.disk.Exists(imageFolder)) {
-        context.disk.MakeFolder(imageFolder);
-    }
+    MakeOutputFolder(context, ObjectFolder(model));
 
     const std::string command = LinkCommandFor(model, inputs);
     std::memset(buffer, 0, static_cast<std::size_t>(size));

@@ -108,7 +108,7 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
     // A Makefile that cannot be written is said after the banner.
     std::string makefileRefusal;
     if (IntAttribute(output, key::kOutMakefile) != 0) {
-        makefileRefusal = WriteMakefile(model, context.disk, configuration).refusal;
+        makefileRefusal = WriteMakefile(model, context.disk, configuration).Why();
     }
 
     std::string buffer(kToolBufferSize, '\0');

@@ -1,6 +1,7 @@
 #include "builder/tool_runner.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "builder/dependency_file.h"
 #include "config/settings_keys.h"
@@ -19,6 +20,12 @@ bool RunTool(BuildContext& context, const std::string& commandLine, const char* 
     bool succeeded = context.host.RunCommand(commandLine, folder, buffer, size, exitCode);
     context.disk.Forget();
     return succeeded;
+}
+
+std::string CannotStart(const std::string& commandLine, const platform::Error& error) {
+    const std::vector<std::string> elements = platform::SplitCommandLine(commandLine);
+    const std::string program = elements.empty() ? commandLine : elements.front();
+    return "cannot start \"" + program + "\": " + error.message;
 }
 
 ToolOutput FilterToolOutput(BuildContext& context, const char* text, int length) {

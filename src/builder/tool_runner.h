@@ -17,6 +17,11 @@ struct ToolOutput {
 bool RunTool(BuildContext& context, const std::string& commandLine, const char* folder,
              char* buffer, int size, int& exitCode);
 
+// What the output window says of a command line whose program did not start, in the words the
+// host's own runner uses: "cannot start", the program in double quotes as the command line names
+// it, and the reason ("cannot start "C:exa\mcore-elf-gcc.exe": No such file or directory").
+std::string CannotStart(const std::string& commandLine, const platform::Error& error);
+
 // Rewrites a tool's diagnostics for the output window and counts them; refreshes the
 // prerequisites of the source compiled last first.
 ToolOutput FilterToolOutput(BuildContext& context, const char* text, int length);

@@ -31,7 +31,7 @@ bool CachedFileSystem::ReadFile(const std::string& path, std::string& contents) 
     return disk_.ReadFile(path, contents);
 }
 
-bool CachedFileSystem::WriteFile(const std::string& path, std::string_view data) {
+Result<void> CachedFileSystem::WriteFile(const std::string& path, std::string_view data) {
     ForgetKnown();
     return disk_.WriteFile(path, data);
 }
@@ -41,18 +41,17 @@ bool CachedFileSystem::RemoveFile(const std::string& path) {
     return disk_.RemoveFile(path);
 }
 
-bool CachedFileSystem::ReplaceFile(const std::string& path, std::string_view data,
-                                   std::string* why) {
+Result<void> CachedFileSystem::ReplaceFile(const std::string& path, std::string_view data) {
     ForgetKnown();
-    return disk_.ReplaceFile(path, data, why);
+    return disk_.ReplaceFile(path, data);
 }
 
-bool CachedFileSystem::AppendFile(const std::string& path, std::string_view data) {
+Result<void> CachedFileSystem::AppendFile(const std::string& path, std::string_view data) {
     ForgetKnown();
     return disk_.AppendFile(path, data);
 }
 
-bool CachedFileSystem::MakeFolder(const std::string& path) {
+Result<void> CachedFileSystem::MakeFolder(const std::string& path) {
     ForgetKnown();
     return disk_.MakeFolder(path);
 }

@@ -27,11 +27,11 @@ public:
     bool Exists(const std::string& path) override;
     bool IsFile(const std::string& path) override;
     bool ReadFile(const std::string& path, std::string& contents) override;
-    bool WriteFile(const std::string& path, std::string_view data) override;
+    Result<void> WriteFile(const std::string& path, std::string_view data) override;
     bool RemoveFile(const std::string& path) override;
-    bool ReplaceFile(const std::string& path, std::string_view data, std::string* why) override;
-    bool AppendFile(const std::string& path, std::string_view data) override;
-    bool MakeFolder(const std::string& path) override;
+    Result<void> ReplaceFile(const std::string& path, std::string_view data) override;
+    Result<void> AppendFile(const std::string& path, std::string_view data) override;
+    Result<void> MakeFolder(const std::string& path) override;
     bool SetCurrentFolder(const std::string& path) override;
     void Forget() override;
 

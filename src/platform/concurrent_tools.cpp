@@ -26,15 +26,15 @@ MachineTools::~MachineTools() {
     }
 }
 
-int MachineTools::Start(const std::string& commandLine, const std::string& folder) {
+Result<int> MachineTools::Start(const std::string& commandLine, const std::string& folder) {
     const std::string outputFile =
         TempFolder() + "\\" + TemporaryName("vexa-tool-output", CurrentProcessId());
-    const int id = children_.Start(commandLine, folder, outputFile);
-    if (id < 0) {
+    Result<int> id = children_.Start(commandLine, folder, outputFile);
+    if (!id) {
         RemoveFile(outputFile);
-        return -1;
+        return id;
     }
-    outputFiles_[id] = outputFile;
+    outputFiles_[*id] = outputFile;
     return id;
 }
 

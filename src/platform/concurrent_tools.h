@@ -27,8 +27,8 @@ public:
     virtual ~ConcurrentTools() = default;
 
     // Starts a command line in folder without waiting for it: an id of its own (0 or more), or
-    // -1 when it cannot be started.
-    virtual int Start(const std::string& commandLine, const std::string& folder) = 0;
+    // the reason it cannot be started.
+    virtual Result<int> Start(const std::string& commandLine, const std::string& folder) = 0;
     // Waits for whichever started tool ends first and gives what it wrote, cut to at most limit
     // bytes; none when no tool runs.
     virtual std::optional<Ended> WaitForAny(std::size_t limit) = 0;
@@ -38,7 +38,7 @@ class MachineTools final : public ConcurrentTools {
 public:
     MachineTools() = default;
     ~MachineTools() override;
-    int Start(const std::string& commandLine, const std::string& folder) override;
+    Result<int> Start(const std::string& commandLine, const std::string& folder) override;
     std::optional<Ended> WaitForAny(std::size_t limit) override;
 
 private:

@@ -2,17 +2,11 @@
 
 namespace platform {
 
-bool FileSystem::ReplaceFile(const std::string& path, std::string_view data, std::string* why) {
-    if (WriteFile(path, data)) {
-        return true;
-    }
-    if (why != nullptr) {
-        *why = "it cannot be written";
-    }
-    return false;
+Result<void> FileSystem::ReplaceFile(const std::string& path, std::string_view data) {
+    return WriteFile(path, data);
 }
 
-bool FileSystem::AppendFile(const std::string& path, std::string_view data) {
+Result<void> FileSystem::AppendFile(const std::string& path, std::string_view data) {
     std::string contents;
     ReadFile(path, contents);
     return WriteFile(path, contents.append(data));
@@ -38,7 +32,7 @@ bool RealFileSystem::ReadFile(const std::string& path, std::string& contents) {
     return ReadWholeFile(path, contents);
 }
 
-bool RealFileSystem::WriteFile(const std::string& path, std::string_view data) {
+Result<void> RealFileSystem::WriteFile(const std::string& path, std::string_view data) {
     return WriteWholeFile(path, data);
 }
 
@@ -46,15 +40,15 @@ bool RealFileSystem::RemoveFile(const std::string& path) {
     return platform::RemoveFile(path);
 }
 
-bool RealFileSystem::ReplaceFile(const std::string& path, std::string_view data, std::string* why) {
-    return ReplaceFileAtomically(path, data, why);
+Result<void> RealFileSystem::ReplaceFile(const std::string& path, std::string_view data) {
+    return ReplaceFileAtomically(path, data);
 }
 
-bool RealFileSystem::AppendFile(const std::string& path, std::string_view data) {
+Result<void> RealFileSystem::AppendFile(const std::string& path, std::string_view data) {
     return AppendToFileUnflushed(path, data);
 }
 
-bool RealFileSystem::MakeFolder(const std::string& path) {
+Result<void> RealFileSystem::MakeFolder(const std::string& path) {
     return platform::MakeFolder(path);
 }
 

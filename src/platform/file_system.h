@@ -1,6 +1,6 @@
 // The files the plug-in's operations read and write, behind an interface so that tests can put a
 // file system of their own in its place. RealFileSystem is the machine's, through the functions of
-// platform.h; paths are in the host's form.
+// platform.h; paths are in the host's form. A change that fails gives the reason (result.h).
 #pragma once
 
 #include <optional>
@@ -23,16 +23,16 @@ public:
     // The whole file; false (contents empty) when it cannot be read.
     virtual bool ReadFile(const std::string& path, std::string& contents) = 0;
     // Creates or truncates the file and writes data.
-    virtual bool WriteFile(const std::string& path, std::string_view data) = 0;
+    virtual Result<void> WriteFile(const std::string& path, std::string_view data) = 0;
     virtual bool RemoveFile(const std::string& path) = 0;
     // Writes data so that a reader sees the old file or the new one whole, never a part
-    // (ReplaceFileAtomically); false with the reason in *why. A plain write by default.
-    virtual bool ReplaceFile(const std::string& path, std::string_view data, std::string* why);
+    // (ReplaceFileAtomically). A plain write by default.
+    virtual Result<void> ReplaceFile(const std::string& path, std::string_view data);
     // Appends data to the end of the file, creating it when it is missing; not flushed to the
     // disk (AppendToFileUnflushed). By default the file is read and written anew.
-    virtual bool AppendFile(const std::string& path, std::string_view data);
-    // Creates one folder level; true when the folder exists afterwards.
-    virtual bool MakeFolder(const std::string& path) = 0;
+    virtual Result<void> AppendFile(const std::string& path, std::string_view data);
+    // Creates one folder level; success when the folder exists afterwards.
+    virtual Result<void> MakeFolder(const std::string& path) = 0;
     // Makes path the process's current folder, against which relative paths are read. The
     // machine's own by default.
     virtual bool SetCurrentFolder(const std::string& path);
@@ -47,11 +47,11 @@ public:
     bool Exists(const std::string& path) override;
     bool IsFile(const std::string& path) override;
     bool ReadFile(const std::string& path, std::string& contents) override;
-    bool WriteFile(const std::string& path, std::string_view data) override;
+    Result<void> WriteFile(const std::string& path, std::string_view data) override;
     bool RemoveFile(const std::string& path) override;
-    bool ReplaceFile(const std::string& path, std::string_view data, std::string* why) override;
-    bool AppendFile(const std::string& path, std::string_view data) override;
-    bool MakeFolder(const std::string& path) override;
+    Result<void> ReplaceFile(const std::string& path, std::string_view data) override;
+    Result<void> AppendFile(const std::string& path, std::string_view data) override;
+    Result<void> MakeFolder(const std::string& path) override;
 };
 
 }  // namespace platform

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/result.h"
+
 namespace platform {
 
 // ---------------------------------------------------------------------------------------------
@@ -80,19 +82,20 @@ bool ReadWholeFile(const std::string& path, std::string& contents);
 // With Links::DoNotFollow, a link at path is refused as well ("a symbolic link").
 bool ReadRegularFile(const std::string& path, std::uint64_t maxSize, std::string& contents,
                      std::string& why, Links links = Links::Follow);
-// Creates or truncates the file and writes data; false when it cannot be opened or written.
-bool WriteWholeFile(const std::string& path, std::string_view data);
+// Creates or truncates the file and writes data; the system's reason when it cannot be opened or
+// written.
+Result<void> WriteWholeFile(const std::string& path, std::string_view data);
 
 // Appends data to the end of the file, creating the file when it is missing, and flushes it to
 // the disk. A symbolic link at path is not followed: the append fails. An append that fails (a
 // full disk, a file size limit) cuts the file back to where it ended before, so that no part of
 // data stays; only a crash of the system may leave one at the end, never anything else, and a
-// reader that checks what it reads (as the logs do) keeps what came before. False with the
-// system's reason in *why, when given.
-bool AppendToFile(const std::string& path, std::string_view data, std::string* why = nullptr);
+// reader that checks what it reads (as the logs do) keeps what came before. On failure the
+// system's reason.
+Result<void> AppendToFile(const std::string& path, std::string_view data);
 // The same without the flush: what is appended outlives the process, however it ends, but not a
 // crash of the system. For a log whose loss costs only work done again.
-bool AppendToFileUnflushed(const std::string& path, std::string_view data);
+Result<void> AppendToFileUnflushed(const std::string& path, std::string_view data);
 // Writes data over the bytes of an existing regular file from offset on, and flushes them to the
 // disk; a symbolic link at path is not followed. False when the file is missing, is no regular
 // file, or cannot be written; the bytes there may then be the old ones or the new ones.
@@ -112,9 +115,9 @@ bool OverwriteInFile(const std::string& path, std::uint64_t offset, std::string_
 //   killed are removed, once that process is gone (the name carries its process id).
 // A file with several names (hard links) gets a new file under the saved name only: the other
 // names keep the old contents, since a rename cannot update them.
-// False with the reason in *why, when given; the old file is then as it was.
-bool ReplaceFileAtomically(const std::string& path, std::string_view data,
-                           std::string* why = nullptr, Links links = Links::Follow);
+// On failure the reason; the old file is then as it was.
+Result<void> ReplaceFileAtomically(const std::string& path, std::string_view data,
+                                   Links links = Links::Follow);
 
 // The file that path names in the end, as the system reaches it when it opens the path: symbolic
 // links are followed by the system itself, with all of its rules (on Linux fs.protected_symlinks:
@@ -135,8 +138,9 @@ bool RemoveFile(const std::string& path);
 // Renames a file, replacing an existing target.
 bool RenameFile(const std::string& from, const std::string& to);
 
-// Creates one folder level. True when the folder exists afterwards.
-bool MakeFolder(const std::string& path);
+// Creates one folder level. Success when the folder exists afterwards, else the system's reason
+// (a file of that name: "File exists").
+Result<void> MakeFolder(const std::string& path);
 // Removes an empty folder.
 bool RemoveFolder(const std::string& path);
 // The names (not paths) of the entries of a folder, without "." and "..", in no set order.
@@ -248,9 +252,9 @@ public:
     ParallelChildren& operator=(const ParallelChildren&) = delete;
 
     // Starts a command line's program in folder with its output into outputFile (created or
-    // truncated). An id of its own (0 or more), or -1 when it cannot be started.
-    int Start(const std::string& commandLine, const std::string& folder,
-              const std::string& outputFile);
+    // truncated). An id of its own (0 or more), or the reason it cannot be started.
+    Result<int> Start(const std::string& commandLine, const std::string& folder,
+                      const std::string& outputFile);
     // Waits for the next child to end and gives its id and exit code; false when none runs.
     bool WaitForAny(int& id, std::uint32_t& exitCode);
     std::size_t Running() const { return running_.size(); }

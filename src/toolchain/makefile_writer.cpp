@@ -262,13 +262,13 @@ std::string MakefileText(const MakefileValues& v) {
 
 }  // namespace
 
-MakefileResult WriteMakefile(const BuildConfig& model, platform::FileSystem& disk,
-                             const ProjectElement* configuration, MakefileForm form,
-                             const std::string& file) {
+platform::Result<void> WriteMakefile(const BuildConfig& model, platform::FileSystem& disk,
+                                     const ProjectElement* configuration, MakefileForm form,
+                                     const std::string& file) {
     // Without a project folder there is no place for the file.
     const std::string projectFolder = model.GetProjectFolder();
     if (projectFolder.empty()) {
-        return {};
+        return platform::Failure("cannot write Makefile: the project has no folder");
     }
     const ProjectElement* output = ChildOf(configuration, element::kOutput);
     const MakefilePathSpelling spell =
@@ -291,9 +291,9 @@ MakefileResult WriteMakefile(const BuildConfig& model, platform::FileSystem& dis
     values.outputName = std::move(image.name);
     if (std::optional<UnsafeMakefileName> unsafe =
             FindUnsafeMakefileName(model, configuration, values.outputName)) {
-        return {false, "Makefile not written: \"" + unsafe->name + "\" holds '" +
-                           std::string(1, unsafe->character) +
-                           "', which make or its shell would read as part of a command."};
+        return platform::Failure("Makefile not written: \"" + unsafe->name + "\" holds '" +
+                                 std::string(1, unsafe->character) +
+                                 "', which make or its shell would read as part of a command.");
     }
 
     int kind = AttributeNumber(output, key::kOutHex);
@@ -308,7 +308,7 @@ MakefileResult WriteMakefile(const BuildConfig& model, platform::FileSystem& dis
     values.sources = ListMakefileSources(model.files, cListing != std::string::npos,
                                          asListing != std::string::npos, spell);
     if (!values.sources.refusal.empty()) {
-        return {false, values.sources.refusal};
+        return platform::Failure(values.sources.refusal);
     }
     std::optional<MakefileOptionsText> refused;
     auto optionsOf = [&](std::string_view options, std::size_t ownReference) {
@@ -341,12 +341,17 @@ MakefileResult WriteMakefile(const BuildConfig& model, platform::FileSystem& dis
     values.ldflags = optionsOf(ldflags, mapAt);
     values.ldlibs = optionsOf(ldlibs, std::string::npos);
     if (refused) {
-        return {false, "Makefile not written: the option \"" + refused->refusedArgument +
-                           "\" holds '" + std::string(1, refused->refusedCharacter) +
-                           "', which the shell of make's commands would run as a command."};
+        return platform::Failure("Makefile not written: the option \"" + refused->refusedArgument +
+                                 "\" holds '" + std::string(1, refused->refusedCharacter) +
+                                 "', which the shell of make's commands would run as a command.");
     }
 
     const std::string path = file.empty() ? projectFolder + "\\Makefile" : file;
     std::string text = MakefileText(values);
-    return {disk.WriteFile(path, form == MakefileForm::Host ? WithLineEnds(text) : text), {}};
+    platform::Result<void> written =
+        disk.WriteFile(path, form == MakefileForm::Host ? WithLineEnds(text) : text);
+    if (!written) {
+        return platform::Failure("cannot write Makefile: " + written.Why());
+    }
+    return written;
 }

@@ -6,19 +6,15 @@
 
 #include "config/build_config.h"
 #include "platform/file_system.h"
+#include "platform/result.h"
 #include "toolchain/makefile_options.h"
-
-struct MakefileResult {
-    bool written = false;
-    // Why nothing was written, when a name cannot stand in the Makefile or make could not build
-    // the sources: one line for the output window. Empty otherwise.
-    std::string refusal;
-};
 
 // Writes the Makefile for the configuration into file, by default the project folder's "Makefile".
 // Nothing is written without a project folder, when the file cannot be written, when a name cannot
 // stand in its commands (makefile_names.h), or when the pattern rules would build a source with
-// the wrong tool (makefile_sources.h).
-MakefileResult WriteMakefile(const BuildConfig& model, platform::FileSystem& disk,
-                             const ProjectElement* configuration,
-                             MakefileForm form = MakefileForm::Host, const std::string& file = {});
+// the wrong tool (makefile_sources.h). The error is then one line for the output window: the
+// refusal, or "cannot write Makefile: " and the system's reason.
+platform::Result<void> WriteMakefile(const BuildConfig& model, platform::FileSystem& disk,
+                                     const ProjectElement* configuration,
+                                     MakefileForm form = MakefileForm::Host,
+                                     const std::string& file = {});

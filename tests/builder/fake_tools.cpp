@@ -234,7 +234,8 @@ std::vector<ToolCall> FakeTools::CallsOf(const std::string& tool) const {
     return found;
 }
 
-int FakeConcurrentTools::Start(const std::string& commandLine, const std::string& folder) {
+platform::Result<int> FakeConcurrentTools::Start(const std::string& commandLine,
+                                                 const std::string& folder) {
     Ended ended;
     ended.id = nextId_++;
     std::string buffer(1 << 20, '\0');

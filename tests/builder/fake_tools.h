@@ -89,7 +89,7 @@ private:
 // ended, so that the build sees its compiles end out of order.
 class FakeConcurrentTools final : public platform::ConcurrentTools {
 public:
-    int Start(const std::string& commandLine, const std::string& folder) override;
+    platform::Result<int> Start(const std::string& commandLine, const std::string& folder) override;
     std::optional<Ended> WaitForAny(std::size_t limit) override;
 
     // The most tools that ran at once.

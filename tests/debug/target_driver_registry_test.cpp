@@ -193,10 +193,12 @@ TEST_F(DriverRegistryTest, ProcessesThatChangeItAtOnceLoseNothing) {
     platform::MachineTools tools;
     std::vector<int> ids;
     for (int process = 0; process < kProcesses; ++process) {
-        ids.push_back(tools.Start(child + " p" + std::to_string(process) + " " +
-                                      std::to_string(kEach) + " " + platform::QuoteArgument(key),
-                                  ""));
-        ASSERT_GE(ids.back(), 0);
+        const platform::Result<int> id =
+            tools.Start(child + " p" + std::to_string(process) + " " + std::to_string(kEach) + " " +
+                            platform::QuoteArgument(key),
+                        "");
+        ASSERT_TRUE(id) << id.Why();
+        ids.push_back(*id);
     }
     while (std::optional<platform::ConcurrentTools::Ended> ended = tools.WaitForAny(4096)) {
         EXPECT_EQ(ended->exitCode, 0u) << ended->output;

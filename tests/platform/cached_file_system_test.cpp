@@ -30,12 +30,12 @@ public:
         contents.clear();
         return false;
     }
-    bool WriteFile(const std::string& path, std::string_view) override {
+    platform::Result<void> WriteFile(const std::string& path, std::string_view) override {
         times[path] = FileTime{99};
-        return true;
+        return {};
     }
     bool RemoveFile(const std::string& path) override { return times.erase(path) != 0; }
-    bool MakeFolder(const std::string&) override { return true; }
+    platform::Result<void> MakeFolder(const std::string&) override { return {}; }
     bool SetCurrentFolder(const std::string& path) override {
         folders.push_back(path);
         return true;

@@ -60,7 +60,7 @@ TEST_F(FilesTest, KindsOfPaths) {
 
 // Flushed to the disk or not, an append works alike.
 TEST_F(FilesTest, AppendsGoAfterWhatIsThereAndCreateAMissingFile) {
-    using Append = bool (*)(const std::string&, std::string_view);
+    using Append = platform::Result<void> (*)(const std::string&, std::string_view);
     const Append flushed = [](const std::string& path, std::string_view data) {
         return platform::AppendToFile(path, data);
     };
@@ -78,25 +78,53 @@ TEST_F(FilesTest, AppendsGoAfterWhatIsThereAndCreateAMissingFile) {
     }
 }
 
+// A folder or a file that cannot be made says why in the system's words.
+TEST_F(FilesTest, AFolderOrFileThatCannotBeMadeSaysWhy) {
+    const std::string file = folder_ / "file";
+    ASSERT_TRUE(platform::WriteWholeFile(file, "x"));
+    ASSERT_TRUE(platform::MakeFolder(folder_ / "folder"));
+    EXPECT_TRUE(platform::MakeFolder(folder_ / "folder")) << "a folder that exists is made";
+    struct Case {
+        const char* name;
+        platform::Result<void> result;
+        int error;  // the errno whose message it gives on Linux
+    } const cases[] = {
+        {"folder below a missing one", platform::MakeFolder(folder_ / R"(missing\below)"), ENOENT},
+        {"folder where a file is", platform::MakeFolder(file), EEXIST},
+        {"file below a missing folder", platform::WriteWholeFile(folder_ / R"(missing\f)", "x"),
+         ENOENT},
+        {"file where a folder is", platform::WriteWholeFile(folder_ / "folder", "x"), EISDIR},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.result) << c.name;
+        EXPECT_FALSE(c.result.Why().empty()) << c.name;
+#ifndef _WIN32
+        EXPECT_EQ(c.result.Why(), std::generic_category().message(c.error)) << c.name;
+#else
+        (void)c.error;
+#endif
+    }
+}
+
 #ifndef _WIN32
 // An append that fails says why in the system's words: a file that may grow no further (as on a
 // full disk), a folder in the file's place, a device. What the failed append wrote is cut off.
 TEST_F(FilesTest, AnAppendThatFailsSaysWhy) {
     const std::string file = folder_ / "log.bin";
     ASSERT_TRUE(platform::WriteWholeFile(file, "kept"));
-    std::string why;
     {
         test_files::FileSizeLimit limit(6);
-        EXPECT_FALSE(platform::AppendToFile(file, "too long", &why));
+        const platform::Result<void> appended = platform::AppendToFile(file, "too long");
+        EXPECT_FALSE(appended);
+        EXPECT_EQ(appended.Why(), std::generic_category().message(EFBIG));
     }
-    EXPECT_EQ(why, std::generic_category().message(EFBIG));
     std::string read;
     ASSERT_TRUE(platform::ReadWholeFile(file, read));
     EXPECT_EQ(read, "kept");
-    EXPECT_FALSE(platform::AppendToFile(folder_.Path(), "x", &why));
-    EXPECT_EQ(why, std::generic_category().message(EISDIR));
-    EXPECT_FALSE(platform::AppendToFile(platform::HostPath("/dev/full"), "x", &why));
-    EXPECT_EQ(why, "not a regular file");
+    EXPECT_EQ(platform::AppendToFile(folder_.Path(), "x").Why(),
+              std::generic_category().message(EISDIR));
+    EXPECT_EQ(platform::AppendToFile(platform::HostPath("/dev/full"), "x").Why(),
+              "not a regular file");
 }
 #endif
 

@@ -26,10 +26,11 @@ TEST(ParallelChildren, EachWritesItsOwnFileAndEveryEndIsReportedOnce) {
     };
     std::map<int, std::size_t> started;
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        const int id = children.Start(ChildCommand(actions[i]), "",
-                                      folder / ("out" + std::to_string(i) + ".txt"));
-        ASSERT_GE(id, 0);
-        started[id] = i;
+        const platform::Result<int> id = children.Start(
+            ChildCommand(actions[i]), "", folder / ("out" + std::to_string(i) + ".txt"));
+        ASSERT_TRUE(id) << id.Why();
+        ASSERT_GE(*id, 0);
+        started[*id] = i;
     }
     EXPECT_EQ(children.Running(), 3u);
     const std::uint32_t codes[] = {3, 0, 7};
@@ -55,48 +56,66 @@ TEST(ParallelChildren, EachWritesItsOwnFileAndEveryEndIsReportedOnce) {
 TEST(ParallelChildren, TheWaitGivesTheChildThatEndedFirst) {
     platform_test::TestFolder folder;
     platform::ParallelChildren children;
-    const int slow = children.Start(ChildCommand({"sleep", "2000"}), "", folder / "slow.txt");
-    const int quick = children.Start(ChildCommand({"exit", "1"}), "", folder / "quick.txt");
-    ASSERT_GE(slow, 0);
-    ASSERT_GE(quick, 0);
+    const platform::Result<int> slow =
+        children.Start(ChildCommand({"sleep", "2000"}), "", folder / "slow.txt");
+    const platform::Result<int> quick =
+        children.Start(ChildCommand({"exit", "1"}), "", folder / "quick.txt");
+    ASSERT_TRUE(slow && quick);
     int id = -1;
     std::uint32_t exitCode = 0;
     ASSERT_TRUE(children.WaitForAny(id, exitCode));
-    EXPECT_EQ(id, quick);
+    EXPECT_EQ(id, *quick);
     EXPECT_EQ(exitCode, 1u);
     ASSERT_TRUE(children.WaitForAny(id, exitCode));
-    EXPECT_EQ(id, slow);
+    EXPECT_EQ(id, *slow);
 }
 
-TEST(ParallelChildren, WhatCannotStartGivesMinusOne) {
+// What cannot start gives the system's reason, and nothing runs.
+TEST(ParallelChildren, WhatCannotStartGivesItsReason) {
     platform_test::TestFolder folder;
     platform::ParallelChildren children;
-    EXPECT_EQ(children.Start("no-such-program-here", "", folder / "a.txt"), -1);
-    EXPECT_EQ(children.Start(ChildCommand({"out", "x"}), "", folder / R"(missing\a.txt)"), -1);
-    EXPECT_EQ(children.Start(ChildCommand({"out", "x"}), folder / "missing", folder / "b.txt"), -1);
+    struct Case {
+        std::string commandLine;
+        std::string folder;
+        std::string outputFile;
+    } const cases[] = {
+        {"no-such-program-here", "", folder / "a.txt"},
+        {ChildCommand({"out", "x"}), "", folder / R"(missing\a.txt)"},
+        {ChildCommand({"out", "x"}), folder / "missing", folder / "b.txt"},
+    };
+    for (const Case& c : cases) {
+        const platform::Result<int> id = children.Start(c.commandLine, c.folder, c.outputFile);
+        EXPECT_FALSE(id) << c.commandLine;
+        EXPECT_FALSE(id.Why().empty()) << c.commandLine;
+#ifndef _WIN32
+        EXPECT_NE(id.Why().find("No such file or directory"), std::string::npos) << id.Why();
+#endif
+    }
     EXPECT_EQ(children.Running(), 0u);
     EXPECT_GE(platform::ProcessorCount(), 1u);
 }
 
 TEST(MachineTools, OutputsComeBackCutToTheLimitAndTheirFilesGo) {
     platform::MachineTools tools;
-    const int small = tools.Start(ChildCommand({"out", "small"}), "");
-    const int large = tools.Start(ChildCommand({"bytes", "5000", "exit", "2"}), "");
-    EXPECT_EQ(tools.Start("no-such-program-here", ""), -1);
+    const platform::Result<int> small = tools.Start(ChildCommand({"out", "small"}), "");
+    const platform::Result<int> large =
+        tools.Start(ChildCommand({"bytes", "5000", "exit", "2"}), "");
+    ASSERT_TRUE(small && large);
+    EXPECT_FALSE(tools.Start("no-such-program-here", ""));
     std::map<int, platform::ConcurrentTools::Ended> ended;
     while (auto one = tools.WaitForAny(1000)) {
         ended[one->id] = *one;
     }
     ASSERT_EQ(ended.size(), 2u);
-    EXPECT_EQ(Lines(ended[small].output), Strings{"small"});
-    EXPECT_EQ(ended[small].exitCode, 0u);
+    EXPECT_EQ(Lines(ended[*small].output), Strings{"small"});
+    EXPECT_EQ(ended[*small].exitCode, 0u);
     // The start and the end, as the host's RunCommand cuts an output.
     const std::string all = platform_test::ChildBytes(5000);
-    EXPECT_EQ(ended[large].output, platform::CutOutput(all, "", all.size(), 1000));
-    EXPECT_LE(ended[large].output.size(), 1000u);
+    EXPECT_EQ(ended[*large].output, platform::CutOutput(all, "", all.size(), 1000));
+    EXPECT_LE(ended[*large].output.size(), 1000u);
     EXPECT_TRUE(
-        all.ends_with(ended[large].output.substr(ended[large].output.find("follow\n") + 7)));
-    EXPECT_EQ(ended[large].exitCode, 2u);
+        all.ends_with(ended[*large].output.substr(ended[*large].output.find("follow\n") + 7)));
+    EXPECT_EQ(ended[*large].exitCode, 2u);
 #ifndef _WIN32
     // Under Wine the console host of an ended child keeps its handles a while longer, and a file
     // removed meanwhile stays listed until then; on Linux it is gone at once.

@@ -232,7 +232,9 @@ TEST(Processes, ACommandLineTooLongSaysSo) {
         EXPECT_FALSE(toFile.started);
         EXPECT_EQ(toFile.why, platform::kCommandLineTooLong);
         platform::ParallelChildren children;
-        EXPECT_EQ(children.Start(command, "", folder / "out.txt"), -1);
+        const platform::Result<int> started = children.Start(command, "", folder / "out.txt");
+        EXPECT_FALSE(started);
+        EXPECT_EQ(started.Why(), platform::kCommandLineTooLong);
     }
     // A long one that fits still runs, and a program that is missing says why too.
     const std::string fits = ChildCommand({"args", std::string(20000, 'y')});

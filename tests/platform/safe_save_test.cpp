@@ -42,25 +42,28 @@ TEST_F(SafeSaveTest, AReadOnlyFileIsRefusedAndStaysAsItWas) {
                     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     EXPECT_TRUE(platform::IsReadOnlyFile(file));
-    std::string why;
-    EXPECT_FALSE(platform::ReplaceFileAtomically(file, "new", &why));
-    EXPECT_EQ(why, "the file is read-only");
+    const platform::Result<void> refused = platform::ReplaceFileAtomically(file, "new");
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.Why(), "the file is read-only");
     EXPECT_EQ(Read(file), "old");
     EXPECT_EQ(Names(), Strings{"demo.prj"});
 
     fs::permissions(Native("demo.prj"), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_FALSE(platform::IsReadOnlyFile(file));
-    EXPECT_TRUE(platform::ReplaceFileAtomically(file, "new", &why)) << why;
+    const platform::Result<void> saved = platform::ReplaceFileAtomically(file, "new");
+    EXPECT_TRUE(saved) << saved.Why();
     EXPECT_FALSE(platform::IsReadOnlyFile(folder / "missing.prj")) << "no file, nothing to refuse";
 }
 
 TEST_F(SafeSaveTest, AFailureSaysWhy) {
-    std::string why;
-    EXPECT_FALSE(platform::ReplaceFileAtomically(folder / R"(missing\demo.prj)", "x", &why));
-    EXPECT_FALSE(why.empty());
+    const platform::Result<void> missing =
+        platform::ReplaceFileAtomically(folder / R"(missing\demo.prj)", "x");
+    EXPECT_FALSE(missing);
+    EXPECT_FALSE(missing.Why().empty());
     ASSERT_TRUE(platform::MakeFolder(file));
-    EXPECT_FALSE(platform::ReplaceFileAtomically(file, "x", &why));
-    EXPECT_EQ(why, "not a regular file");
+    const platform::Result<void> folderInPlace = platform::ReplaceFileAtomically(file, "x");
+    EXPECT_FALSE(folderInPlace);
+    EXPECT_EQ(folderInPlace.Why(), "not a regular file");
     EXPECT_EQ(Names(), Strings{"demo.prj"});
 }
 
@@ -178,9 +181,9 @@ TEST_F(SafeSaveTest, LinksInACircleAreRefused) {
     fs::create_symlink("b.prj", Native("a.prj"));
     fs::create_symlink("a.prj", Native("b.prj"));
     EXPECT_EQ(platform::FinalFilePath(folder / "a.prj"), folder / "a.prj");
-    std::string why;
-    EXPECT_FALSE(platform::ReplaceFileAtomically(folder / "a.prj", "new", &why));
-    EXPECT_FALSE(why.empty());
+    const platform::Result<void> circle = platform::ReplaceFileAtomically(folder / "a.prj", "new");
+    EXPECT_FALSE(circle);
+    EXPECT_FALSE(circle.Why().empty());
     EXPECT_TRUE(fs::is_symlink(Native("a.prj")));
 }
 

@@ -36,16 +36,22 @@ bool FakeFileSystem::ReadFile(const std::string& path, std::string& contents) {
     return true;
 }
 
-bool FakeFileSystem::WriteFile(const std::string& path, std::string_view data) {
+platform::Result<void> FakeFileSystem::WriteFile(const std::string& path, std::string_view data) {
+    if (auto refusal = refused.find(path); refusal != refused.end()) {
+        return platform::Error{refusal->second};
+    }
     Create(path, std::string(data));
-    return true;
+    return {};
 }
 
 bool FakeFileSystem::RemoveFile(const std::string& path) {
     return files_.erase(path) != 0;
 }
 
-bool FakeFileSystem::MakeFolder(const std::string& path) {
+platform::Result<void> FakeFileSystem::MakeFolder(const std::string& path) {
+    if (auto refusal = refused.find(path); refusal != refused.end()) {
+        return platform::Error{refusal->second};
+    }
     folders.insert(path);
-    return true;
+    return {};
 }

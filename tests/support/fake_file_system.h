@@ -21,13 +21,16 @@ public:
     bool Exists(const std::string& path) override;
     bool IsFile(const std::string& path) override;
     bool ReadFile(const std::string& path, std::string& contents) override;
-    bool WriteFile(const std::string& path, std::string_view data) override;
+    platform::Result<void> WriteFile(const std::string& path, std::string_view data) override;
     bool RemoveFile(const std::string& path) override;
-    bool MakeFolder(const std::string& path) override;
+    platform::Result<void> MakeFolder(const std::string& path) override;
 
     // Every path asked for a time, in order.
     std::vector<std::string> timesAsked;
     std::set<std::string> folders;
+    // Paths that cannot be written or made, with the reason the system would give
+    // ("Permission denied").
+    std::map<std::string, std::string> refused;
 
 private:
     struct Entry {

@@ -307,8 +307,7 @@ TEST_F(MakefileOptionsRun, NativeFormPassesEveryOptionAsTheBuildDoesAndRunsNothi
         const std::string context = "C Misc [" + f.cMisc + "] Def [" + f.cDefines + "] as Misc [" +
                                     f.asMisc + "] ld Misc [" + f.linkMisc + "] Misc_end [" +
                                     f.linkMiscEnd + "] Seg [" + f.entry + "]";
-        ASSERT_TRUE(
-            WriteMakefile(p.config, disk, p.configuration, MakefileForm::Native, makefile).written)
+        ASSERT_TRUE(WriteMakefile(p.config, disk, p.configuration, MakefileForm::Native, makefile))
             << context;
         const Strings lines = MakeDryRun();
         ASSERT_FALSE(HasFailure()) << context;
@@ -336,8 +335,7 @@ TEST_F(MakefileOptionsRun, HostFormPassesEveryOptionAsTheBuildDoesAndRunsNothing
         const std::string context = "C Misc [" + f.cMisc + "] Def [" + f.cDefines + "] as Misc [" +
                                     f.asMisc + "] ld Misc [" + f.linkMisc + "] Misc_end [" +
                                     f.linkMiscEnd + "] Seg [" + f.entry + "]";
-        ASSERT_TRUE(
-            WriteMakefile(p.config, disk, p.configuration, MakefileForm::Host, makefile).written)
+        ASSERT_TRUE(WriteMakefile(p.config, disk, p.configuration, MakefileForm::Host, makefile))
             << context;
         const Strings lines = MakeDryRun();
         ASSERT_FALSE(HasFailure()) << context;
@@ -359,10 +357,10 @@ TEST_F(MakefileOptionsRun, HostFormPassesEveryOptionAsTheBuildDoesAndRunsNothing
 TEST_F(MakefileOptionsRun, HostFormRefusesWhatAPosixShellRunsInQuotes) {
     for (const char* misc : {"-DX=`touch PWNED`", "-DX=$$(touch PWNED)"}) {
         p.Set(p.c(), {{"Misc", misc}});
-        const MakefileResult result =
+        const platform::Result<void> result =
             WriteMakefile(p.config, disk, p.configuration, MakefileForm::Host, makefile);
-        EXPECT_FALSE(result.written) << misc;
-        EXPECT_NE(result.refusal.find("Makefile not written"), std::string::npos) << misc;
+        EXPECT_FALSE(result) << misc;
+        EXPECT_NE(result.Why().find("Makefile not written"), std::string::npos) << misc;
     }
 }
 

@@ -125,17 +125,21 @@ TEST_F(MakefileWriter, ReplacesAnExistingFile) {
 TEST_F(MakefileWriter, WritesNothingWhereNoFileCanBeOpened) {
     // The project folder does not exist.
     p.config.projectFile = folder + "\\gone\\demo.prj";
-    EXPECT_FALSE(WriteMakefile(p.config, disk, p.configuration).written);
+    EXPECT_FALSE(WriteMakefile(p.config, disk, p.configuration));
     EXPECT_FALSE(platform::PathExists(folder + "\\gone"));
     // "Makefile" is a folder.
     p.config.projectFile = folder + "\\demo.prj";
     ASSERT_TRUE(platform::MakeFolder(folder + "\\Makefile"));
-    EXPECT_FALSE(WriteMakefile(p.config, disk, p.configuration).written);
+    const platform::Result<void> written = WriteMakefile(p.config, disk, p.configuration);
+    EXPECT_FALSE(written);
+#ifndef _WIN32
+    EXPECT_EQ(written.Why(), "cannot write Makefile: Is a directory");
+#endif
     EXPECT_TRUE(platform::IsFolder(folder + "\\Makefile"));
     // No project folder at all: nothing lands in the root of the drive.
     const bool rootHadOne = platform::PathExists("\\Makefile");
     p.config.projectFile = "demo.prj";
-    EXPECT_FALSE(WriteMakefile(p.config, disk, p.configuration).written);
+    EXPECT_FALSE(WriteMakefile(p.config, disk, p.configuration));
     EXPECT_EQ(platform::PathExists("\\Makefile"), rootHadOne);
 }
 
@@ -250,17 +254,17 @@ TEST_F(MakefileWriter, NamesThatMakeOrItsShellWouldReadAreRefused) {
             p.Set(p.linker(), {{"Sct", c.name.c_str()}});
         }
         platform::RemoveFile(folder + "\\Makefile");
-        MakefileResult result = WriteMakefile(p.config, disk, p.configuration);
+        const platform::Result<void> result = WriteMakefile(p.config, disk, p.configuration);
         if (c.refused == 0) {
-            EXPECT_TRUE(result.written) << c.name;
-            EXPECT_EQ(result.refusal, "") << c.name;
+            EXPECT_TRUE(result) << c.name;
+            EXPECT_EQ(result.Why(), "") << c.name;
             continue;
         }
-        EXPECT_FALSE(result.written) << c.name;
+        EXPECT_FALSE(result) << c.name;
         EXPECT_FALSE(platform::PathExists(folder + "\\Makefile")) << c.name;
-        EXPECT_NE(result.refusal.find(std::string("holds '") + c.refused + "'"), std::string::npos)
-            << result.refusal;
-        EXPECT_EQ(result.refusal.find('\n'), std::string::npos) << "one line";
+        EXPECT_NE(result.Why().find(std::string("holds '") + c.refused + "'"), std::string::npos)
+            << result.Why();
+        EXPECT_EQ(result.Why().find('\n'), std::string::npos) << "one line";
     }
 }
 
@@ -357,10 +361,10 @@ TEST_F(MakefileWriter, ASourceThatItsExtensionsRuleWouldBuildWithTheOtherToolIsR
             p.AddFile(path, type);
         }
         platform::RemoveFile(folder + "\\Makefile");
-        MakefileResult result = WriteMakefile(p.config, disk, p.configuration);
-        EXPECT_FALSE(result.written) << c.says;
-        EXPECT_THAT(result.refusal, ::testing::StartsWith("Makefile not written: "));
-        EXPECT_THAT(result.refusal, ::testing::HasSubstr(c.says));
+        const platform::Result<void> result = WriteMakefile(p.config, disk, p.configuration);
+        EXPECT_FALSE(result) << c.says;
+        EXPECT_THAT(result.Why(), ::testing::StartsWith("Makefile not written: "));
+        EXPECT_THAT(result.Why(), ::testing::HasSubstr(c.says));
         EXPECT_FALSE(platform::PathExists(folder + "\\Makefile")) << c.says;
     }
 }
@@ -436,7 +440,7 @@ TEST_F(MakefileWriter, NativeFormNamesThisMachinesPathsAndTools) {
     SetIntelHexImage();
     p.Set(p.c(), {{"Misc", "-ffunction-sections -DNAME=\"a b\""}});
     const std::string file = folder + "\\linux.mk";
-    ASSERT_TRUE(WriteMakefile(p.config, disk, p.configuration, MakefileForm::Native, file).written);
+    ASSERT_TRUE(WriteMakefile(p.config, disk, p.configuration, MakefileForm::Native, file));
     EXPECT_FALSE(platform::PathExists(folder + "\\Makefile"));
     std::string text;
     ASSERT_TRUE(platform::ReadWholeFile(file, text));

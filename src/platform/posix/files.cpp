@@ -45,6 +45,7 @@ struct timespec TimeOf(std::int64_t ticks) {
     return time;
 }
 
+// Leaves errno at the system's reason when it fails.
 bool WriteNewFile(const std::string& native, std::string_view data, bool flush, mode_t mode) {
     posix::UniqueFd file(::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
     if (!file.Valid() || !posix::WriteAll(file.Get(), data)) {
@@ -219,62 +220,53 @@ bool ReadRegularFile(const std::string& path, std::uint64_t maxSize, std::string
     return true;
 }
 
-bool WriteWholeFile(const std::string& path, std::string_view data) {
+Result<void> WriteWholeFile(const std::string& path, std::string_view data) {
     const auto native = posix::NativeOf(path);
-    return native && WriteNewFile(*native, data, false, 0666);
+    if (!native) {
+        return Error{posix::SystemMessage(EINVAL)};
+    }
+    if (!WriteNewFile(*native, data, false, 0666)) {
+        return Error{posix::SystemMessage(errno)};
+    }
+    return {};
 }
 
 namespace {
 
-bool Append(const std::string& path, std::string_view data, bool flush, std::string* why) {
+Result<void> Append(const std::string& path, std::string_view data, bool flush) {
     const auto native = posix::NativeOf(path);
     if (!native) {
-        if (why != nullptr) {
-            *why = posix::SystemMessage(EINVAL);
-        }
-        return false;
+        return Error{posix::SystemMessage(EINVAL)};
     }
     posix::UniqueFd file(
         ::open(native->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0666));
     struct stat status;
     if (!file.Valid() || ::fstat(file.Get(), &status) != 0) {
-        if (why != nullptr) {
-            *why = posix::SystemMessage(errno);
-        }
-        return false;
+        return Error{posix::SystemMessage(errno)};
     }
     if (!S_ISREG(status.st_mode)) {
-        if (why != nullptr) {
-            *why = "not a regular file";
-        }
-        return false;
+        return Error{"not a regular file"};
     }
     if (posix::WriteAll(file.Get(), data) && (!flush || ::fsync(file.Get()) == 0)) {
         if (::close(file.Release()) == 0) {
-            return true;
+            return {};
         }
-        if (why != nullptr) {
-            *why = posix::SystemMessage(errno);
-        }
-        return false;
+        return Error{posix::SystemMessage(errno)};
     }
     // What a failed write left of data goes; the size limit of the process allows that.
     const int error = errno;
     (void)::ftruncate(file.Get(), status.st_size);
-    if (why != nullptr) {
-        *why = posix::SystemMessage(error);
-    }
-    return false;
+    return Error{posix::SystemMessage(error)};
 }
 
 }  // namespace
 
-bool AppendToFile(const std::string& path, std::string_view data, std::string* why) {
-    return Append(path, data, true, why);
+Result<void> AppendToFile(const std::string& path, std::string_view data) {
+    return Append(path, data, true);
 }
 
-bool AppendToFileUnflushed(const std::string& path, std::string_view data) {
-    return Append(path, data, false, nullptr);
+Result<void> AppendToFileUnflushed(const std::string& path, std::string_view data) {
+    return Append(path, data, false);
 }
 
 bool OverwriteInFile(const std::string& path, std::uint64_t offset, std::string_view data) {

@@ -29,16 +29,20 @@ std::string NativeCurrentFolder() {
 
 }  // namespace posix
 
-bool MakeFolder(const std::string& path) {
+Result<void> MakeFolder(const std::string& path) {
     const auto native = posix::NativeOf(path);
     if (!native) {
-        return false;
+        return Error{posix::SystemMessage(EINVAL)};
     }
     if (::mkdir(native->c_str(), 0777) == 0) {
-        return true;
+        return {};
     }
     // Also when another process made it a moment ago; a file of that name does not count.
-    return errno == EEXIST && IsFolder(path);
+    const int error = errno;
+    if (error == EEXIST && IsFolder(path)) {
+        return {};
+    }
+    return Error{posix::SystemMessage(error)};
 }
 
 bool RemoveFolder(const std::string& path) {

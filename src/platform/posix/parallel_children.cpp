@@ -48,28 +48,35 @@ std::size_t NextToEnd(const std::vector<pollfd>& fds) {
 
 }  // namespace
 
-int ParallelChildren::Start(const std::string& commandLine, const std::string& folder,
-                            const std::string& outputFile) {
+Result<int> ParallelChildren::Start(const std::string& commandLine, const std::string& folder,
+                                    const std::string& outputFile) {
     if (commandLine.size() > LongestCommandLine()) {
-        return -1;
+        return Error{kCommandLineTooLong};
     }
     auto start = posix::StartFor(commandLine, folder);
+    if (!start) {
+        return Error{posix::SystemMessage(ENOENT)};
+    }
     const auto nativeOutput = posix::NativeOf(outputFile);
-    if (!start || !nativeOutput) {
-        return -1;
+    if (!nativeOutput) {
+        return Error{posix::SystemMessage(EINVAL)};
     }
     posix::UniqueFd output(
         ::open(nativeOutput->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    if (!output.Valid()) {
+        return Error{"cannot open " + outputFile + ": " + posix::SystemMessage(errno)};
+    }
     posix::UniqueFd input(::open("/dev/null", O_RDONLY | O_CLOEXEC));
-    if (!output.Valid() || !input.Valid()) {
-        return -1;
+    if (!input.Valid()) {
+        return Error{"cannot open /dev/null: " + posix::SystemMessage(errno)};
     }
     start->input = input.Get();
     start->output = output.Get();
     start->error = output.Get();
-    const auto child = posix::StartChild(*start);
+    int error = 0;
+    const auto child = posix::StartChild(*start, &error);
     if (!child) {
-        return -1;
+        return Error{posix::StartFailure(error)};
     }
     running_.push_back(Child{nextId_, *child, OpenPidFd(*child)});
     return nextId_++;

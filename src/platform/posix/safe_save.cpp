@@ -109,10 +109,8 @@ void FlushFolderOf(const std::string& target) {
     }
 }
 
-}  // namespace
-
-bool ReplaceFileAtomically(const std::string& path, std::string_view data, std::string* why,
-                           Links links) {
+// Saves the file; false with the reason in *why.
+bool Replace(const std::string& path, std::string_view data, std::string* why, Links links) {
     const auto native = posix::NativeOf(path);
     if (!native) {
         return Fail(why, "the path is empty or holds a zero byte");
@@ -150,6 +148,16 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view data, std::
     }
     FlushFolderOf(*target);
     return true;
+}
+
+}  // namespace
+
+Result<void> ReplaceFileAtomically(const std::string& path, std::string_view data, Links links) {
+    std::string why;
+    if (!Replace(path, data, &why, links)) {
+        return Error{why};
+    }
+    return {};
 }
 
 }  // namespace platform

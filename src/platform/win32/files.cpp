@@ -176,13 +176,16 @@ bool ReadRegularFile(const std::string& path, std::uint64_t maxSize, std::string
     return true;
 }
 
-bool WriteWholeFile(const std::string& path, std::string_view data) {
+Result<void> WriteWholeFile(const std::string& path, std::string_view data) {
     if (win32::HasZero(path)) {
-        return false;
+        return Error{win32::SystemMessage(ERROR_INVALID_NAME)};
     }
     win32::UniqueHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                          FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file.Valid() && win32::WriteAll(file.Get(), data) && CloseHandle(file.Release()) != 0;
+    if (!file.Valid() || !win32::WriteAll(file.Get(), data) || CloseHandle(file.Release()) == 0) {
+        return Error{win32::SystemMessage(GetLastError())};
+    }
+    return {};
 }
 
 namespace {
@@ -203,52 +206,40 @@ win32::UniqueHandle OpenUnfollowed(const std::string& path, DWORD access, DWORD 
     return file;
 }
 
-bool Append(const std::string& path, std::string_view data, bool flush, std::string* why) {
+Result<void> Append(const std::string& path, std::string_view data, bool flush) {
     if (win32::HasZero(path)) {
-        if (why != nullptr) {
-            *why = win32::SystemMessage(ERROR_INVALID_NAME);
-        }
-        return false;
+        return Error{win32::SystemMessage(ERROR_INVALID_NAME)};
     }
     win32::UniqueHandle file = OpenUnfollowed(path, GENERIC_WRITE, OPEN_ALWAYS);
     LARGE_INTEGER end;
     LARGE_INTEGER zero{};
     if (!file.Valid() || !SetFilePointerEx(file.Get(), zero, &end, FILE_END)) {
-        if (why != nullptr) {
-            const DWORD error = GetLastError();
-            *why = error != ERROR_SUCCESS ? win32::SystemMessage(error)
-                                          : "not a regular file, or a link";
-        }
-        return false;
+        const DWORD error = GetLastError();
+        return Error{error != ERROR_SUCCESS ? win32::SystemMessage(error)
+                                            : "not a regular file, or a link"};
     }
     if (win32::WriteAll(file.Get(), data) && (!flush || FlushFileBuffers(file.Get()))) {
         if (CloseHandle(file.Release()) != 0) {
-            return true;
+            return {};
         }
-        if (why != nullptr) {
-            *why = win32::SystemMessage(GetLastError());
-        }
-        return false;
+        return Error{win32::SystemMessage(GetLastError())};
     }
     const DWORD error = GetLastError();
     // What a failed write left of data goes.
     if (SetFilePointerEx(file.Get(), end, nullptr, FILE_BEGIN)) {
         SetEndOfFile(file.Get());
     }
-    if (why != nullptr) {
-        *why = win32::SystemMessage(error);
-    }
-    return false;
+    return Error{win32::SystemMessage(error)};
 }
 
 }  // namespace
 
-bool AppendToFile(const std::string& path, std::string_view data, std::string* why) {
-    return Append(path, data, true, why);
+Result<void> AppendToFile(const std::string& path, std::string_view data) {
+    return Append(path, data, true);
 }
 
-bool AppendToFileUnflushed(const std::string& path, std::string_view data) {
-    return Append(path, data, false, nullptr);
+Result<void> AppendToFileUnflushed(const std::string& path, std::string_view data) {
+    return Append(path, data, false);
 }
 
 bool OverwriteInFile(const std::string& path, std::uint64_t offset, std::string_view data) {

@@ -5,15 +5,19 @@
 
 namespace platform {
 
-bool MakeFolder(const std::string& path) {
+Result<void> MakeFolder(const std::string& path) {
     if (path.empty() || win32::HasZero(path)) {
-        return false;
+        return Error{win32::SystemMessage(ERROR_INVALID_NAME)};
     }
     if (CreateDirectoryA(path.c_str(), nullptr)) {
-        return true;
+        return {};
     }
     // Also when another process made it a moment ago; a file of that name does not count.
-    return IsFolder(path);
+    const DWORD error = GetLastError();
+    if (IsFolder(path)) {
+        return {};
+    }
+    return Error{win32::SystemMessage(error)};
 }
 
 bool RemoveFolder(const std::string& path) {

@@ -8,22 +8,25 @@
 
 namespace platform {
 
-int ParallelChildren::Start(const std::string& commandLine, const std::string& folder,
-                            const std::string& outputFile) {
+Result<int> ParallelChildren::Start(const std::string& commandLine, const std::string& folder,
+                                    const std::string& outputFile) {
     if (commandLine.size() > LongestCommandLine()) {
-        return -1;
+        return Error{kCommandLineTooLong};
     }
     if (win32::HasZero(outputFile)) {
-        return -1;
+        return Error{win32::SystemMessage(ERROR_INVALID_NAME)};
     }
     // Shared for deletion too: the reader removes the file when the child has ended, even while
     // the system still closes the child's copy of the handle.
     win32::UniqueHandle output(CreateFileA(outputFile.c_str(), GENERIC_WRITE,
                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                            nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!output.Valid()) {
+        return Error{"cannot open " + outputFile + ": " + win32::SystemMessage(GetLastError())};
+    }
     win32::UniqueHandle input = win32::OpenNullDevice(GENERIC_READ);
-    if (!output.Valid() || !input.Valid()) {
-        return -1;
+    if (!input.Valid()) {
+        return Error{"cannot open NUL: " + win32::SystemMessage(GetLastError())};
     }
     win32::ChildStart start;
     start.commandLine = commandLine;
@@ -32,9 +35,11 @@ int ParallelChildren::Start(const std::string& commandLine, const std::string& f
     start.output = output.Get();
     start.error = output.Get();
     start.creationFlags = CREATE_NO_WINDOW;
-    auto child = win32::StartChild(start);
+    DWORD error = ERROR_SUCCESS;
+    auto child = win32::StartChild(start, &error);
     if (!child) {
-        return -1;
+        return Error{error == ERROR_FILENAME_EXCED_RANGE ? kCommandLineTooLong
+                                                         : win32::SystemMessage(error)};
     }
     running_.push_back(
         Child{nextId_, reinterpret_cast<std::intptr_t>(child->process.Release()), -1});

@@ -72,10 +72,8 @@ win32::UniqueHandle CreateTemporary(const std::string& target, std::string& temp
     return {};
 }
 
-}  // namespace
-
-bool ReplaceFileAtomically(const std::string& path, std::string_view data, std::string* why,
-                           Links links) {
+// Saves the file; false with the reason in *why.
+bool Replace(const std::string& path, std::string_view data, std::string* why, Links links) {
     if (path.empty() || win32::HasZero(path)) {
         return Fail(why, "the path is empty or holds a zero byte");
     }
@@ -119,6 +117,16 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view data, std::
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+Result<void> ReplaceFileAtomically(const std::string& path, std::string_view data, Links links) {
+    std::string why;
+    if (!Replace(path, data, &why, links)) {
+        return Error{why};
+    }
+    return {};
 }
 
 }  // namespace platform
