@@ -329,6 +329,37 @@ TEST_F(FaultyToolTest, CompilerThatCrashesFailsSilentlyOrCannotStartFailsTheBuil
     }
 }
 
+// A compiler that the system cannot start (the interpreter its first line names is missing) is
+// named with the system's reason, by the host's runner and by the build's own runner of compiles
+// side by side alike.
+TEST_F(FaultyToolTest, CompilerThatCannotStartIsNamedWithTheReason) {
+    const std::string compiler = bin + "\\mcore-elf-gcc.exe";
+    Tool("mcore-elf-gcc.exe", "");
+    ASSERT_TRUE(platform::WriteWholeFile(compiler, "#!/no/such/interpreter\n"));
+    for (const char* jobs : {"1", "2"}) {
+        LodestarResult result = project.Run({"build", "-j", jobs});
+        ExpectNoWrongSuccess(result);
+        EXPECT_THAT(result.output,
+                    HasSubstr("cannot start \"" + compiler + "\": No such file or directory\n"))
+            << jobs << "\n"
+            << result;
+        EXPECT_THAT(result.output, Not(HasSubstr("exit code"))) << jobs;
+        // One error for each of the two sources.
+        EXPECT_EQ(LinesOf(result.output).back(), "Result: 2 Error(s),0 Warning(s).") << jobs;
+    }
+}
+
+// A Makefile that cannot be written is named with the reason after the banner; the build goes on.
+TEST_F(FaultyToolTest, MakefileThatCannotBeWrittenIsNamedWithTheReason) {
+    project.Set("config/VEXA_Output", "OutMK", "1");
+    ASSERT_TRUE(platform::MakeFolder(project.InProject("Makefile")));
+    LodestarResult result = project.Build();
+    EXPECT_EQ(result.status, 0) << result;
+    const std::vector<std::string> lines = LinesOf(result.output);
+    ASSERT_GE(lines.size(), 2u) << result;
+    EXPECT_EQ(lines[1], "cannot write Makefile: Is a directory") << result;
+}
+
 TEST_F(FaultyToolTest, LinkerThatCrashesLeavesNoSuccess) {
     project.Set("config", "linkModify", "1");
     LodestarResult result = BuildAgainWith("mcore-elf-ld.exe", "kill -SEGV $$\n");
