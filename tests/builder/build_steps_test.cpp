@@ -5,11 +5,13 @@
 #include "builder/dependency_file.h"
 #include "builder/make_build.h"
 #include "builder/needs_compile.h"
+#include "builder/output_folder.h"
 #include "builder/output_paths.h"
 #include "builder/tool_runner.h"
 #include "platform/platform.h"
 #include "support/fake_file_system.h"
 #include "support/plugin_fixture.h"
+#include "toolchain/makefile_writer.h"
 
 namespace {
 
@@ -48,6 +50,28 @@ TEST_F(BuildStepsTest, OutputPathFollowsOutName) {
     EXPECT_EQ(ObjectFolder(config()), host.folder + "\\..\\out\\");
     output->SetAttribute("OutName", "nocomma");
     EXPECT_EQ(OutputPath(config()), ".\\Debug\\demo");
+}
+
+// A folder or a Makefile that the disk refuses is named with the disk's reason.
+TEST_F(BuildStepsTest, WhatTheDiskRefusesIsNamedWithItsReason) {
+    FakeFileSystem disk;
+    disk.refused[ObjectFolder(config())] = "Permission denied";
+    disk.refused[InProject("Makefile")] = "Read-only file system";
+    BuildContext context{config(), TheApp().host, disk, TheApp().build};
+    host.output.clear();
+    MakeOutputFolder(context, ObjectFolder(config()));
+    EXPECT_THAT(host.output, ElementsAre("cannot make folder " + InProject("Debug") +
+                                         ": Permission denied\r\n"));
+    EXPECT_EQ(WriteMakefile(config(), disk, debug).Why(),
+              "cannot write Makefile: Read-only file system");
+
+    // A folder that is there is left alone, and nothing is said.
+    host.output.clear();
+    disk.refused.clear();
+    ASSERT_TRUE(disk.MakeFolder(ObjectFolder(config())));
+    disk.refused[ObjectFolder(config())] = "Permission denied";
+    MakeOutputFolder(context, ObjectFolder(config()));
+    EXPECT_TRUE(host.output.empty());
 }
 
 TEST_F(BuildStepsTest, ObjectsAreStaleWhenOlderThanSourceOrAHeaderOrAHeaderIsGone) {
