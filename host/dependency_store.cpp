@@ -113,11 +113,16 @@ DependencyStore OpenDependencies(ProjectElement& root, const std::string& projec
     note.clear();
     changed = false;
     std::string bytes;
-    std::string why;
+    std::string why;  // why a log that is there cannot be read
     const bool present = platform::PathExists(store.path);
-    if (present && !platform::ReadRegularFile(store.path, kMaxLogSize, bytes, why,
-                                              platform::Links::DoNotFollow)) {
-        bytes.clear();
+    if (present) {
+        platform::Result<std::string> read =
+            platform::ReadRegularFile(store.path, kMaxLogSize, platform::Links::DoNotFollow);
+        if (read) {
+            bytes = std::move(*read);
+        } else {
+            why = read.Why();
+        }
     }
     store.log = DependencyLog::Read(bytes);
     const bool damaged = present && store.log.Damage().has_value();

@@ -5,13 +5,12 @@
 
 ProjectElement* LoadProjectFile(const std::string& path, const std::string& shown,
                                 std::string& error, std::uint64_t maxSize) {
-    std::string text;
-    std::string why;
-    if (!platform::ReadRegularFile(path, maxSize, text, why)) {
-        error = shown + ": cannot read the project file: " + why;
+    const platform::Result<std::string> text = platform::ReadRegularFile(path, maxSize);
+    if (!text) {
+        error = shown + ": cannot read the project file: " + text.Why();
         return nullptr;
     }
-    std::variant<ProjectElement*, ProjectTextError> read = ReadProjectText(text);
+    std::variant<ProjectElement*, ProjectTextError> read = ReadProjectText(*text);
     if (const auto* fault = std::get_if<ProjectTextError>(&read)) {
         error = shown + ":" + std::to_string(fault->line) + ": " + fault->message;
         return nullptr;

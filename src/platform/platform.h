@@ -76,12 +76,11 @@ enum class Links { Follow, DoNotFollow };
 // Reads the whole file; false when it cannot be opened or read (contents are then empty).
 bool ReadWholeFile(const std::string& path, std::string& contents);
 // Reads a regular file whole when it holds at most maxSize bytes. Anything else is refused before
-// its contents are read: a folder, a device (/dev/zero, NUL), a pipe, a file above maxSize. False
-// with the reason in why (the system's message, "not a regular file", or the size and the
-// limit); contents are then empty.
-// With Links::DoNotFollow, a link at path is refused as well ("a symbolic link").
-bool ReadRegularFile(const std::string& path, std::uint64_t maxSize, std::string& contents,
-                     std::string& why, Links links = Links::Follow);
+// its contents are read: a folder, a device (/dev/zero, NUL), a pipe, a file above maxSize. The
+// contents, or the reason (the system's message, "not a regular file", or the size and the
+// limit). With Links::DoNotFollow, a link at path is refused as well ("a symbolic link").
+Result<std::string> ReadRegularFile(const std::string& path, std::uint64_t maxSize,
+                                    Links links = Links::Follow);
 // Creates or truncates the file and writes data; the system's reason when it cannot be opened or
 // written.
 Result<void> WriteWholeFile(const std::string& path, std::string_view data);

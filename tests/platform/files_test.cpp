@@ -232,17 +232,17 @@ TEST_F(FilesTest, ARegularFileIsReadWithinItsLimit) {
 #endif
     };
     for (const Case& c : cases) {
-        std::string contents = "stale";
-        std::string why;
-        EXPECT_EQ(platform::ReadRegularFile(c.path, c.limit, contents, why), c.read)
-            << c.path << " " << c.limit;
-        EXPECT_EQ(contents, c.read ? "0123456789" : "");
-        EXPECT_EQ(why.rfind(c.why, 0), 0u) << why;
+        const platform::Result<std::string> contents = platform::ReadRegularFile(c.path, c.limit);
+        EXPECT_EQ(static_cast<bool>(contents), c.read) << c.path << " " << c.limit;
+        if (contents) {
+            EXPECT_EQ(*contents, "0123456789");
+        }
+        EXPECT_EQ(contents.Why().rfind(c.why, 0), 0u) << contents.Why();
     }
-    std::string contents;
-    std::string why;
-    EXPECT_FALSE(platform::ReadRegularFile(folder_ / "missing", 1000, contents, why));
-    EXPECT_FALSE(why.empty()) << "the system's reason";
+    const platform::Result<std::string> missing =
+        platform::ReadRegularFile(folder_ / "missing", 1000);
+    EXPECT_FALSE(missing);
+    EXPECT_FALSE(missing.Why().empty()) << "the system's reason";
 }
 
 TEST_F(FilesTest, RenameReplacesTheTarget) {

@@ -119,8 +119,10 @@ bool ReadWholeFile(const std::string& path, std::string& contents) {
     return true;
 }
 
-bool ReadRegularFile(const std::string& path, std::uint64_t maxSize, std::string& contents,
-                     std::string& why, Links links) {
+namespace {
+
+bool ReadRegular(const std::string& path, std::uint64_t maxSize, std::string& contents,
+                 std::string& why, Links links) {
     contents.clear();
     if (win32::HasZero(path)) {
         why = "the path holds a zero byte";
@@ -174,6 +176,17 @@ bool ReadRegularFile(const std::string& path, std::uint64_t maxSize, std::string
     }
     contents = std::move(data);
     return true;
+}
+
+}  // namespace
+
+Result<std::string> ReadRegularFile(const std::string& path, std::uint64_t maxSize, Links links) {
+    std::string contents;
+    std::string why;
+    if (!ReadRegular(path, maxSize, contents, why, links)) {
+        return Error{why};
+    }
+    return contents;
 }
 
 Result<void> WriteWholeFile(const std::string& path, std::string_view data) {
