@@ -23,7 +23,8 @@ int WriteMakefileCommand(CommandContext& context) {
     const platform::Result<void> written =
         WriteMakefile(model, disk, model.GetCurrentConfiguration(), MakefileForm::Native, file);
     if (!written) {
-        return ReportError(written.Why(), 1);
+        // The writer's words name no file; the one written here may be the user's own.
+        return ReportError(written.Why() + " (" + platform::NativePath(file) + ")", 1);
     }
     return 0;
 }
