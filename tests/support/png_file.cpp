@@ -91,5 +91,5 @@ bool WritePng(const std::string& path, int width, int height,
     PutChunk(png, "IHDR", header);
     PutChunk(png, "IDAT", StoredZlib(rows));
     PutChunk(png, "IEND", "");
-    return platform::WriteWholeFile(path, png);
+    return static_cast<bool>(platform::WriteWholeFile(path, png));
 }
