@@ -24,11 +24,10 @@ namespace {
 // The object file name the compiler is told to write: the source's name cut after its last dot,
 // followed by "o".
 std::string ObjectFileFor(std::string_view relativePath) {
-    std::string_view name = platform::FileNameOf(relativePath);
-    std::size_t dot = name.rfind('.');
-    return std::string(dot == std::string_view::npos ? std::string_view()
-                                                     : name.substr(0, dot + 1)) +
-           "o";
+    if (platform::ExtensionOf(relativePath).empty()) {
+        return "o";
+    }
+    return std::string(platform::StemOf(relativePath)) + ".o";
 }
 
 // The command line that runs: the tool's own, through the compiler launcher when one is set.

@@ -79,12 +79,10 @@ std::optional<std::vector<std::string>> ParseDependencyText(
 }
 
 std::string DependencyFilePath(const BuildConfig& model, std::string_view sourcePath) {
-    std::string_view name = platform::FileNameOf(sourcePath);
-    std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos) {
+    if (platform::ExtensionOf(sourcePath).empty()) {
         return {};
     }
-    return ObjectFolder(model) + std::string(name.substr(0, dot + 1)) + "d";
+    return ObjectFolder(model) + std::string(platform::StemOf(sourcePath)) + ".d";
 }
 
 void ReadDependencyFile(BuildContext& context, const std::string& sourcePath) {
