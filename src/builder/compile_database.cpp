@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "builder/build_paths.h"
 #include "builder/compile_step.h"
 #include "builder/file_inclusion.h"
-#include "builder/output_paths.h"
 #include "config/file_types.h"
 #include "config/settings_keys.h"
 #include "platform/native_arguments.h"
@@ -89,6 +89,7 @@ std::string CompileDatabaseText(const std::vector<CompileDatabaseEntry>& command
 
 std::vector<CompileDatabaseEntry> CompileDatabaseOf(const BuildConfig& model) {
     std::vector<CompileDatabaseEntry> entries;
+    const BuildPaths paths = BuildPathsOf(model);
     FileInclusion inclusion;
     for (const ProjectElement* file : model.files) {
         int type = 0;
@@ -97,7 +98,7 @@ std::vector<CompileDatabaseEntry> CompileDatabaseOf(const BuildConfig& model) {
             continue;
         }
         std::optional<CompileCommand> command = CompileCommandFor(
-            model, type == kFileAssembler ? element::kAssembler : element::kC, file);
+            model, paths, type == kFileAssembler ? element::kAssembler : element::kC, file);
         if (!command) {
             continue;
         }
@@ -119,7 +120,7 @@ std::vector<CompileDatabaseEntry> CompileDatabaseOf(const BuildConfig& model) {
 
 std::string WriteCompileDatabase(BuildContext& context) {
     const std::string text = CompileDatabaseText(CompileDatabaseOf(context.model));
-    const std::string folder = ObjectFolder(context.model);
+    const std::string& folder = PathsOf(context).objectFolder;
     const std::string path = folder + kCompileDatabaseName;
     std::string stored;
     if (context.disk.ReadFile(path, stored) && stored == text) {
