@@ -11,7 +11,7 @@ BuildPaths BuildPathsOf(const BuildConfig& model) {
     paths.projectFolder = model.GetProjectFolder();
     paths.image = OutputPath(model);
     paths.outputFolder = platform::FolderWithSeparatorOf(paths.image);
-    paths.objectFolder = ObjectFolder(model);
+    paths.objectFolder = ObjectFolderOf(paths.projectFolder, paths.image);
     paths.elf = paths.image + ".elf";
     paths.archive = paths.image + ".a";
     paths.map = paths.image + ".map";

@@ -88,8 +88,12 @@ std::string CompileDatabaseText(const std::vector<CompileDatabaseEntry>& command
 }
 
 std::vector<CompileDatabaseEntry> CompileDatabaseOf(const BuildConfig& model) {
+    return CompileDatabaseOf(model, BuildPathsOf(model));
+}
+
+std::vector<CompileDatabaseEntry> CompileDatabaseOf(const BuildConfig& model,
+                                                    const BuildPaths& paths) {
     std::vector<CompileDatabaseEntry> entries;
-    const BuildPaths paths = BuildPathsOf(model);
     FileInclusion inclusion;
     for (const ProjectElement* file : model.files) {
         int type = 0;
@@ -119,8 +123,9 @@ std::vector<CompileDatabaseEntry> CompileDatabaseOf(const BuildConfig& model) {
 }
 
 std::string WriteCompileDatabase(BuildContext& context) {
-    const std::string text = CompileDatabaseText(CompileDatabaseOf(context.model));
-    const std::string& folder = PathsOf(context).objectFolder;
+    const BuildPaths& paths = PathsOf(context);
+    const std::string text = CompileDatabaseText(CompileDatabaseOf(context.model, paths));
+    const std::string& folder = paths.objectFolder;
     const std::string path = folder + kCompileDatabaseName;
     std::string stored;
     if (context.disk.ReadFile(path, stored) && stored == text) {
