@@ -8,6 +8,7 @@
 #include "dependency_store.h"
 #include "element_pointer.h"
 #include "host_services.h"
+#include "platform/path_parts.h"
 #include "platform/platform.h"
 #include "plugin_session.h"
 #include "project_file.h"
@@ -165,7 +166,7 @@ int RunLodestar(const std::vector<std::string>& arguments) {
     if (context.projectFile.empty()) {
         return ReportError(options->project + ": the path is too long");
     }
-    context.projectFolder = FolderOf(context.projectFile);
+    context.projectFolder = platform::FolderOf(context.projectFile);
     const std::string& shown = options->project;
     const bool changes = entry->start != CommandStart::ReadProject;
 
@@ -175,7 +176,7 @@ int RunLodestar(const std::vector<std::string>& arguments) {
     if (changes && !LockForChanges(lock, context, shown, error)) {
         return ReportError(error);
     }
-    const std::string programFolder = FolderOf(platform::ExecutablePath());
+    const std::string programFolder(platform::FolderOf(platform::ExecutablePath()));
     const std::string hostFolder = HostFolderFor(*options, context, programFolder);
     if (options->toolchain &&
         !CheckToolchainName(hostFolder + kToolchainStore, *options->toolchain, error)) {

@@ -14,11 +14,6 @@ std::string FullHostPath(const std::string& nativePath, const std::string& start
     return platform::FullPath(startFolder + "\\" + host);
 }
 
-std::string FolderOf(std::string_view hostPath) {
-    std::size_t slash = hostPath.rfind('\\');
-    return slash == std::string_view::npos ? std::string() : std::string(hostPath.substr(0, slash));
-}
-
 std::string StoredFilePath(const std::string& nativePath, const std::string& startFolder,
                            const std::string& projectFolder) {
     std::string host = platform::HostPath(nativePath);

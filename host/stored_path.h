@@ -12,9 +12,6 @@ bool IsAbsoluteHostPath(std::string_view hostPath);
 // startFolder (host form); empty when it does not fit the system's path limit.
 std::string FullHostPath(const std::string& nativePath, const std::string& startFolder);
 
-// The folder of a host-form path: everything before its last "\" (empty when it has none).
-std::string FolderOf(std::string_view hostPath);
-
 // The "RelativePath" that "file add" stores for a path from the command line: a relative path
 // as given, with the host's separators; an absolute one below the project folder as ".\sub\file.c";
 // any other absolute one as its full host path.

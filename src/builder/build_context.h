@@ -3,9 +3,11 @@
 // context to the build's entries.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "builder/build_paths.h"
 #include "builder/build_summary.h"
 #include "builder/command_log.h"
 
@@ -43,4 +45,6 @@ struct BuildContext {
     // Where compiles run side by side when the build runs several at once; none: one at a time
     // through the host.
     platform::ConcurrentTools* tools = nullptr;
+    // Where the build's outputs go, worked out once when it begins (PathsOf).
+    std::optional<BuildPaths> paths{};
 };

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "builder/build_paths.h"
 #include "builder/compile_step.h"
 #include "builder/file_inclusion.h"
-#include "builder/output_paths.h"
 #include "config/file_types.h"
 #include "config/settings_keys.h"
 #include "platform/native_arguments.h"
@@ -88,6 +88,11 @@ std::string CompileDatabaseText(const std::vector<CompileDatabaseEntry>& command
 }
 
 std::vector<CompileDatabaseEntry> CompileDatabaseOf(const BuildConfig& model) {
+    return CompileDatabaseOf(model, BuildPathsOf(model));
+}
+
+std::vector<CompileDatabaseEntry> CompileDatabaseOf(const BuildConfig& model,
+                                                    const BuildPaths& paths) {
     std::vector<CompileDatabaseEntry> entries;
     FileInclusion inclusion;
     for (const ProjectElement* file : model.files) {
@@ -97,7 +102,7 @@ std::vector<CompileDatabaseEntry> CompileDatabaseOf(const BuildConfig& model) {
             continue;
         }
         std::optional<CompileCommand> command = CompileCommandFor(
-            model, type == kFileAssembler ? element::kAssembler : element::kC, file);
+            model, paths, type == kFileAssembler ? element::kAssembler : element::kC, file);
         if (!command) {
             continue;
         }
@@ -118,8 +123,9 @@ std::vector<CompileDatabaseEntry> CompileDatabaseOf(const BuildConfig& model) {
 }
 
 std::string WriteCompileDatabase(BuildContext& context) {
-    const std::string text = CompileDatabaseText(CompileDatabaseOf(context.model));
-    const std::string folder = ObjectFolder(context.model);
+    const BuildPaths& paths = PathsOf(context);
+    const std::string text = CompileDatabaseText(CompileDatabaseOf(context.model, paths));
+    const std::string& folder = paths.objectFolder;
     const std::string path = folder + kCompileDatabaseName;
     std::string stored;
     if (context.disk.ReadFile(path, stored) && stored == text) {

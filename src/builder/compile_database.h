@@ -26,6 +26,9 @@ inline constexpr const char* kCompileDatabaseName = "compile_commands.json";
 // the build, C or assembler), in the file list's order: the command line the build runs, split
 // as the tools' command lines are split, its paths in the spelling the machine's tools read.
 std::vector<CompileDatabaseEntry> CompileDatabaseOf(const BuildConfig& model);
+// The same with the build's paths known.
+std::vector<CompileDatabaseEntry> CompileDatabaseOf(const BuildConfig& model,
+                                                    const BuildPaths& paths);
 
 // Writes the database into the configuration's output folder: the new file replaces the old one
 // whole, and a file whose contents would not change is left as it is, so that editors do not

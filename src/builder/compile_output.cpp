@@ -5,15 +5,13 @@
 #include "builder/build_jobs.h"
 #include "builder/tool_runner.h"
 #include "config/text_case.h"
+#include "platform/path_parts.h"
 
 namespace {
 
 // The launcher's file name: without its folder and without ".exe".
 std::string_view ProgramName(std::string_view launcher) {
-    std::size_t slash = launcher.find_last_of("\\/");
-    if (slash != std::string_view::npos) {
-        launcher.remove_prefix(slash + 1);
-    }
+    launcher = platform::FileNameOf(launcher, platform::PathStyle::kWindows);
     if (launcher.size() > 4 &&
         ToLowerCase(std::string(launcher.substr(launcher.size() - 4))) == ".exe") {
         launcher.remove_suffix(4);

@@ -18,7 +18,8 @@ void CompileQueue::Compile(const char* sectionName, ProjectElement* file) {
     step.compile = true;
     // The progress line and the "BfC" commands' output wait for the steps before this one.
     RecordedOutput recorded(context_.host);
-    BuildContext preparing{context_.model, recorded, context_.disk, context_.state, nullptr};
+    BuildContext preparing{context_.model, recorded, context_.disk,
+                           context_.state, nullptr,  context_.paths};
     std::optional<CompileCommand> command = PrepareCompile(preparing, sectionName, file);
     step.printed = std::move(recorded.printed);
     if (!command) {

@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "builder/build_jobs.h"
+#include "builder/build_paths.h"
 #include "builder/compile_database.h"
 #include "builder/compile_output.h"
 #include "builder/dependency_file.h"
 #include "builder/needs_compile.h"
 #include "builder/output_folder.h"
-#include "builder/output_paths.h"
 #include "builder/tool_runner.h"
 #include "config/attribute_values.h"
 #include "config/file_types.h"
@@ -22,26 +22,16 @@
 
 namespace {
 
-// The object file name the compiler is told to write: the source's name cut after its last dot,
-// followed by "o".
-std::string ObjectFileFor(std::string_view relativePath) {
-    std::string_view name = platform::FileNameOf(relativePath);
-    std::size_t dot = name.rfind('.');
-    return std::string(dot == std::string_view::npos ? std::string_view()
-                                                     : name.substr(0, dot + 1)) +
-           "o";
-}
-
 // The command line that runs: the tool's own, through the compiler launcher when one is set.
 // Under a launcher a compile names its dependency file and the target in it (-MF, -MQ as the
 // compiler quotes its own target), so that the file lands where the build reads it however the
 // launcher runs the compiler: distcc preprocesses with -E, where -MD alone names it after the
 // source, in the folder where it runs. The assembler is asked for no dependency file.
-std::string LaunchedCompile(const BuildConfig& model, const CompileCommand& command,
+std::string LaunchedCompile(const BuildPaths& paths, const CompileCommand& command,
                             bool assembler) {
     std::string commandLine = command.commandLine;
     if (!assembler && !CompilerLauncher().empty()) {
-        const std::string dependencyFile = DependencyFilePath(model, command.source);
+        const std::string dependencyFile = paths.DependencyFileOf(command.source);
         if (!dependencyFile.empty()) {
             commandLine += " -MF " + platform::QuotedText(dependencyFile) + " -MQ " +
                            platform::QuotedText(command.object);
@@ -52,7 +42,8 @@ std::string LaunchedCompile(const BuildConfig& model, const CompileCommand& comm
 
 }  // namespace
 
-std::optional<CompileCommand> CompileCommandFor(const BuildConfig& model, const char* sectionName,
+std::optional<CompileCommand> CompileCommandFor(const BuildConfig& model, const BuildPaths& paths,
+                                                const char* sectionName,
                                                 const ProjectElement* file) {
     if (sectionName == nullptr || file == nullptr) {
         return std::nullopt;
@@ -74,7 +65,7 @@ std::optional<CompileCommand> CompileCommandFor(const BuildConfig& model, const 
 
     CompileCommand command;
     command.source = AttributeText(file, key::kRelativePath);
-    command.object = ObjectFolder(model) + ObjectFileFor(command.source);
+    command.object = paths.CompiledObjectOf(command.source);
     options += " " + QuotedFile(command.source) + " -o " + platform::QuotedText(command.object);
     command.commandLine =
         "\"" + (assembler ? model.assemblerPath : model.compilerPath) + "\" " + options;
@@ -84,16 +75,18 @@ std::optional<CompileCommand> CompileCommandFor(const BuildConfig& model, const 
 
 std::optional<CompileCommand> PrepareCompile(BuildContext& context, const char* sectionName,
                                              const ProjectElement* file) {
-    std::optional<CompileCommand> command = CompileCommandFor(context.model, sectionName, file);
+    const BuildPaths& paths = PathsOf(context);
+    std::optional<CompileCommand> command =
+        CompileCommandFor(context.model, paths, sectionName, file);
     if (!command) {
         return std::nullopt;
     }
-    MakeOutputFolder(context, ObjectFolder(context.model));
+    MakeOutputFolder(context, paths.objectFolder);
     const bool assembler = std::strcmp(sectionName, element::kAssembler) == 0;
     context.host.OutputText(assembler ? "Assembling " + command->source + " ...\r\n"
                                       : "Compiling \"" + command->source + "\" ...\r\n");
     RunUserCommands(context, context.model.GetCurrentConfiguration(), key::kBeforeCompile);
-    command->commandLine = LaunchedCompile(context.model, *command, assembler);
+    command->commandLine = LaunchedCompile(paths, *command, assembler);
     return command;
 }
 
@@ -148,7 +141,7 @@ int CompileSingleFile(BuildContext& context, ProjectElement* file) {
         context.host.OutputText(databaseRefusal + "\r\n");
     }
     const char* section = type == kFileAssembler ? element::kAssembler : element::kC;
-    context.state.commands.Open(context.disk, ObjectFolder(model));
+    context.state.commands.Open(context.disk, PathsOf(context).objectFolder);
     int exitCode = CompileSourceFile(context, section, file, buffer.data(), kToolBufferSize);
     const std::string source(AttributeText(file, key::kRelativePath));
     FinishCompile(context, section, file, source, exitCode);

@@ -18,7 +18,8 @@ struct CompileCommand {
 // The tool's command line for the file with the section named sectionName, without a compiler
 // launcher: the same text the build runs, and nothing done on the disk or in the output window.
 // None when there is nothing to run (no section name, no file, no configuration in use).
-std::optional<CompileCommand> CompileCommandFor(const BuildConfig& model, const char* sectionName,
+std::optional<CompileCommand> CompileCommandFor(const BuildConfig& model, const BuildPaths& paths,
+                                                const char* sectionName,
                                                 const ProjectElement* file);
 
 // Everything of a compile before its tool runs: the object folder is made, the progress line

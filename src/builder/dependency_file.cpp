@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "builder/make_rules.h"
-#include "builder/output_paths.h"
 #include "config/project_paths.h"
 #include "config/settings_keys.h"
 #include "platform/path_parts.h"
@@ -78,15 +77,6 @@ std::optional<std::vector<std::string>> ParseDependencyText(
     return names;
 }
 
-std::string DependencyFilePath(const BuildConfig& model, std::string_view sourcePath) {
-    std::string_view name = platform::FileNameOf(sourcePath);
-    std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos) {
-        return {};
-    }
-    return ObjectFolder(model) + std::string(name.substr(0, dot + 1)) + "d";
-}
-
 void ReadDependencyFile(BuildContext& context, const std::string& sourcePath) {
     const BuildConfig& model = context.model;
     std::string key = AbsoluteProjectPath(model.projectFile, sourcePath);
@@ -95,7 +85,8 @@ void ReadDependencyFile(BuildContext& context, const std::string& sourcePath) {
     if (configuration == nullptr || configuration->FindChild(element::kOutput) == nullptr) {
         return;
     }
-    const std::string path = DependencyFilePath(model, sourcePath);
+    // In the object folder, the source's stem and ".d" (src\main.c gives main.d).
+    const std::string path = PathsOf(context).DependencyFileOf(sourcePath);
     std::string text;
     if (path.empty() || !context.disk.ReadFile(path, text)) {
         return;

@@ -20,11 +20,6 @@ std::optional<std::vector<std::string>> ParseDependencyText(
     const std::function<bool(const std::string&)>& exists,
     const std::function<std::string(const std::string&)>& resolveMissing);
 
-// The dependency file that the compiler writes for a project-relative source: in the object
-// folder, the source's name cut after its last "." and followed by "d" (src\main.c gives
-// main.d); empty for a name without ".".
-std::string DependencyFilePath(const BuildConfig& model, std::string_view sourcePath);
-
 // Reads the dependency file of a project-relative source beside its object and replaces the
 // source's recorded prerequisites with what it lists; nothing changes when there is no such file
 // or it does not name the source.

@@ -1,8 +1,8 @@
 #include "builder/link_due.h"
 
+#include "builder/build_paths.h"
 #include "builder/command_hash.h"
 #include "builder/link_step.h"
-#include "builder/output_paths.h"
 #include "config/settings_keys.h"
 #include "platform/path_parts.h"
 
@@ -20,13 +20,14 @@ LinkDue LinkStepDue(BuildContext& context, const std::vector<std::string>& input
         return LinkDue::Nothing;
     }
     const CommandLog& commands = context.state.commands;
-    const std::string outputPath = OutputPath(model);
-    const std::string folder = ObjectFolder(model);
+    const BuildPaths& paths = PathsOf(context);
+    const std::string& outputPath = paths.image;
+    const std::string& folder = paths.objectFolder;
     const std::string name =
         std::string(platform::FileNameOf(outputPath)) + (type == 1 ? ".elf" : ".a");
     const std::optional<platform::FileTime> image = context.disk.LastWriteTime(folder + name);
     if (!image || inputTimes.missing || *image < inputTimes.newest ||
-        !commands.Matches(name, CommandHash(LinkCommandFor(model, inputs)), image)) {
+        !commands.Matches(name, CommandHash(LinkCommandFor(model, paths, inputs)), image)) {
         return LinkDue::Link;
     }
     if (type == 2) {
@@ -34,7 +35,7 @@ LinkDue LinkStepDue(BuildContext& context, const std::vector<std::string>& input
     }
     int kind = 0;
     output->GetAttributeInt(key::kOutHex, &kind);
-    for (const ConversionRun& run : ConversionRunsOf(model, kind, outputPath)) {
+    for (const ConversionRun& run : ConversionRunsOf(model, paths, kind)) {
         const std::optional<platform::FileTime> made =
             context.disk.LastWriteTime(folder + run.target);
         if (!made || *made < *image ||

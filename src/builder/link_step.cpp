@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#include "builder/build_paths.h"
 #include "builder/command_hash.h"
 #include "builder/memory_report.h"
 #include "builder/output_folder.h"
-#include "builder/output_paths.h"
 #include "builder/tool_runner.h"
 #include "config/project_paths.h"
 #include "config/settings_keys.h"
@@ -100,11 +100,12 @@ int LinkProject(BuildContext& context, int errors, int warnings,
     }
     int type = 0;
     output->GetAttributeInt(key::kOutType, &type);
-    std::string outputPath = OutputPath(model);
-    std::string projectFolder = model.GetProjectFolder();
-    MakeOutputFolder(context, ObjectFolder(model));
+    const BuildPaths& paths = PathsOf(context);
+    const std::string& outputPath = paths.image;
+    const std::string& projectFolder = paths.projectFolder;
+    MakeOutputFolder(context, paths.objectFolder);
 
-    const std::string command = LinkCommandFor(model, inputs);
+    const std::string command = LinkCommandFor(model, paths, inputs);
     std::memset(buffer, 0, static_cast<std::size_t>(size));
     int exitCode = 0;
     if (linkImage && !command.empty()) {
@@ -138,7 +139,7 @@ int LinkProject(BuildContext& context, int errors, int warnings,
     };
 
     if (type == 1) {
-        std::string elf = outputPath + ".elf";
+        const std::string& elf = paths.elf;
         int hex = 0;
         output->GetAttributeInt(key::kOutHex, &hex);
         if (errors != 0) {
@@ -154,8 +155,7 @@ int LinkProject(BuildContext& context, int errors, int warnings,
         recordImage();
         if (hex != 0) {
             int conversionWarnings = 0;
-            errors = ConvertImage(context, hex, outputPath, projectFolder, buffer, size,
-                                  conversionWarnings);
+            errors = ConvertImage(context, hex, buffer, size, conversionWarnings);
             warnings += conversionWarnings;
         }
         buffer[0] = '\0';
@@ -175,21 +175,22 @@ int LinkProject(BuildContext& context, int errors, int warnings,
     if (type == 2) {
         recordImage();
         host.OutputText(
-            Format("%s - %d Error(s),%d Warning(s).\r\n", outputPath + ".a", errors, warnings));
+            Format("%s - %d Error(s),%d Warning(s).\r\n", paths.archive, errors, warnings));
     }
     return errors == 0 ? 1 : 0;
 }
 
-int ConvertImage(BuildContext& context, int kind, const std::string& outputPath,
-                 const std::string& projectFolder, char* buffer, int size, int& warnings) {
+int ConvertImage(BuildContext& context, int kind, char* buffer, int size, int& warnings) {
     const BuildConfig& model = context.model;
+    const BuildPaths& paths = PathsOf(context);
+    const std::string& projectFolder = paths.projectFolder;
     HostServices& host = context.host;
     std::string converter = model.toolchainFolder + "\\mcore-elf-objcopy.exe";
     if (!context.disk.IsFile(converter)) {
         host.ShowMessage(kNoConverterMessage);
         return 1;
     }
-    const std::vector<ConversionRun> runs = ConversionRunsOf(model, kind, outputPath);
+    const std::vector<ConversionRun> runs = ConversionRunsOf(model, paths, kind);
     CommandLog& commands = context.state.commands;
     if (kind == 3) {
         std::string dumper = model.toolchainFolder + "\\mcore-elf-objdump.exe";
@@ -197,9 +198,8 @@ int ConvertImage(BuildContext& context, int kind, const std::string& outputPath,
             host.ShowMessage(kNoConverterMessage);
             return 1;
         }
-        host.OutputText(
-            Format("mcore-elf-objdump:Creating objdump file %s ...\r\n", outputPath + ".obj"));
-        std::string listing = JoinProjectPath(projectFolder, outputPath) + ".obj";
+        host.OutputText(Format("mcore-elf-objdump:Creating objdump file %s ...\r\n", paths.dump));
+        std::string listing = JoinProjectPath(projectFolder, paths.dump);
         platform::ProcessResult run =
             platform::RunToFile(runs[0].commandLine, projectFolder, listing);
         context.disk.Forget();
@@ -213,7 +213,7 @@ int ConvertImage(BuildContext& context, int kind, const std::string& outputPath,
     if (runs.empty()) {
         return 0;  // no conversion of that kind exists
     }
-    std::string target = outputPath + (kind == 1 ? ".hex" : ".bin");
+    const std::string& target = kind == 1 ? paths.hex : paths.bin;
     host.OutputText(Format(kind == 1 ? "mcore-elf-objcopy: Creating HEX file %s...\r\n"
                                      : "mcore-elf-objcopy: Creating BIN file %s...\r\n",
                            target));
@@ -231,7 +231,7 @@ int ConvertImage(BuildContext& context, int kind, const std::string& outputPath,
     }
 
     std::memset(buffer, 0, static_cast<std::size_t>(size));
-    std::string eeprom = outputPath + ".eep";
+    const std::string& eeprom = paths.eeprom;
     if (RunTool(context, runs[1].commandLine, projectFolder.c_str(), buffer, size, exitCode) &&
         exitCode == 0) {
         commands.Record(runs[1].target, CommandHash(runs[1].commandLine));
@@ -242,7 +242,8 @@ int ConvertImage(BuildContext& context, int kind, const std::string& outputPath,
     return converted.errors;
 }
 
-std::string LinkCommandFor(const BuildConfig& model, const std::vector<std::string>& inputs) {
+std::string LinkCommandFor(const BuildConfig& model, const BuildPaths& paths,
+                           const std::vector<std::string>& inputs) {
     const ProjectElement* configuration = model.GetCurrentConfiguration();
     const ProjectElement* output =
         configuration != nullptr ? configuration->FindChild(element::kOutput) : nullptr;
@@ -261,16 +262,16 @@ std::string LinkCommandFor(const BuildConfig& model, const std::vector<std::stri
         return command;
     }
     if (type == 2) {
-        return QuotedProgram(model.archiverPath) + " -r " + QuotedFile(OutputPath(model) + ".a") +
-               " " + InputArguments(inputs);
+        return QuotedProgram(model.archiverPath) + " -r " + QuotedFile(paths.archive) + " " +
+               InputArguments(inputs);
     }
     return {};
 }
 
-std::vector<ConversionRun> ConversionRunsOf(const BuildConfig& model, int kind,
-                                            const std::string& outputPath) {
-    const std::string name(platform::FileNameOf(outputPath));
-    const std::string elf = QuotedFile(outputPath + ".elf");
+std::vector<ConversionRun> ConversionRunsOf(const BuildConfig& model, const BuildPaths& paths,
+                                            int kind) {
+    const std::string name(platform::FileNameOf(paths.image));
+    const std::string elf = QuotedFile(paths.elf);
     if (kind == 3) {
         return {
             {QuotedProgram(model.toolchainFolder + "\\mcore-elf-objdump.exe") + " -x -d  " + elf,
@@ -282,9 +283,9 @@ std::vector<ConversionRun> ConversionRunsOf(const BuildConfig& model, int kind,
     const std::string converter = QuotedProgram(model.toolchainFolder + "\\mcore-elf-objcopy.exe");
     const std::string extension = kind == 1 ? ".hex" : ".bin";
     return {{converter + (kind == 1 ? " -O ihex -R .eeprom " : " -O binary -R .eeprom ") + " " +
-                 elf + " " + QuotedFile(outputPath + extension),
+                 elf + " " + QuotedFile(kind == 1 ? paths.hex : paths.bin),
              name + extension},
             {converter + (kind == 1 ? kEepromHex : kEepromBinary) + " " + elf + " " +
-                 QuotedFile(outputPath + ".eep") + " ",
+                 QuotedFile(paths.eeprom) + " ",
              name + ".eep"}};
 }

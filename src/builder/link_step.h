@@ -18,20 +18,20 @@ int LinkProject(BuildContext& context, int errors, int warnings,
 
 // Converts the linked image (1 HEX, 2 BIN, 3 listing) and returns the conversion's error count;
 // warnings receives its warnings.
-int ConvertImage(BuildContext& context, int kind, const std::string& outputPath,
-                 const std::string& projectFolder, char* buffer, int size, int& warnings);
+int ConvertImage(BuildContext& context, int kind, char* buffer, int size, int& warnings);
 
 // The command line that links (output type 1) or archives (type 2) the inputs for the current
 // configuration; empty for other types.
-std::string LinkCommandFor(const BuildConfig& model, const std::vector<std::string>& inputs);
+std::string LinkCommandFor(const BuildConfig& model, const BuildPaths& paths,
+                           const std::vector<std::string>& inputs);
 
 // One tool run of a conversion: its command line and the name of the file it writes in the
-// output folder (ObjectFolder).
+// object folder (BuildPaths::objectFolder).
 struct ConversionRun {
     std::string commandLine;
     std::string target;
 };
 // The runs of the conversion of kind, in their order: the HEX (1) or BIN (2) file and then its
 // EEPROM file, or the listing (3); none for other kinds.
-std::vector<ConversionRun> ConversionRunsOf(const BuildConfig& model, int kind,
-                                            const std::string& outputPath);
+std::vector<ConversionRun> ConversionRunsOf(const BuildConfig& model, const BuildPaths& paths,
+                                            int kind);

@@ -5,14 +5,10 @@
 #include <cstdio>
 
 #include "config/memory_regions.h"
-#include "config/region_operations.h"
 
 namespace {
 
 constexpr std::uint64_t kLinkerRamOffset = 0x800000;
-
-constexpr std::size_t kFirstExternalRam = kFirstRamRegion;
-constexpr std::size_t kFirstInternalRam = 8;
 
 // Where address lies in the region (at its start or its alias); none when outside.
 bool Holds(const RegionUse& region, std::uint64_t address, std::uint64_t& offset) {
@@ -63,20 +59,18 @@ std::uint64_t SharePerMille(std::uint64_t used, std::uint64_t length) {
 }  // namespace
 
 std::vector<RegionUse> EnabledRegionsOf(const ProjectElement* configuration) {
-    MemoryRegion records[10]{};
-    ReadRegions(configuration, &records[0], &records[kFirstExternalRam], &records[3],
-                &records[kFirstInternalRam]);
+    MemoryLayout layout;
+    layout.Read(configuration);
     std::vector<RegionUse> regions;
-    for (std::size_t i = 0; i < std::size(records); ++i) {
-        if (records[i].enabled == 0) {
+    for (std::size_t i = 0; i < MemoryLayout::kCount; ++i) {
+        if (layout[i].enabled == 0) {
             continue;
         }
         RegionUse region;
-        region.name = kRegionNames[i];
-        region.start = records[i].start;
-        region.length = records[i].length;
-        const bool externalRam = i >= kFirstExternalRam && i < kFirstInternalRam;
-        region.alias = externalRam ? kLinkerRamOffset : 0;
+        region.name = MemoryLayout::NameOf(i);
+        region.start = layout[i].start;
+        region.length = layout[i].length;
+        region.alias = MemoryLayout::IsExternalRam(i) ? kLinkerRamOffset : 0;
         regions.push_back(std::move(region));
     }
     return regions;

@@ -2,7 +2,6 @@
 
 #include "builder/command_hash.h"
 #include "builder/compile_step.h"
-#include "builder/output_paths.h"
 #include "config/project_paths.h"
 #include "config/settings_keys.h"
 #include "platform/platform.h"
@@ -30,12 +29,12 @@ std::uint64_t RecordedHash(BuildContext& context, const CompileCommand& command)
 
 }  // namespace
 
-CheckFolders CheckFoldersOf(const BuildConfig& model) {
-    return {model.GetProjectFolder(), ObjectFolder(model)};
+CheckFolders CheckFoldersOf(const BuildPaths& paths) {
+    return {paths.projectFolder, paths.objectFolder};
 }
 
 int NeedsCompile(BuildContext& context, const ProjectElement* file) {
-    return file == nullptr ? 1 : NeedsCompile(context, file, CheckFoldersOf(context.model));
+    return file == nullptr ? 1 : NeedsCompile(context, file, CheckFoldersOf(PathsOf(context)));
 }
 
 int NeedsCompile(BuildContext& context, const ProjectElement* file, const CheckFolders& folders) {
@@ -78,7 +77,8 @@ int NeedsCompile(BuildContext& context, const ProjectElement* file, const CheckF
 int CompileCommandChanged(BuildContext& context, const char* sectionName,
                           const ProjectElement* file, const CheckFolders& folders) {
     const char* objectName = file != nullptr ? file->GetAttribute(key::kObject) : nullptr;
-    std::optional<CompileCommand> command = CompileCommandFor(context.model, sectionName, file);
+    std::optional<CompileCommand> command =
+        CompileCommandFor(context.model, PathsOf(context), sectionName, file);
     if (objectName == nullptr || !command) {
         return 1;
     }
@@ -91,7 +91,8 @@ int CompileCommandChanged(BuildContext& context, const char* sectionName,
 void RecordCompileCommand(BuildContext& context, const char* sectionName,
                           const ProjectElement* file) {
     const char* objectName = file != nullptr ? file->GetAttribute(key::kObject) : nullptr;
-    std::optional<CompileCommand> command = CompileCommandFor(context.model, sectionName, file);
+    std::optional<CompileCommand> command =
+        CompileCommandFor(context.model, PathsOf(context), sectionName, file);
     if (objectName != nullptr && command) {
         context.state.commands.Record(objectName, RecordedHash(context, *command));
     }

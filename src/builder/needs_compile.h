@@ -13,9 +13,9 @@ int NeedsCompile(BuildContext& context, const ProjectElement* file);
 // The folders that every check of one build reads, found once for all of its sources.
 struct CheckFolders {
     std::string project;  // the project folder
-    std::string objects;  // ObjectFolder
+    std::string objects;  // the object folder
 };
-CheckFolders CheckFoldersOf(const BuildConfig& model);
+CheckFolders CheckFoldersOf(const BuildPaths& paths);
 // NeedsCompile with the folders known.
 int NeedsCompile(BuildContext& context, const ProjectElement* file, const CheckFolders& folders);
 

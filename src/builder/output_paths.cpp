@@ -15,8 +15,11 @@ std::string OutputPath(const BuildConfig& model) {
 }
 
 std::string ObjectFolder(const BuildConfig& model) {
-    return std::string(platform::FolderWithSeparatorOf(
-        JoinProjectPath(model.GetProjectFolder(), OutputPath(model))));
+    return ObjectFolderOf(model.GetProjectFolder(), OutputPath(model));
+}
+
+std::string ObjectFolderOf(std::string_view projectFolder, std::string_view outputPath) {
+    return std::string(platform::FolderWithSeparatorOf(JoinProjectPath(projectFolder, outputPath)));
 }
 
 std::string ObjectPathOf(const BuildConfig& model, const ProjectElement* file) {

@@ -13,6 +13,8 @@ std::string OutputPath(const BuildConfig& model);
 // The output path joined to the project folder, cut after its last "\": where objects,
 // dependency files and the image go.
 std::string ObjectFolder(const BuildConfig& model);
+// The same of a known output path.
+std::string ObjectFolderOf(std::string_view projectFolder, std::string_view outputPath);
 // Where a source's object lies, relative to the project folder: the output path's folder and the
 // file's "Output" (".\Debug\main.o").
 std::string ObjectPathOf(const BuildConfig& model, const ProjectElement* file);

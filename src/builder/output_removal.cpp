@@ -1,6 +1,6 @@
 #include "builder/output_removal.h"
 
-#include "builder/output_paths.h"
+#include "builder/build_paths.h"
 #include "config/file_types.h"
 #include "config/settings_keys.h"
 #include "platform/platform.h"
@@ -15,22 +15,21 @@ void RemoveBuildOutputs(BuildContext& context) {
         return;
     }
     disk.SetCurrentFolder(model.GetProjectFolder());
-    const std::string outputFolder = OutputFolder(model);
+    const BuildPaths& paths = PathsOf(context);
     for (const ProjectElement* file : model.files) {
         int type = 0;
         file->GetAttributeInt(key::kFileType, &type);
         const char* object = file->GetAttribute(key::kObject);
         if (IsSourceType(type) && object != nullptr && *object != '\0') {
-            disk.RemoveFile(ObjectPathIn(outputFolder, file));
+            disk.RemoveFile(paths.ObjectPathOf(file));
         }
     }
-    std::string image = OutputPath(model);
     int type = 0;
     output->GetAttributeInt(key::kOutType, &type);
     if (type == 1) {
-        disk.RemoveFile(image + ".elf");
+        disk.RemoveFile(paths.elf);
     } else if (type == 2) {
-        disk.RemoveFile(image + ".a");
+        disk.RemoveFile(paths.archive);
     }
-    disk.RemoveFile(image + ".map");
+    disk.RemoveFile(paths.map);
 }

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "builder/build_jobs.h"
+#include "builder/output_paths.h"
 #include "builder/compile_database.h"
 #include "builder/compile_output.h"
 #include "builder/compile_queue.h"
@@ -17,7 +18,6 @@
 #include "builder/link_step.h"
 #include "builder/make_build.h"
 #include "builder/needs_compile.h"
-#include "builder/output_paths.h"
 #include "builder/output_removal.h"
 #include "builder/tool_runner.h"
 #include "config/attribute_values.h"
@@ -81,6 +81,7 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
     const BuildConfig& model = context.model;
     HostServices& host = context.host;
     stop = 0;
+    context.paths = BuildPathsOf(model);
     if (rebuild != 0) {
         RemoveBuildOutputs(context);
     }
@@ -133,8 +134,8 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
     context.state.compileTimes.clear();
     // What every file's checks and link list read, found once.
     FileInclusion inclusion;
-    const std::string outputFolder = OutputFolder(model);
-    const CheckFolders checkFolders = CheckFoldersOf(model);
+    const std::string& outputFolder = context.paths->outputFolder;
+    const CheckFolders checkFolders = CheckFoldersOf(*context.paths);
     context.state.commands.Open(context.disk, checkFolders.objects);
     // What the image is checked against when nothing else asks for a link.
     LinkInputTimes inputTimes;

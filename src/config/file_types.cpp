@@ -33,12 +33,10 @@ int FileTypeOf(std::string_view path) {
 }
 
 std::string ObjectNameOf(std::string_view path) {
-    std::string_view name = platform::FileNameOf(path);
-    std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos) {
+    if (platform::ExtensionOf(path).empty()) {
         return {};
     }
-    return std::string(name.substr(0, dot)) + ".o";
+    return std::string(platform::StemOf(path)) + ".o";
 }
 
 bool IsSourceType(int type) {

@@ -35,6 +35,39 @@ std::string FormatRegionList(const MemoryRegion* regions, int count) {
     return text;
 }
 
+const RegionList& MemoryLayout::ListOf(std::size_t index) {
+    for (const RegionList& list : kLists) {
+        if (list.Holds(index)) {
+            return list;
+        }
+    }
+    return kLists.back();
+}
+
+std::string MemoryLayout::NameOf(std::size_t index) {
+    const RegionList& list = ListOf(index);
+    return list.key + std::to_string(index - list.first + 1);
+}
+
+void MemoryLayout::Read(const ProjectElement* configuration) {
+    if (configuration == nullptr) {
+        return;
+    }
+    for (const RegionList& list : kLists) {
+        if (const char* value = configuration->GetAttribute(list.key)) {
+            ReadList(list, value);
+        }
+    }
+}
+
+void MemoryLayout::ReadList(const RegionList& list, std::string_view text) {
+    ReadRegionList(text, &regions[list.first], static_cast<int>(list.count));
+}
+
+std::string MemoryLayout::ListText(const RegionList& list) const {
+    return FormatRegionList(&regions[list.first], static_cast<int>(list.count));
+}
+
 std::uint32_t ParseAddressRange(std::string_view text, std::uint32_t& length) {
     std::size_t dash = text.find('-');
     if (dash == std::string_view::npos) {

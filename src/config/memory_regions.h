@@ -1,15 +1,15 @@
 // The target's memory map: ten regions of a configuration, stored in four attributes.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
-// The names of a configuration's ten regions in the order of their records: the ROM regions
-// (external, then internal) before the RAM regions, which begin at kFirstRamRegion.
-inline constexpr const char* kRegionNames[] = {"XROM1", "XROM2", "XROM3", "IROM1", "IROM2",
-                                               "XRAM1", "XRAM2", "XRAM3", "IRAM1", "IRAM2"};
-inline constexpr int kFirstRamRegion = 5;
+#include "config/settings_keys.h"
+#include "document/project_element.h"
 
 struct MemoryRegion {
     int enabled = 0;
@@ -24,6 +24,63 @@ void ReadRegionList(std::string_view text, MemoryRegion* regions, int count);
 
 // The stored form of count records, with "0x%08x" addresses.
 std::string FormatRegionList(const MemoryRegion* regions, int count);
+
+// One of the four stored lists and where its records lie among the ten.
+struct RegionList {
+    const char* key;  // the configuration's attribute, which also names its regions
+    std::size_t first;
+    std::size_t count;
+
+    bool Holds(std::size_t index) const { return index >= first && index < first + count; }
+};
+
+namespace region_list {
+inline constexpr RegionList kExternalRom{key::kExternalRom, 0, 3};
+inline constexpr RegionList kInternalRom{key::kInternalRom, 3, 2};
+inline constexpr RegionList kExternalRam{key::kExternalRam, 5, 3};
+inline constexpr RegionList kInternalRam{key::kInternalRam, 8, 2};
+}  // namespace region_list
+
+// The ten regions of a configuration in the order of their records: the ROM regions XROM1-3 and
+// IROM1-2, then the RAM regions XRAM1-3 and IRAM1-2 (from kFirstRam).
+struct MemoryLayout {
+    static constexpr std::size_t kCount = 10;
+    static constexpr std::size_t kFirstRam = 5;
+    static constexpr std::array<RegionList, 4> kLists = {
+        region_list::kExternalRom, region_list::kInternalRom, region_list::kExternalRam,
+        region_list::kInternalRam};
+
+    // The stored list that holds region index.
+    static const RegionList& ListOf(std::size_t index);
+    // "XROM1" ... "IRAM2".
+    static std::string NameOf(std::size_t index);
+    static bool IsRam(std::size_t index) { return index >= kFirstRam; }
+    // External RAM, which the linker sees 0x800000 above its addresses.
+    static bool IsExternalRam(std::size_t index) { return region_list::kExternalRam.Holds(index); }
+
+    // Reads the configuration's four lists; what a value does not hold (or a missing attribute,
+    // or no configuration) keeps the records as they were.
+    void Read(const ProjectElement* configuration);
+    // Reads one stored list into its records, as Read does.
+    void ReadList(const RegionList& list, std::string_view text);
+    // The stored form of one list's records.
+    std::string ListText(const RegionList& list) const;
+
+    std::span<MemoryRegion> RecordsOf(const RegionList& list) {
+        return std::span(regions).subspan(list.first, list.count);
+    }
+    std::span<const MemoryRegion> RecordsOf(const RegionList& list) const {
+        return std::span(regions).subspan(list.first, list.count);
+    }
+    MemoryRegion& operator[](std::size_t index) { return regions[index]; }
+    const MemoryRegion& operator[](std::size_t index) const { return regions[index]; }
+    auto begin() { return regions.begin(); }
+    auto end() { return regions.end(); }
+    auto begin() const { return regions.begin(); }
+    auto end() const { return regions.end(); }
+
+    std::array<MemoryRegion, kCount> regions{};
+};
 
 // "first-last" in hexadecimal: returns first and sets length to last - first + 1. Without a "-"
 // the start is 0 and length keeps its value.

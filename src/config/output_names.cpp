@@ -64,11 +64,11 @@ MakefileOutput MakefileOutputOf(std::string_view outName, std::string_view proje
 }
 
 OutputNameParts OutputPagePartsOf(std::string_view outName, std::string_view projectName) {
-    const std::size_t slash = outName.rfind('\\');
-    if (slash != std::string_view::npos) {
-        const std::string_view folder =
-            slash > 2 ? outName.substr(2, slash - 2) : std::string_view();
-        return {std::string(folder), std::string(outName.substr(slash + 1))};
+    if (outName.find('\\') != std::string_view::npos) {
+        // The folder without its leading ".\".
+        const std::string_view folder = platform::FolderOf(outName);
+        return {std::string(folder.size() > 2 ? folder.substr(2) : std::string_view()),
+                std::string(platform::FileNameOf(outName))};
     }
     const std::size_t comma = outName.find(',');
     const std::string_view name =
@@ -92,9 +92,8 @@ OutputNameParts MapCaptionPartsOf(std::string_view outName) {
     if (comma != std::string_view::npos) {
         parts.folder = platform::FolderOf(outName.substr(comma + 1));
     }
-    const std::size_t slash = outName.rfind('\\');
-    if (outName.size() > 2 && slash != std::string_view::npos) {
-        parts.name = outName.substr(slash + 1);
+    if (outName.size() > 2 && outName.find('\\') != std::string_view::npos) {
+        parts.name = platform::FileNameOf(outName);
     }
     return parts;
 }

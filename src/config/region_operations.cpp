@@ -9,13 +9,6 @@
 
 namespace {
 
-void ReadList(const ProjectElement* configuration, const char* name, MemoryRegion* regions,
-              int count) {
-    if (const char* value = configuration->GetAttribute(name)) {
-        ReadRegionList(value, regions, count);
-    }
-}
-
 // The device page's form: "%i-%i" between the brackets after key, both keys as the startup
 // region.
 void SetInternalFromDevice(const DeviceCopy& device, ProjectElement* configuration,
@@ -37,17 +30,6 @@ void SetInternalFromDevice(const DeviceCopy& device, ProjectElement* configurati
 }
 
 }  // namespace
-
-void ReadRegions(const ProjectElement* configuration, MemoryRegion xrom[3], MemoryRegion xram[3],
-                 MemoryRegion irom[2], MemoryRegion iram[2]) {
-    if (configuration == nullptr) {
-        return;
-    }
-    ReadList(configuration, key::kExternalRom, xrom, 3);
-    ReadList(configuration, key::kExternalRam, xram, 3);
-    ReadList(configuration, key::kInternalRom, irom, 2);
-    ReadList(configuration, key::kInternalRam, iram, 2);
-}
 
 void RefreshInternalRegions(HostServices& host, const BuildConfig& model,
                             ProjectElement* configuration) {

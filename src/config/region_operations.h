@@ -1,15 +1,10 @@
-// The memory regions of a configuration: reading all ten, and deriving the internal ones from the
-// device.
+// The memory regions of a configuration: deriving the internal ones from the device.
 #pragma once
 
 #include "config/build_config.h"
 #include "config/host_services.h"
 #include "config/memory_regions.h"
 
-// Fills the ten region records from the configuration; what a value does not hold keeps the
-// caller's values.
-void ReadRegions(const ProjectElement* configuration, MemoryRegion xrom[3], MemoryRegion xram[3],
-                 MemoryRegion irom[2], MemoryRegion iram[2]);
 // Derives "IROM" and "IRAM" again, with "OldCPU" and "CLK", when the model's device differs from
 // the one they came from.
 void RefreshInternalRegions(HostServices& host, const BuildConfig& model,

@@ -9,13 +9,12 @@
 
 std::string ProjectPathWithConfiguration(std::string_view projectFile,
                                          std::string_view configurationName) {
-    const std::size_t dot = platform::FileNameOf(projectFile).rfind('.');
-    if (dot == std::string_view::npos) {
+    const std::string_view extension = platform::ExtensionOf(projectFile);
+    if (extension.empty()) {
         return std::string(projectFile);
     }
-    const std::size_t at = platform::FolderWithSeparatorOf(projectFile).size() + dot;
-    return std::string(projectFile.substr(0, at)) + std::string(configurationName) +
-           std::string(projectFile.substr(at));
+    return std::string(platform::WithoutExtensionOf(projectFile)) + std::string(configurationName) +
+           std::string(extension);
 }
 
 int LittleEndianFlag(const ProjectElement* configuration) {

@@ -8,6 +8,7 @@
 #include <new>
 #include <utility>
 
+#include "platform/path_parts.h"
 #include "regexp/char_source.h"
 #include "regexp/diagnostic_lines.h"
 
@@ -21,8 +22,8 @@ std::string_view FolderAbove(std::string_view parent) {
     if (parent.empty() || parent.back() != '\\') {
         return parent;
     }
-    const std::size_t slash = parent.substr(0, parent.size() - 1).rfind('\\');
-    return slash == std::string_view::npos ? parent : parent.substr(0, slash + 1);
+    const std::string_view above = platform::FolderWithSeparatorOf(platform::FolderOf(parent));
+    return above.empty() ? parent : above;
 }
 
 }  // namespace
@@ -94,9 +95,10 @@ LineKind ClassifyLine(std::string_view line, std::string_view errorKeyword,
 void FixRelativePath(std::string& line, std::string_view base) {
     const std::size_t up = line.find("..\\");
     if (up != std::string::npos) {
-        const std::size_t slash = base.rfind('\\');
-        std::string_view parent =
-            slash == std::string_view::npos ? base : base.substr(0, slash + 1);
+        std::string_view parent = platform::FolderWithSeparatorOf(base);
+        if (parent.empty()) {
+            parent = base;
+        }
         std::size_t cut = up + 3;
         while (line.compare(cut, 3, "..\\") == 0) {
             parent = FolderAbove(parent);

@@ -5,7 +5,6 @@
 
 #include "config/attribute_values.h"
 #include "config/project_paths.h"
-#include "config/region_operations.h"
 #include "config/settings_keys.h"
 
 namespace {
@@ -73,12 +72,12 @@ int CPropertiePage::KindIndexOf(int fileType) {
     }
 }
 
-std::string CPropertiePage::RegionEntry(const char* name, const MemoryRegion& region) {
+std::string CPropertiePage::RegionEntry(const std::string& name, const MemoryRegion& region) {
     char text[96];
     if (IsUnspecified(region)) {
-        std::snprintf(text, sizeof text, "%s[<range unspecified>]", name);
+        std::snprintf(text, sizeof text, "%s[<range unspecified>]", name.c_str());
     } else {
-        std::snprintf(text, sizeof text, "%s[0x%08x - 0x%08x]", name,
+        std::snprintf(text, sizeof text, "%s[0x%08x - 0x%08x]", name.c_str(),
                       static_cast<unsigned>(region.start),
                       static_cast<unsigned>(region.start + region.length - 1));
     }
@@ -89,15 +88,16 @@ const MemoryRegion* CPropertiePage::RegionOfEntry(int listId, int entry) const {
     if (entry <= 0) {
         return nullptr;
     }
-    const int first = listId == kCode ? 0 : kFirstRamRegion;
-    const int index = first + entry - 1;
-    return index < static_cast<int>(regions.size()) ? &regions[index] : nullptr;
+    const std::size_t first = listId == kCode ? 0 : MemoryLayout::kFirstRam;
+    const std::size_t index = first + static_cast<std::size_t>(entry) - 1;
+    return index < MemoryLayout::kCount ? &regions[index] : nullptr;
 }
 
 void CPropertiePage::FillPlacementList(int listId, const char* key) {
     std::vector<std::string> entries{kDefaultEntry};
-    for (int i = listId == kCode ? 0 : kFirstRamRegion; i < static_cast<int>(regions.size()); ++i) {
-        entries.push_back(RegionEntry(kRegionNames[i], regions[i]));
+    for (std::size_t i = listId == kCode ? 0 : MemoryLayout::kFirstRam; i < MemoryLayout::kCount;
+         ++i) {
+        entries.push_back(RegionEntry(MemoryLayout::NameOf(i), regions[i]));
     }
     controls().SetItems(listId, entries);
     int entry = AttributeNumber(file_, key);
@@ -158,8 +158,7 @@ void CPropertiePage::LoadFromElement() {
         EnableItem(list, linkOnly);
     }
     regions = {};
-    ReadRegions(configurationCopy_, &regions[0], &regions[kFirstRamRegion], &regions[3],
-                &regions[kFirstRamRegion + 3]);
+    regions.Read(configurationCopy_);
     FillPlacementList(kCode, key::kCodeRegion);
     FillPlacementList(kZeroData, key::kZeroDataRegion);
     FillPlacementList(kOtherData, key::kOtherDataRegion);

@@ -44,7 +44,7 @@ public:
     // The list index of a "FileType" value; -1 for 0 (no selection).
     static int KindIndexOf(int fileType);
     // The entry of one region in a placement list.
-    static std::string RegionEntry(const char* name, const MemoryRegion& region);
+    static std::string RegionEntry(const std::string& name, const MemoryRegion& region);
 
     std::string path;
     std::string sizeText;
@@ -53,8 +53,7 @@ public:
     int fileType = 0;
     int includeInBuild = kIndeterminate;
     int alwaysBuild = kIndeterminate;
-    // XROM1-3, IROM1-2, XRAM1-3, IRAM1-2.
-    std::array<MemoryRegion, 10> regions{};
+    MemoryLayout regions;
 
 private:
     // The region a placement list's entry stands for: entry 0 is "<default>"; the code list

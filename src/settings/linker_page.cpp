@@ -78,11 +78,11 @@ Change ChangeOf(int id, ControlEvent event) {
     }
 }
 
-// The address an "IROM" or "IRAM" list's first record starts at.
-std::uint32_t FirstRegionStart(const ProjectElement* configuration, const char* key) {
-    MemoryRegion regions[2]{};
-    ReadRegionList(AttributeText(configuration, key), regions, 2);
-    return regions[0].start;
+// The address a stored list's first record starts at.
+std::uint32_t FirstRegionStart(const ProjectElement* configuration, const RegionList& list) {
+    MemoryLayout layout;
+    layout.ReadList(list, AttributeText(configuration, list.key));
+    return layout[list.first].start;
 }
 
 }  // namespace
@@ -188,8 +188,9 @@ void CLinkerPage::LoadFromElement() {
     // RAM region, or 0 for BSS, and is stored.
     addresses = {AddressText(0), AddressText(0), AddressText(0)};
     ShowStoredAddresses();
-    const std::uint32_t defaults[] = {FirstRegionStart(configuration_, key::kInternalRom),
-                                      FirstRegionStart(configuration_, key::kInternalRam), 0};
+    const std::uint32_t defaults[] = {FirstRegionStart(configuration_, region_list::kInternalRom),
+                                      FirstRegionStart(configuration_, region_list::kInternalRam),
+                                      0};
     for (std::size_t i = 0; i < addresses.size(); ++i) {
         if (linker_->GetAttribute(kAddressFields[i].key) == nullptr) {
             addresses[i] = AddressText(defaults[i]);

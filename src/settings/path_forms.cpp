@@ -72,11 +72,10 @@ std::string MakeRelativePath(std::string_view path, std::string_view projectFile
     }
     std::string up;
     for (;;) {
-        std::size_t slash = folder.rfind('\\');
-        if (slash == std::string::npos) {
+        if (folder.find('\\') == std::string::npos) {
             return target;
         }
-        folder.resize(slash);
+        folder = platform::FolderOf(folder);
         up += "..\\";
         if (std::optional<std::string_view> rest = InsideFolder(target, folder)) {
             return up + std::string(*rest);

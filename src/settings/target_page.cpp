@@ -23,19 +23,6 @@ constexpr const char* kBadStart = "存储区%s开始地址输入错误\r\n输入
 constexpr const char* kBadLength = "存储区%s地址长度输入错误\r\n输入如:0x10000或8192";
 constexpr const char* kZeroLength = "存储区%s的长度不能为0\r\n输入如:0x10000或8192";
 
-// The four stored lists and where their records lie among the ten.
-struct RegionList {
-    const char* key;
-    std::size_t first;
-    std::size_t count;
-};
-constexpr RegionList kLists[] = {
-    {key::kExternalRom, 0, 3},
-    {key::kInternalRom, 3, 2},
-    {key::kExternalRam, 5, 3},
-    {key::kInternalRam, 8, 2},
-};
-
 std::string Megahertz(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%4f", value);
@@ -46,9 +33,9 @@ bool SameRecord(const MemoryRegion& a, const MemoryRegion& b) {
     return a.enabled == b.enabled && a.start == b.start && a.length == b.length && a.flag == b.flag;
 }
 
-// The stored list of count records, each one that did not change keeping its stored text.
-std::string RegionListText(std::string_view stored, const MemoryRegion* records,
-                           const MemoryRegion* loaded, std::size_t count) {
+// The stored form of list, each record that did not change keeping its stored text.
+std::string RegionListText(std::string_view stored, const RegionList& list,
+                           const MemoryLayout& records, const MemoryLayout& loaded) {
     std::vector<std::string_view> pieces;
     for (std::size_t start = 0;;) {
         std::size_t end = stored.find('#', start);
@@ -58,20 +45,22 @@ std::string RegionListText(std::string_view stored, const MemoryRegion* records,
         }
         start = end + 1;
     }
+    std::span<const MemoryRegion> now = records.RecordsOf(list);
+    std::span<const MemoryRegion> before = loaded.RecordsOf(list);
     std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < list.count; ++i) {
         if (i > 0) {
             text += '#';
         }
-        if (i < pieces.size() && SameRecord(records[i], loaded[i])) {
-            MemoryRegion reread = loaded[i];
+        if (i < pieces.size() && SameRecord(now[i], before[i])) {
+            MemoryRegion reread = before[i];
             ReadRegionList(pieces[i], &reread, 1);
-            if (SameRecord(reread, loaded[i])) {
+            if (SameRecord(reread, before[i])) {
                 text += pieces[i];
                 continue;
             }
         }
-        text += FormatRegionList(&records[i], 1);
+        text += FormatRegionList(&now[i], 1);
     }
     return text;
 }
@@ -145,9 +134,9 @@ void CTargetPage::LoadFromElement() {
     }
     byteOrder = AttributeNumber(configuration_, key::kBigEndian) != 0 ? 1 : 0;
 
-    std::array<MemoryRegion, 10> records{};
-    ReadRegions(configuration_, &records[0], &records[5], &records[3], &records[8]);
-    for (std::size_t i = 0; i < records.size(); ++i) {
+    MemoryLayout records;
+    records.Read(configuration_);
+    for (std::size_t i = 0; i < MemoryLayout::kCount; ++i) {
         const MemoryRegion& region = records[i];
         const bool shown = region.enabled != 0 || (region.start != 0 && region.length != 0);
         enabled[i] = region.enabled != 0 ? kChecked : kUnchecked;
@@ -171,7 +160,7 @@ void CTargetPage::LoadFromElement() {
 
 void CTargetPage::ShowRegionMessage(const char* format, std::size_t index) {
     char text[256];
-    std::snprintf(text, sizeof text, format, kRegions[index].name);
+    std::snprintf(text, sizeof text, format, MemoryLayout::NameOf(index).c_str());
     ShowMessage(text);
 }
 
@@ -221,9 +210,9 @@ bool CTargetPage::ValidateRegion(std::size_t i, MemoryRegion& record) {
     return true;
 }
 
-bool CTargetPage::ValidateRegions(std::array<MemoryRegion, 10>& records) {
+bool CTargetPage::ValidateRegions(MemoryLayout& records) {
     bool all = true;
-    for (std::size_t i = 0; i < records.size(); ++i) {
+    for (std::size_t i = 0; i < MemoryLayout::kCount; ++i) {
         all = ValidateRegion(i, records[i]) && all;  // every region, even after a failure
     }
     return all;
@@ -239,16 +228,15 @@ void CTargetPage::SaveToElement() {
         ShowMessage(kClockMessage);
     }
 
-    std::array<MemoryRegion, 10> records{};
+    MemoryLayout records;
     if (!ValidateRegions(records)) {
         return;
     }
-    std::array<MemoryRegion, 10> loaded{};
-    ReadRegions(configuration_, &loaded[0], &loaded[5], &loaded[3], &loaded[8]);
-    for (const RegionList& list : kLists) {
+    MemoryLayout loaded;
+    loaded.Read(configuration_);
+    for (const RegionList& list : MemoryLayout::kLists) {
         const std::string text =
-            RegionListText(AttributeText(configuration_, list.key), &records[list.first],
-                           &loaded[list.first], list.count);
+            RegionListText(AttributeText(configuration_, list.key), list, records, loaded);
         configuration_->SetAttribute(list.key, text.c_str());
     }
 }

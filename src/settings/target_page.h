@@ -22,27 +22,26 @@ public:
     static constexpr int kCore = 1000;
     static constexpr int kByteOrder = 1020;
 
-    // The ten regions in the order of their records: XROM1-3, IROM1-2, XRAM1-3, IRAM1-2.
+    // The controls of the ten regions, in the order of MemoryLayout's records.
     struct RegionRow {
-        const char* name;
         int enable;
         int start;
         int length;
         int flag;  // ROM: a startup radio button; RAM: the no-init check box
     };
-    static constexpr std::array<RegionRow, 10> kRegions = {{
-        {"XROM1", 1054, 1057, 1015, 1058},
-        {"XROM2", 1055, 1018, 1019, 1059},
-        {"XROM3", 1056, 1021, 1022, 1060},
-        {"IROM1", 1026, 1027, 1028, 1047},
-        {"IROM2", 1029, 1030, 1031, 1048},
-        {"XRAM1", 1061, 1033, 1034, 1065},
-        {"XRAM2", 1035, 1036, 1037, 1064},
-        {"XRAM3", 1038, 1039, 1040, 1063},
-        {"IRAM1", 1041, 1042, 1043, 1062},
-        {"IRAM2", 1044, 1045, 1046, 1049},
+    static constexpr std::array<RegionRow, MemoryLayout::kCount> kRegions = {{
+        {1054, 1057, 1015, 1058},  // XROM1
+        {1055, 1018, 1019, 1059},  // XROM2
+        {1056, 1021, 1022, 1060},  // XROM3
+        {1026, 1027, 1028, 1047},  // IROM1
+        {1029, 1030, 1031, 1048},  // IROM2
+        {1061, 1033, 1034, 1065},  // XRAM1
+        {1035, 1036, 1037, 1064},  // XRAM2
+        {1038, 1039, 1040, 1063},  // XRAM3
+        {1041, 1042, 1043, 1062},  // IRAM1
+        {1044, 1045, 1046, 1049},  // IRAM2
     }};
-    static constexpr int kRomRegions = 5;
+    static constexpr std::size_t kRomRegions = MemoryLayout::kFirstRam;
     static constexpr const char* kCores[] = {"Z1", "Z3", "Z5"};
     static constexpr const char* kByteOrders[] = {"Little endian", "Big endian"};
 
@@ -74,7 +73,7 @@ public:
 private:
     // The regions as the controls give them, checked region by region with a message for each
     // that is wrong; the records when all ten pass.
-    bool ValidateRegions(std::array<MemoryRegion, 10>& records);
+    bool ValidateRegions(MemoryLayout& records);
     bool ValidateRegion(std::size_t index, MemoryRegion& record);
     void ShowRegionMessage(const char* format, std::size_t index);
     void EnableMakefileControls();

@@ -18,10 +18,11 @@ namespace {
 // Data or heap in the first enabled external RAM region that has a length: "--section-start" and
 // "--defsym" with the region's addresses as the linker sees RAM (offset by 0x800000).
 void AppendExternalRam(const ProjectElement& configuration, int use, std::string& options) {
-    MemoryRegion xram[3];
-    ReadRegionList(AttributeText(&configuration, key::kExternalRam), xram, 3);
+    MemoryLayout layout;
+    const RegionList& externalRam = region_list::kExternalRam;
+    layout.ReadList(externalRam, AttributeText(&configuration, externalRam.key));
     const MemoryRegion* region = nullptr;
-    for (const MemoryRegion& candidate : xram) {
+    for (const MemoryRegion& candidate : layout.RecordsOf(externalRam)) {
         if (candidate.enabled != 0 && candidate.length != 0) {
             region = &candidate;
             break;

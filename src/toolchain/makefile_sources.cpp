@@ -10,13 +10,6 @@
 
 namespace {
 
-// The position of the dot before the extension of the path's file name, npos when it has none.
-std::size_t ExtensionDot(std::string_view path) {
-    const std::size_t nameStart = platform::FolderWithSeparatorOf(path).size();
-    const std::size_t dot = path.rfind('.');
-    return dot != std::string_view::npos && dot >= nameStart ? dot : std::string_view::npos;
-}
-
 // Appends a blank and path, spelt, to list.
 void Append(std::string& list, const std::string& path, MakefilePathSpelling spell) {
     list += ' ';
@@ -29,8 +22,7 @@ const MakefileRule kFixedRules[] = {{"c", false}, {"S", true}, {"s", true}};
 }  // namespace
 
 std::string MakefileObjectOf(std::string_view source) {
-    const std::size_t dot = ExtensionDot(source);
-    return std::string(source.substr(0, dot)) + ".o";
+    return std::string(platform::WithoutExtensionOf(source)) + ".o";
 }
 
 MakefileSources ListMakefileSources(const ElementList& files, bool listC, bool listAssembler,
@@ -65,11 +57,11 @@ MakefileSources ListMakefileSources(const ElementList& files, bool listC, bool l
             Append(lists.listings, base + "lst", spell);
         }
 
-        const std::size_t dot = ExtensionDot(path);
-        if (dot == std::string::npos) {
+        const std::string_view dotted = platform::ExtensionOf(path);
+        if (dotted.empty()) {
             continue;  // no rule makes it, and make says so
         }
-        const std::string extension = path.substr(dot + 1);
+        const std::string extension(dotted.substr(1));
         auto rule = std::find_if(known.begin(), known.end(),
                                  [&](const MakefileRule& r) { return r.extension == extension; });
         if (rule == known.end()) {

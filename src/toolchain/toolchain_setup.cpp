@@ -15,12 +15,10 @@ namespace {
 
 // The file name of the project without its extension; "unknown" when it has none.
 std::string ProjectNameOf(std::string_view projectFile) {
-    std::string_view name = platform::FileNameOf(projectFile);
-    std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos) {
+    if (platform::ExtensionOf(projectFile).empty()) {
         return "unknown";
     }
-    return std::string(name.substr(0, dot));
+    return std::string(platform::StemOf(projectFile));
 }
 
 // The first candidate folder that holds the compiler, resolved against the host folder.

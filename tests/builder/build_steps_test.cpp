@@ -2,6 +2,7 @@
 // files, user commands, the filter and output removal.
 #include <gmock/gmock.h>
 
+#include "builder/build_paths.h"
 #include "builder/dependency_file.h"
 #include "builder/make_build.h"
 #include "builder/needs_compile.h"
@@ -72,6 +73,48 @@ TEST_F(BuildStepsTest, WhatTheDiskRefusesIsNamedWithItsReason) {
     disk.refused[ObjectFolder(config())] = "Permission denied";
     MakeOutputFolder(context, ObjectFolder(config()));
     EXPECT_TRUE(host.output.empty());
+}
+
+TEST_F(BuildStepsTest, TheBuildsPathsFollowOutNameOnce) {
+    BuildContext context = Build();
+    const BuildPaths& paths = PathsOf(context);
+    EXPECT_EQ(paths.projectFolder, host.folder);
+    EXPECT_EQ(paths.image, ".\\Debug\\demo");
+    EXPECT_EQ(paths.outputFolder, ".\\Debug\\");
+    EXPECT_EQ(paths.objectFolder, host.folder + "\\Debug\\");
+    const std::pair<const std::string&, const char*> images[] = {
+        {paths.elf, ".elf"}, {paths.archive, ".a"},  {paths.map, ".map"},  {paths.hex, ".hex"},
+        {paths.bin, ".bin"}, {paths.eeprom, ".eep"}, {paths.dump, ".obj"},
+    };
+    for (const auto& [path, extension] : images) {
+        EXPECT_EQ(path, ".\\Debug\\demo" + std::string(extension));
+    }
+    EXPECT_EQ(paths.ObjectPathOf(main), ".\\Debug\\main.o");
+    EXPECT_EQ(paths.CompiledObjectOf("src\\main.c"), host.folder + "\\Debug\\main.o");
+    EXPECT_EQ(paths.CompiledObjectOf("src\\Makefile"), host.folder + "\\Debug\\o");
+    EXPECT_EQ(paths.DependencyFileOf("src\\boot.s"), host.folder + "\\Debug\\boot.d");
+    EXPECT_EQ(paths.DependencyFileOf("src\\Makefile"), "");
+
+    // Worked out once: a context keeps what it found, a new one reads the change.
+    debug->FindChild("VEXA_Output")->SetAttribute("OutName", "1,.\\Release\\fw");
+    EXPECT_EQ(PathsOf(context).image, ".\\Debug\\demo");
+    BuildContext next = Build();
+    EXPECT_EQ(PathsOf(next).objectFolder, host.folder + "\\Release\\");
+    EXPECT_EQ(PathsOf(next).hex, ".\\Release\\fw.hex");
+}
+
+// Each step reads where the outputs go from its context, not from the configuration.
+TEST_F(BuildStepsTest, TheStepsReadThePathsFromTheContext) {
+    FakeFileSystem disk;
+    BuildContext context{config(), TheApp().host, disk, TheApp().build};
+    BuildPaths paths = BuildPathsOf(config());
+    paths.objectFolder = InProject("Elsewhere\\");
+    context.paths = paths;
+    disk.Create("src\\main.c");
+    disk.Tick();
+    disk.Create(InProject("Elsewhere\\main.o"));
+    EXPECT_EQ(NeedsCompile(context, main), 0);
+    EXPECT_THAT(disk.timesAsked, ElementsAre("src\\main.c", InProject("Elsewhere\\main.o")));
 }
 
 TEST_F(BuildStepsTest, ObjectsAreStaleWhenOlderThanSourceOrAHeaderOrAHeaderIsGone) {

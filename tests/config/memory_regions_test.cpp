@@ -63,6 +63,54 @@ TEST(MemoryRegions, FormattingMatchesTheStoredForm) {
     EXPECT_EQ(FormatRegionList(regions, 2), "1,0x20000000,0x00004000,0#0,0x00000000,0x00000000,0");
 }
 
+TEST(MemoryRegions, TheLayoutNamesAndPlacesTheTenRecords) {
+    struct Case {
+        std::size_t index;
+        const char* name;
+        bool ram;
+        bool externalRam;
+    };
+    const Case cases[] = {
+        {0, "XROM1", false, false}, {2, "XROM3", false, false}, {3, "IROM1", false, false},
+        {4, "IROM2", false, false}, {5, "XRAM1", true, true},   {7, "XRAM3", true, true},
+        {8, "IRAM1", true, false},  {9, "IRAM2", true, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MemoryLayout::NameOf(c.index), c.name);
+        EXPECT_EQ(MemoryLayout::IsRam(c.index), c.ram) << c.name;
+        EXPECT_EQ(MemoryLayout::IsExternalRam(c.index), c.externalRam) << c.name;
+        EXPECT_STREQ(MemoryLayout::ListOf(c.index).key, std::string(c.name, 4).c_str());
+    }
+}
+
+TEST(MemoryRegions, TheLayoutReadsAndWritesEachList) {
+    ProjectElement* configuration = ProjectElement::Create("Configuration");
+    configuration->SetAttribute("XROM", "1,100,200,1#0,0,0,0#1,0x300,0x10,0");
+    configuration->SetAttribute("IRAM", "1,0x20000000,0x4000,0");
+    MemoryLayout layout;
+    layout[9].start = 7;  // IRAM2: the value holds one record only
+    layout.Read(configuration);
+    EXPECT_EQ(layout[0].start, 0x100u);
+    EXPECT_EQ(layout[2].start, 0x300u);
+    EXPECT_EQ(layout[8].length, 0x4000u);
+    EXPECT_EQ(layout[9].start, 7u);
+    EXPECT_EQ(layout.ListText(region_list::kExternalRom),
+              "1,0x00000100,0x00000200,1#0,0x00000000,0x00000000,0#1,0x00000300,0x00000010,0");
+    EXPECT_EQ(layout.ListText(region_list::kInternalRam),
+              "1,0x20000000,0x00004000,0#0,0x00000007,0x00000000,0");
+    EXPECT_EQ(layout.RecordsOf(region_list::kExternalRam).size(), 3u);
+    std::size_t enabled = 0;
+    for (const MemoryRegion& region : layout) {
+        enabled += region.enabled;
+    }
+    EXPECT_EQ(enabled, 3u);
+    MemoryLayout untouched;
+    untouched.Read(nullptr);
+    EXPECT_EQ(untouched.ListText(region_list::kInternalRom),
+              "0,0x00000000,0x00000000,0#0,0x00000000,0x00000000,0");
+    ProjectElement::Delete(configuration);
+}
+
 TEST(MemoryRegions, AddressRange) {
     std::uint32_t length = 9;
     EXPECT_EQ(ParseAddressRange("0x100", length), 0u);

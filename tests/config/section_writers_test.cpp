@@ -131,13 +131,13 @@ TEST_F(SectionWritersTest, DevicePageFormOfTheInternalRegions) {
 TEST_F(SectionWritersTest, ReadRegionsFillsTheTenRecords) {
     ProjectElement* debug = NewConfiguration("Debug");
     debug->SetAttribute("XRAM", "1,0x100,0x200,1#1,0x300,0x10,0");
-    MemoryRegion xrom[3], xram[3], irom[2], iram[2];
-    xram[2].start = 5;
-    ReadRegions(debug, xrom, xram, irom, iram);
-    EXPECT_EQ(irom[0].length, 0x10000u);
-    EXPECT_EQ(iram[0].start, 0x20000000u);
-    EXPECT_EQ(xram[1].start, 0x300u);
-    EXPECT_EQ(xram[2].start, 5u);
+    MemoryLayout layout;
+    layout[7].start = 5;  // XRAM3
+    layout.Read(debug);
+    EXPECT_EQ(layout[3].length, 0x10000u);    // IROM1
+    EXPECT_EQ(layout[8].start, 0x20000000u);  // IRAM1
+    EXPECT_EQ(layout[6].start, 0x300u);       // XRAM2
+    EXPECT_EQ(layout[7].start, 5u);
 }
 
 TEST_F(SectionWritersTest, FileSettingsDefaultToTheLevelAbove) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/path_parts.h"
 #include "platform/platform.h"
 
 namespace {
@@ -53,8 +54,8 @@ TEST(HostPathForms, TellAbsoluteFromRelative) {
     EXPECT_TRUE(IsAbsoluteHostPath("\\x"));
     EXPECT_FALSE(IsAbsoluteHostPath("x\\y"));
     EXPECT_FALSE(IsAbsoluteHostPath(".\\y"));
-    EXPECT_EQ(FolderOf("Z:\\work\\demo.prj"), "Z:\\work");
-    EXPECT_EQ(FolderOf("demo.prj"), "");
+    EXPECT_EQ(platform::FolderOf("Z:\\work\\demo.prj"), "Z:\\work");
+    EXPECT_EQ(platform::FolderOf("demo.prj"), "");
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ TEST_F(TargetPageTest, EachFaultyRegionIsNamedAndNothingIsWritten) {
         {9, "", "", kUnchecked, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(Page::kRegions[c.region].name) + " " + c.start + "/" + c.length);
+        SCOPED_TRACE(MemoryLayout::NameOf(c.region) + " " + c.start + "/" + c.length);
         configuration->SetAttribute("XROM", kXrom);
         configuration->SetAttribute("IROM", kIrom);
         configuration->SetAttribute("XRAM", kXram);

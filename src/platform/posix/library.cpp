@@ -4,6 +4,7 @@
 #include <link.h>
 #include <stdlib.h>
 
+#include "platform/path_parts.h"
 #include "platform/platform.h"
 #include "platform/posix/posix.h"
 
@@ -22,9 +23,9 @@ std::string LibraryToLoad(const std::string& native) {
         return native;
     }
     const std::string executable = NativePath(ExecutablePath());
-    const std::size_t slash = executable.rfind('/');
-    if (slash != std::string::npos) {
-        const std::string beside = executable.substr(0, slash + 1) + native;
+    const std::string_view folder = FolderWithSeparatorOf(executable, PathStyle::kPosix);
+    if (!folder.empty()) {
+        const std::string beside = std::string(folder) + native;
         if (IsFile(beside)) {
             return beside;
         }

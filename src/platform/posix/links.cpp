@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/path_parts.h"
 #include "platform/platform.h"
 #include "platform/posix/posix.h"
 
@@ -85,9 +86,7 @@ std::optional<std::string> FollowLinks(const std::string& native) {
         }
         if (target->front() != '/') {
             // A relative link counts from the folder that holds it.
-            const std::size_t slash = path.rfind('/');
-            *target =
-                (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + *target;
+            *target = std::string(FolderWithSeparatorOf(path, PathStyle::kPosix)) + *target;
         }
         path = std::move(*target);
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/path_parts.h"
 #include "platform/platform.h"
 #include "platform/posix/child_process.h"
 #include "platform/posix/posix.h"
@@ -19,9 +20,7 @@ bool IsRunnable(const std::string& path) {
 }
 
 bool HasExtension(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::size_t dot = path.rfind('.');
-    return dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return !ExtensionOf(path, PathStyle::kPosix).empty();
 }
 
 std::optional<std::string> RunnableAs(const std::string& path) {

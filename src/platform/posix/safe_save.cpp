@@ -8,6 +8,7 @@
 
 #include <cerrno>
 
+#include "platform/path_parts.h"
 #include "platform/platform.h"
 #include "platform/posix/posix.h"
 #include "platform/temporary_name.h"
@@ -62,11 +63,10 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& fileNa
 // that the process's umask cannot change them and nobody else can read the file before.
 posix::UniqueFd CreateTemporary(const std::string& target, const struct stat* old,
                                 std::string& temporary, std::string* why) {
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash);
-    const std::string fileName = slash == std::string::npos ? target : target.substr(slash + 1);
+    const std::string folder(FolderOf(target, PathStyle::kPosix));
+    const std::string fileName(FileNameOf(target, PathStyle::kPosix));
     RemoveStaleTemporaries(folder, fileName);
-    const std::string prefix = slash == std::string::npos ? std::string() : folder + "/";
+    const std::string prefix(FolderWithSeparatorOf(target, PathStyle::kPosix));
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         temporary = prefix + TemporaryName(fileName, CurrentProcessId());
         posix::UniqueFd file(::open(temporary.c_str(),
@@ -100,9 +100,10 @@ posix::UniqueFd CreateTemporary(const std::string& target, const struct stat* ol
 
 // Makes the rename itself last: the folder's entry is flushed too.
 void FlushFolderOf(const std::string& target) {
-    const std::size_t slash = target.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+    std::string folder(FolderOf(target, PathStyle::kPosix));
+    if (folder.empty()) {
+        folder = FolderWithSeparatorOf(target, PathStyle::kPosix).empty() ? "." : "/";
+    }
     posix::UniqueFd handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (handle.Valid()) {
         ::fsync(handle.Get());

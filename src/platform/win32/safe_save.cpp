@@ -1,6 +1,7 @@
 // Saving a file on Windows so that it is always whole: a new file made with CREATE_NEW under a
 // random name beside it, then moved over the file. See ReplaceFileAtomically in platform.h for
 // the rules.
+#include "platform/path_parts.h"
 #include "platform/platform.h"
 #include "platform/temporary_name.h"
 #include "platform/win32/win32.h"
@@ -51,11 +52,11 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& fileNa
 // Makes the temporary file beside target, opened for writing and shared with nobody.
 win32::UniqueHandle CreateTemporary(const std::string& target, std::string& temporary,
                                     std::string* why) {
-    const std::size_t slash = target.find_last_of("\\/");
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash);
-    const std::string fileName = slash == std::string::npos ? target : target.substr(slash + 1);
+    const std::string folder(FolderOf(target, PathStyle::kWindows));
+    const std::string fileName(FileNameOf(target, PathStyle::kWindows));
     RemoveStaleTemporaries(folder, fileName);
-    const std::string prefix = slash == std::string::npos ? std::string() : folder + "\\";
+    const bool inFolder = !FolderWithSeparatorOf(target, PathStyle::kWindows).empty();
+    const std::string prefix = inFolder ? folder + "\\" : std::string();
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         temporary = prefix + TemporaryName(fileName, CurrentProcessId());
         win32::UniqueHandle file(CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr,
