@@ -12,6 +12,6 @@ int PrintCompileDatabase(CommandContext& context) {
     if (!OpenProjectModel(context, model, disk, "no command lines to show")) {
         return 1;
     }
-    PrintText(CompileDatabaseText(CompileDatabaseOf(model)));
+    PrintText(CompileDatabaseText(CompileDatabaseOf(CompileCommandsOf(model))));
     return 0;
 }

@@ -2,11 +2,7 @@
 
 #include <cstdio>
 
-#include "builder/compile_step.h"
-#include "builder/file_inclusion.h"
 #include "builder/output_paths.h"
-#include "config/file_types.h"
-#include "config/settings_keys.h"
 #include "platform/native_arguments.h"
 #include "platform/platform.h"
 
@@ -87,23 +83,12 @@ std::string CompileDatabaseText(const std::vector<CompileDatabaseEntry>& command
     return json;
 }
 
-std::vector<CompileDatabaseEntry> CompileDatabaseOf(const BuildConfig& model) {
+std::vector<CompileDatabaseEntry> CompileDatabaseOf(const std::vector<CompileCommand>& commands) {
     std::vector<CompileDatabaseEntry> entries;
-    FileInclusion inclusion;
-    for (const ProjectElement* file : model.files) {
-        int type = 0;
-        file->GetAttributeInt(key::kFileType, &type);
-        if (!IsSourceType(type) || !inclusion.Included(file)) {
-            continue;
-        }
-        std::optional<CompileCommand> command = CompileCommandFor(
-            model, type == kFileAssembler ? element::kAssembler : element::kC, file);
-        if (!command) {
-            continue;
-        }
+    for (const CompileCommand& command : commands) {
         CompileDatabaseEntry entry;
-        entry.directory = platform::NativePath(command->folder);
-        for (const std::string& argument : platform::SplitCommandLine(command->commandLine)) {
+        entry.directory = platform::NativePath(command.folder);
+        for (const std::string& argument : platform::SplitCommandLine(command.commandLine)) {
             entry.arguments.push_back(platform::NativeArgument(argument));
         }
         // Every command line ends with the source, "-o" and the object.
@@ -117,8 +102,9 @@ std::vector<CompileDatabaseEntry> CompileDatabaseOf(const BuildConfig& model) {
     return entries;
 }
 
-std::string WriteCompileDatabase(BuildContext& context) {
-    const std::string text = CompileDatabaseText(CompileDatabaseOf(context.model));
+std::string WriteCompileDatabase(BuildContext& context,
+                                 const std::vector<CompileCommand>& commands) {
+    const std::string text = CompileDatabaseText(CompileDatabaseOf(commands));
     const std::string folder = ObjectFolder(context.model);
     const std::string path = folder + kCompileDatabaseName;
     std::string stored;

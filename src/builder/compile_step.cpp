@@ -13,23 +13,9 @@
 #include "config/attribute_values.h"
 #include "config/file_types.h"
 #include "config/settings_keys.h"
-#include "platform/path_parts.h"
 #include "platform/platform.h"
-#include "toolchain/assembler_options.h"
-#include "toolchain/compiler_options.h"
-#include "toolchain/option_lists.h"
 
 namespace {
-
-// The object file name the compiler is told to write: the source's name cut after its last dot,
-// followed by "o".
-std::string ObjectFileFor(std::string_view relativePath) {
-    std::string_view name = platform::FileNameOf(relativePath);
-    std::size_t dot = name.rfind('.');
-    return std::string(dot == std::string_view::npos ? std::string_view()
-                                                     : name.substr(0, dot + 1)) +
-           "o";
-}
 
 // The command line that runs: the tool's own, through the compiler launcher when one is set.
 // Under a launcher a compile names its dependency file and the target in it (-MF, -MQ as the
@@ -50,36 +36,6 @@ std::string LaunchedCompile(const BuildConfig& model, const CompileCommand& comm
 }
 
 }  // namespace
-
-std::optional<CompileCommand> CompileCommandFor(const BuildConfig& model, const char* sectionName,
-                                                const ProjectElement* file) {
-    if (sectionName == nullptr || file == nullptr) {
-        return std::nullopt;
-    }
-    const ProjectElement* configuration = model.GetCurrentConfiguration();
-    if (configuration == nullptr) {
-        return std::nullopt;
-    }
-    const ProjectElement* own = file->FindChild(sectionName);
-    const ProjectElement* section = own != nullptr ? own : configuration->FindChild(sectionName);
-    const bool assembler = std::strcmp(sectionName, element::kAssembler) == 0;
-    const ProjectElement* owner = own != nullptr ? own : configuration;
-    const ProjectElement* levels =
-        own != nullptr ? file : configuration->FindChild(element::kOutput);
-    std::string objectName(AttributeText(file, key::kObject));
-    std::string options =
-        assembler ? BuildAssemblerOptions(model, section, owner, levels, objectName.c_str())
-                  : BuildCompilerOptions(model, section, owner, levels, objectName.c_str());
-
-    CompileCommand command;
-    command.source = AttributeText(file, key::kRelativePath);
-    command.object = ObjectFolder(model) + ObjectFileFor(command.source);
-    options += " " + QuotedFile(command.source) + " -o " + platform::QuotedText(command.object);
-    command.commandLine =
-        "\"" + (assembler ? model.assemblerPath : model.compilerPath) + "\" " + options;
-    command.folder = model.GetProjectFolder();
-    return command;
-}
 
 std::optional<CompileCommand> PrepareCompile(BuildContext& context, const char* sectionName,
                                              const ProjectElement* file) {
@@ -145,7 +101,7 @@ int CompileSingleFile(BuildContext& context, ProjectElement* file) {
     }
     std::string buffer(kToolBufferSize, '\0');
     context.host.BeginOutput();
-    const std::string databaseRefusal = WriteCompileDatabase(context);
+    const std::string databaseRefusal = WriteCompileDatabase(context, CompileCommandsOf(model));
     if (!databaseRefusal.empty()) {
         context.host.OutputText(databaseRefusal + "\r\n");
     }

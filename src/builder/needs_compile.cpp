@@ -1,7 +1,7 @@
 #include "builder/needs_compile.h"
 
 #include "builder/command_hash.h"
-#include "builder/compile_step.h"
+#include "builder/compile_command.h"
 #include "builder/output_paths.h"
 #include "config/project_paths.h"
 #include "config/settings_keys.h"

@@ -255,7 +255,8 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
     // none yet: a build that starts no tool saw nothing change that a command line holds.
     if (linkDue != LinkDue::Nothing ||
         !context.disk.Exists(checkFolders.objects + kCompileDatabaseName)) {
-        const std::string databaseRefusal = WriteCompileDatabase(context);
+        const std::string databaseRefusal =
+            WriteCompileDatabase(context, CompileCommandsOf(context.model));
         if (!databaseRefusal.empty()) {
             host.OutputText(databaseRefusal + "\r\n");
         }
