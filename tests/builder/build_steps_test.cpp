@@ -51,25 +51,27 @@ TEST_F(BuildStepsTest, OutputPathFollowsOutName) {
 }
 
 TEST_F(BuildStepsTest, ObjectsAreStaleWhenOlderThanSourceOrAHeaderOrAHeaderIsGone) {
-    std::string object = InProject("Debug\\main.o");
-    BuildContext context = Build();
+    FakeFileSystem disk;
+    BuildContext context{config(), TheApp().host, disk, TheApp().build};
+    const std::string object = InProject("Debug\\main.o");
+    const std::string header = InProject("src\\a.h");
+    // The source is named as the project names it, from the project folder.
+    disk.Create("src\\main.c", "int main;\n", kOld);
+    disk.Create(header, "\n", kOld);
     EXPECT_EQ(NeedsCompile(context, main), 1);  // no object yet
-    ASSERT_TRUE(platform::WriteWholeFile(object, "o"));
-    SetTime(InProject("src\\main.c"), kOld);
-    SetTime(InProject("src\\a.h"), kOld);
-    SetTime(object, kOld);
+    disk.Create(object, "o", kOld);
     EXPECT_EQ(NeedsCompile(context, main), 0);  // equal times are up to date
 
-    HeaderSet& headers = TheApp().build.headers[InProject("src\\main.c")];
-    headers = {InProject("src\\a.h"), InProject("gone.h")};
+    HeaderSet& headers = context.state.headers[InProject("src\\main.c")];
+    headers = {header, InProject("gone.h")};
     EXPECT_EQ(NeedsCompile(context, main), 1);  // a prerequisite is gone
-    headers = {InProject("src\\a.h")};
+    headers = {header};
     EXPECT_EQ(NeedsCompile(context, main), 0);
-    SetTime(InProject("src\\a.h"), kNew);
+    disk.Create(header, "\n", kNew);
     EXPECT_EQ(NeedsCompile(context, main), 1);
-    SetTime(object, kNew);
+    disk.Create(object, "o", kNew);
     EXPECT_EQ(NeedsCompile(context, main), 0);
-    SetTime(InProject("src\\main.c"), platform::FileTime{kNew.ticks + 1});
+    disk.Create("src\\main.c", "int main;\n", platform::FileTime{kNew.ticks + 1});
     EXPECT_EQ(NeedsCompile(context, main), 1);
     EXPECT_EQ(NeedsCompile(context, nullptr), 1);
 }
