@@ -1,5 +1,6 @@
-// The build's own steps over a real project folder: output paths, up-to-date checks, dependency
-// files, user commands, the filter and output removal.
+// The build's own steps: output paths, up-to-date checks, dependency files, user commands, the
+// filter and output removal. A step that reads the disk through the build's file system reads
+// files in memory; the entries that the host calls read the project folder on disk.
 #include <gmock/gmock.h>
 
 #include "builder/dependency_file.h"
@@ -77,11 +78,12 @@ TEST_F(BuildStepsTest, ObjectsAreStaleWhenOlderThanSourceOrAHeaderOrAHeaderIsGon
 }
 
 TEST_F(BuildStepsTest, FilterRewritesLocationsAndRefreshesTheLastSourcesHeaders) {
-    ASSERT_TRUE(
-        platform::WriteWholeFile(InProject("Debug\\main.d"), "Debug/main.o: src/main.c src/a.h\n"));
+    FakeFileSystem disk;
+    BuildContext context{config(), TheApp().host, disk, TheApp().build};
+    disk.Create(InProject("Debug\\main.d"), "Debug/main.o: src/main.c src/a.h\n");
+    disk.Create("src\\a.h");  // the parser asks whether the last name of a line exists
     TheApp().build.currentSource = "src\\main.c";
     std::string text = "src\\main.c:12: error: x undeclared\nsrc\\main.c:3: warning: unused\n";
-    BuildContext context = Build();
     ToolOutput output = FilterToolOutput(context, text.c_str(), static_cast<int>(text.size()));
     EXPECT_EQ(output.errors, 1);
     EXPECT_EQ(output.warnings, 1);
@@ -157,7 +159,8 @@ TEST_F(BuildStepsTest, CleanRemovesObjectsImageAndMapOnly) {
 }
 
 TEST_F(BuildStepsTest, MakeBuildNeedsAMakefile) {
-    BuildContext context = Build();
+    FakeFileSystem disk;
+    BuildContext context{config(), TheApp().host, disk, TheApp().build};
     EXPECT_EQ(MakeBuild(context, 0, debug), 0);
     EXPECT_THAT(host.output, ElementsAre("No Makefile exist, Please check you config!!!\r\n"));
 }
