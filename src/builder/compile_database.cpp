@@ -3,10 +3,6 @@
 #include <cstdio>
 
 #include "builder/build_paths.h"
-#include "builder/compile_step.h"
-#include "builder/file_inclusion.h"
-#include "config/file_types.h"
-#include "config/settings_keys.h"
 #include "platform/native_arguments.h"
 #include "platform/platform.h"
 
@@ -87,28 +83,12 @@ std::string CompileDatabaseText(const std::vector<CompileDatabaseEntry>& command
     return json;
 }
 
-std::vector<CompileDatabaseEntry> CompileDatabaseOf(const BuildConfig& model) {
-    return CompileDatabaseOf(model, BuildPathsOf(model));
-}
-
-std::vector<CompileDatabaseEntry> CompileDatabaseOf(const BuildConfig& model,
-                                                    const BuildPaths& paths) {
+std::vector<CompileDatabaseEntry> CompileDatabaseOf(const std::vector<CompileCommand>& commands) {
     std::vector<CompileDatabaseEntry> entries;
-    FileInclusion inclusion;
-    for (const ProjectElement* file : model.files) {
-        int type = 0;
-        file->GetAttributeInt(key::kFileType, &type);
-        if (!IsSourceType(type) || !inclusion.Included(file)) {
-            continue;
-        }
-        std::optional<CompileCommand> command = CompileCommandFor(
-            model, paths, type == kFileAssembler ? element::kAssembler : element::kC, file);
-        if (!command) {
-            continue;
-        }
+    for (const CompileCommand& command : commands) {
         CompileDatabaseEntry entry;
-        entry.directory = platform::NativePath(command->folder);
-        for (const std::string& argument : platform::SplitCommandLine(command->commandLine)) {
+        entry.directory = platform::NativePath(command.folder);
+        for (const std::string& argument : platform::SplitCommandLine(command.commandLine)) {
             entry.arguments.push_back(platform::NativeArgument(argument));
         }
         // Every command line ends with the source, "-o" and the object.
@@ -122,10 +102,10 @@ std::vector<CompileDatabaseEntry> CompileDatabaseOf(const BuildConfig& model,
     return entries;
 }
 
-std::string WriteCompileDatabase(BuildContext& context) {
-    const BuildPaths& paths = PathsOf(context);
-    const std::string text = CompileDatabaseText(CompileDatabaseOf(context.model, paths));
-    const std::string& folder = paths.objectFolder;
+std::string WriteCompileDatabase(BuildContext& context,
+                                 const std::vector<CompileCommand>& commands) {
+    const std::string text = CompileDatabaseText(CompileDatabaseOf(commands));
+    const std::string& folder = PathsOf(context).objectFolder;
     const std::string path = folder + kCompileDatabaseName;
     std::string stored;
     if (context.disk.ReadFile(path, stored) && stored == text) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "builder/build_context.h"
+#include "builder/compile_command.h"
 
 struct CompileDatabaseEntry {
     std::string directory;               // the folder the tool runs in
@@ -22,15 +23,12 @@ std::string CompileDatabaseText(const std::vector<CompileDatabaseEntry>& command
 // The database's file name, in the configuration's output folder.
 inline constexpr const char* kCompileDatabaseName = "compile_commands.json";
 
-// An entry for every source of the active configuration that the build compiles (included in
-// the build, C or assembler), in the file list's order: the command line the build runs, split
-// as the tools' command lines are split, its paths in the spelling the machine's tools read.
-std::vector<CompileDatabaseEntry> CompileDatabaseOf(const BuildConfig& model);
-// The same with the build's paths known.
-std::vector<CompileDatabaseEntry> CompileDatabaseOf(const BuildConfig& model,
-                                                    const BuildPaths& paths);
+// An entry for every command, in their order: the command line split as the tools' command lines
+// are split, its paths in the spelling the machine's tools read.
+std::vector<CompileDatabaseEntry> CompileDatabaseOf(const std::vector<CompileCommand>& commands);
 
-// Writes the database into the configuration's output folder: the new file replaces the old one
-// whole, and a file whose contents would not change is left as it is, so that editors do not
-// reload it for nothing. Empty on success, else the line that says why it was not written.
-std::string WriteCompileDatabase(BuildContext& context);
+// Writes the database of the commands into the configuration's output folder: the new file replaces
+// the old one whole, and a file whose contents would not change is left as it is, so that editors
+// do not reload it for nothing. Empty on success, else the line that says why it was not written.
+std::string WriteCompileDatabase(BuildContext& context,
+                                 const std::vector<CompileCommand>& commands);

@@ -14,11 +14,7 @@
 #include "config/attribute_values.h"
 #include "config/file_types.h"
 #include "config/settings_keys.h"
-#include "platform/path_parts.h"
 #include "platform/platform.h"
-#include "toolchain/assembler_options.h"
-#include "toolchain/compiler_options.h"
-#include "toolchain/option_lists.h"
 
 namespace {
 
@@ -41,37 +37,6 @@ std::string LaunchedCompile(const BuildPaths& paths, const CompileCommand& comma
 }
 
 }  // namespace
-
-std::optional<CompileCommand> CompileCommandFor(const BuildConfig& model, const BuildPaths& paths,
-                                                const char* sectionName,
-                                                const ProjectElement* file) {
-    if (sectionName == nullptr || file == nullptr) {
-        return std::nullopt;
-    }
-    const ProjectElement* configuration = model.GetCurrentConfiguration();
-    if (configuration == nullptr) {
-        return std::nullopt;
-    }
-    const ProjectElement* own = file->FindChild(sectionName);
-    const ProjectElement* section = own != nullptr ? own : configuration->FindChild(sectionName);
-    const bool assembler = std::strcmp(sectionName, element::kAssembler) == 0;
-    const ProjectElement* owner = own != nullptr ? own : configuration;
-    const ProjectElement* levels =
-        own != nullptr ? file : configuration->FindChild(element::kOutput);
-    std::string objectName(AttributeText(file, key::kObject));
-    std::string options =
-        assembler ? BuildAssemblerOptions(model, section, owner, levels, objectName.c_str())
-                  : BuildCompilerOptions(model, section, owner, levels, objectName.c_str());
-
-    CompileCommand command;
-    command.source = AttributeText(file, key::kRelativePath);
-    command.object = paths.CompiledObjectOf(command.source);
-    options += " " + QuotedFile(command.source) + " -o " + platform::QuotedText(command.object);
-    command.commandLine =
-        "\"" + (assembler ? model.assemblerPath : model.compilerPath) + "\" " + options;
-    command.folder = model.GetProjectFolder();
-    return command;
-}
 
 std::optional<CompileCommand> PrepareCompile(BuildContext& context, const char* sectionName,
                                              const ProjectElement* file) {
@@ -136,7 +101,8 @@ int CompileSingleFile(BuildContext& context, ProjectElement* file) {
     }
     std::string buffer(kToolBufferSize, '\0');
     context.host.BeginOutput();
-    const std::string databaseRefusal = WriteCompileDatabase(context);
+    const std::string databaseRefusal =
+        WriteCompileDatabase(context, CompileCommandsOf(model, PathsOf(context)));
     if (!databaseRefusal.empty()) {
         context.host.OutputText(databaseRefusal + "\r\n");
     }

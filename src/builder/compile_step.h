@@ -6,21 +6,7 @@
 #include <string>
 
 #include "builder/build_context.h"
-
-// A compile or assemble step up to its tool: what to run, where, and for which source.
-struct CompileCommand {
-    std::string commandLine;
-    std::string folder;
-    std::string source;  // the file's "RelativePath"
-    std::string object;  // the object the tool writes, as its command line names it
-};
-
-// The tool's command line for the file with the section named sectionName, without a compiler
-// launcher: the same text the build runs, and nothing done on the disk or in the output window.
-// None when there is nothing to run (no section name, no file, no configuration in use).
-std::optional<CompileCommand> CompileCommandFor(const BuildConfig& model, const BuildPaths& paths,
-                                                const char* sectionName,
-                                                const ProjectElement* file);
+#include "builder/compile_command.h"
 
 // Everything of a compile before its tool runs: the object folder is made, the progress line
 // printed and the "BfC" commands run. The tool's command line, run through the compiler launcher

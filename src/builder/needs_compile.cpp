@@ -1,7 +1,8 @@
 #include "builder/needs_compile.h"
 
+#include "builder/build_paths.h"
 #include "builder/command_hash.h"
-#include "builder/compile_step.h"
+#include "builder/compile_command.h"
 #include "config/project_paths.h"
 #include "config/settings_keys.h"
 #include "platform/platform.h"

@@ -8,7 +8,6 @@
 #include <set>
 
 #include "builder/build_jobs.h"
-#include "builder/output_paths.h"
 #include "builder/compile_database.h"
 #include "builder/compile_output.h"
 #include "builder/compile_queue.h"
@@ -18,6 +17,7 @@
 #include "builder/link_step.h"
 #include "builder/make_build.h"
 #include "builder/needs_compile.h"
+#include "builder/output_paths.h"
 #include "builder/output_removal.h"
 #include "builder/tool_runner.h"
 #include "config/attribute_values.h"
@@ -256,7 +256,8 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
     // none yet: a build that starts no tool saw nothing change that a command line holds.
     if (linkDue != LinkDue::Nothing ||
         !context.disk.Exists(checkFolders.objects + kCompileDatabaseName)) {
-        const std::string databaseRefusal = WriteCompileDatabase(context);
+        const std::string databaseRefusal =
+            WriteCompileDatabase(context, CompileCommandsOf(context.model, PathsOf(context)));
         if (!databaseRefusal.empty()) {
             host.OutputText(databaseRefusal + "\r\n");
         }

@@ -13,7 +13,6 @@
 #include "settings/page_exchange.h"
 #include "settings/path_forms.h"
 #include "settings/path_list_dialog.h"
-#include "settings/settings_changed.h"
 #include "toolchain/linker_options.h"
 
 namespace {
@@ -249,7 +248,7 @@ void CLinkerPage::EditScript() {
 void CLinkerPage::EditList(const char* title, std::string& member, const char* key, int mode) {
     UpdateData(true);
     CPathListDlg editor(title, member, site().DialogWindow(), mode, context_.model.projectFile);
-    if (!editor.Run() || editor.PathList() == member) {
+    if (!editor.Run(context_.session.modalDialogs) || editor.PathList() == member) {
         return;
     }
     member = editor.PathList();
@@ -365,7 +364,7 @@ bool CLinkerPage::OnApply() {
         if (configuration_ != nullptr) {
             configuration_->SetAttributeInt(key::kLinkModified, 1);
         }
-        g_bSettingsChanged = 1;
+        context_.session.bSettingsChanged = 1;
     }
     return CVexaPropertyPage::OnApply();
 }

@@ -1,6 +1,6 @@
 // Dialogs that a page opens over itself (the path list editor, for instance): the logic of the
-// dialog is plain code; whoever has windows shows it. The Windows build puts its runner in place
-// while the settings sheet is open; tests put one of their own.
+// dialog is plain code; whoever has windows shows it. The sheet's session holds the runner while
+// the sheet is open (sheet_session.h); tests hand one of their own.
 #pragma once
 
 #include <functional>
@@ -13,7 +13,6 @@
 using ModalDialogRunner =
     std::function<int(DialogLogic& dialog, int templateId, platform::WindowHandle owner)>;
 
-// Puts runner in place (null: none, and every dialog gives -1); returns the one before.
-ModalDialogRunner SetModalDialogRunner(ModalDialogRunner runner);
-
-int RunModalDialog(DialogLogic& dialog, int templateId, platform::WindowHandle owner);
+// Shows the dialog with runner; -1 when there is no runner.
+int RunModalDialog(const ModalDialogRunner& runner, DialogLogic& dialog, int templateId,
+                   platform::WindowHandle owner);

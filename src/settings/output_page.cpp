@@ -5,7 +5,6 @@
 #include "config/settings_keys.h"
 #include "debug/debug_options.h"
 #include "settings/folder_browser.h"
-#include "settings/settings_changed.h"
 
 namespace {
 
@@ -97,7 +96,7 @@ void COutputPage::ConversionChanged() {
         }
     }
     if (NeedsRecompile()) {
-        g_bSettingsChanged = 1;
+        context_.session.bSettingsChanged = 1;
     }
     OnModify();
 }

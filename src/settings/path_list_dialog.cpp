@@ -1,6 +1,5 @@
 #include "settings/path_list_dialog.h"
 
-#include "settings/modal_dialog.h"
 #include "settings/path_list_text.h"
 
 CPathListDlg::CPathListDlg(std::string title, std::string pathList, platform::WindowHandle parent,
@@ -13,8 +12,8 @@ CPathListDlg::CPathListDlg(std::string title, std::string pathList, platform::Wi
     list_.SetView(this);
 }
 
-bool CPathListDlg::Run() {
-    return RunModalDialog(*this, kTemplate, parent_) != -1;
+bool CPathListDlg::Run(const ModalDialogRunner& dialogs) {
+    return RunModalDialog(dialogs, *this, kTemplate, parent_) != -1;
 }
 
 bool CPathListDlg::OnInitDialog() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "settings/dialog_logic.h"
+#include "settings/modal_dialog.h"
 #include "settings/path_list_box.h"
 
 class CPathListDlg final : public DialogLogic, private ListBoxView {
@@ -24,9 +25,9 @@ public:
     CPathListDlg(std::string title, std::string pathList, platform::WindowHandle parent, int mode,
                  std::string projectFile);
 
-    // Shows the dialog modally over its parent; false when it could not be shown (the result is
-    // then the list given).
-    bool Run();
+    // Shows the dialog modally over its parent with dialogs; false when it could not be shown (the
+    // result is then the list given).
+    bool Run(const ModalDialogRunner& dialogs);
     // The list in its stored form, every entry followed by "|".
     const std::string& PathList() const { return pathList_; }
     const std::string& Title() const { return title_; }

@@ -1,5 +1,6 @@
 // What the settings sheet and its pages work with: the model, the host services and the disk,
-// and for the hardware debugging panel the registered target drivers and the host's record.
+// for the hardware debugging panel the registered target drivers and the host's record, and the
+// session of the sheet.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "config/host_services.h"
 #include "interface/plugin_interface.h"
 #include "platform/file_system.h"
+#include "settings/sheet_session.h"
 
 class TargetDriverRegistry;
 struct HostInfo;
@@ -29,4 +31,6 @@ struct SettingsContext {
     std::string catalogueLibrary;
     // The target drivers registered on the machine; null: none can be listed or added.
     TargetDriverRegistry* drivers = nullptr;
+    // The sheet that is open, or was last.
+    SheetSession session;
 };

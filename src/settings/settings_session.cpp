@@ -7,7 +7,6 @@
 #include "config/region_operations.h"
 #include "config/section_compare.h"
 #include "config/settings_keys.h"
-#include "settings/settings_changed.h"
 
 namespace {
 
@@ -128,7 +127,7 @@ int ShowSettingsSheet(SettingsContext& context, ProjectElement* element, SheetWi
     if (element == nullptr) {
         return -1;
     }
-    g_bSettingsChanged = 0;
+    context.session.bSettingsChanged = 0;
     const char* name = element->name.c_str();
     const bool project = element->name.Equals(element::kProjectRoot);
     bool changed = true;
@@ -147,5 +146,5 @@ int ShowSettingsSheet(SettingsContext& context, ProjectElement* element, SheetWi
     if (project && !changed) {
         return 0;
     }
-    return g_bSettingsChanged != 0 ? 1 : 3;
+    return context.session.bSettingsChanged != 0 ? 1 : 3;
 }

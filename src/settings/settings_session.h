@@ -16,5 +16,5 @@ public:
 // Shows the settings of element: the project root ("LodestarProject") the current configuration's,
 // a group ("Filter") the group's, any other element a file's. -1 when nothing could be shown or
 // written back; 0 when project mode changed nothing; otherwise 1 when a change needs a rebuild
-// (g_bSettingsChanged), else 3.
+// (its session says so), else 3.
 int ShowSettingsSheet(SettingsContext& context, ProjectElement* element, SheetWindows& windows);

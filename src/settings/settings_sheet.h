@@ -47,6 +47,8 @@ public:
     CVexaGccSettingDlg& operator=(const CVexaGccSettingDlg&) = delete;
 
     int Mode() const { return mode_; }
+    // What the sheet keeps while it is open: its windows lend it their dialogs.
+    SheetSession& Session() { return context_.session; }
     // The host's main window, which owns the sheet.
     void* HostWindow() const { return context_.model.hostWindow; }
     bool ProjectMode() const { return mode_ == kProjectMode; }

@@ -4,7 +4,6 @@
 #include "config/settings_keys.h"
 #include "settings/page_exchange.h"
 #include "settings/path_list_dialog.h"
-#include "settings/settings_changed.h"
 
 CSourceParamPage::CSourceParamPage(int templateId, const Ids& ids, const char* modifiedKey,
                                    SettingsContext& context, const Elements& elements)
@@ -85,13 +84,13 @@ void CSourceParamPage::WriteValue(const char* key, const std::string& value) {
     RefreshPreview();
     OnModify();
     sectionModified_ = true;
-    g_bSettingsChanged = 1;
+    context_.session.bSettingsChanged = 1;
 }
 
 void CSourceParamPage::MarkRestored() {
     OnModify();
     sectionModified_ = true;
-    g_bSettingsChanged = 1;
+    context_.session.bSettingsChanged = 1;
     LoadFromElement();
 }
 
@@ -109,7 +108,7 @@ void CSourceParamPage::EditIncludes() {
     UpdateData(true);
     CPathListDlg editor(kIncludeEditorTitle, includes, site().DialogWindow(),
                         CPathListDlg::kBrowseFolders, context_.model.projectFile);
-    if (!editor.Run() || editor.PathList() == includes) {
+    if (!editor.Run(context_.session.modalDialogs) || editor.PathList() == includes) {
         return;
     }
     includes = editor.PathList();

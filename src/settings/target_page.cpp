@@ -11,7 +11,6 @@
 #include "config/text_scan.h"
 #include "settings/number_text.h"
 #include "settings/path_forms.h"
-#include "settings/settings_changed.h"
 
 namespace {
 
@@ -243,7 +242,7 @@ void CTargetPage::SaveToElement() {
 
 bool CTargetPage::OnApply() {
     if (m_bModified != 0) {
-        if (g_bSettingsChanged != 0) {
+        if (context_.session.bSettingsChanged != 0) {
             configuration_->SetAttributeInt(key::kAsmModified, 1);
             configuration_->SetAttributeInt(key::kCModified, 1);
         } else {
@@ -290,7 +289,7 @@ void CTargetPage::OnCommand(int id, ControlEvent event) {
         UpdateData(true);
         if (core >= 0 && core < static_cast<int>(std::size(kCores))) {
             if (AttributeText(configuration_, key::kCoreName) != kCores[core]) {
-                g_bSettingsChanged = 1;
+                context_.session.bSettingsChanged = 1;
             }
             configuration_->SetAttribute(key::kCoreName, kCores[core]);
         }
@@ -299,7 +298,7 @@ void CTargetPage::OnCommand(int id, ControlEvent event) {
         UpdateData(true);
         const int bigEndian = byteOrder >= 1 ? 1 : 0;
         if (bigEndian != AttributeNumber(configuration_, key::kBigEndian)) {
-            g_bSettingsChanged = 1;
+            context_.session.bSettingsChanged = 1;
         }
         configuration_->SetAttributeInt(key::kBigEndian, bigEndian);
         OnModify();

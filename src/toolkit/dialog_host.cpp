@@ -22,7 +22,7 @@ bool DialogHost::Initialize(HWND window, DialogSite& site) {
     controls_.emplace(window);
     logic_.Attach(&site);
     const bool focus = logic_.OnInitDialog();
-    extension_ = MakeWindowExtension(templateId_, logic_);
+    extension_ = extensions_.Make(templateId_, logic_);
     if (extension_) {
         extension_->OnCreated(window);
     }

@@ -15,7 +15,9 @@ namespace toolkit {
 
 class DialogHost {
 public:
-    DialogHost(DialogLogic& logic, int templateId) : logic_(logic), templateId_(templateId) {}
+    // The extension of the template comes from extensions, which must outlive the window.
+    DialogHost(DialogLogic& logic, int templateId, const WindowExtensions& extensions)
+        : logic_(logic), templateId_(templateId), extensions_(extensions) {}
     DialogHost(const DialogHost&) = delete;
     DialogHost& operator=(const DialogHost&) = delete;
 
@@ -34,6 +36,7 @@ public:
 private:
     DialogLogic& logic_;
     int templateId_;
+    const WindowExtensions& extensions_;
     HWND window_ = nullptr;
     std::optional<WindowControls> controls_;
     std::unique_ptr<WindowExtension> extension_;

@@ -4,8 +4,9 @@
 
 namespace toolkit {
 
-PageWindow::PageWindow(CVexaPropertyPage& logic, std::string tabText)
-    : logic_(logic), tabText_(std::move(tabText)), host_(logic, logic.TemplateId()) {}
+PageWindow::PageWindow(CVexaPropertyPage& logic, std::string tabText,
+                       const WindowExtensions& extensions)
+    : logic_(logic), tabText_(std::move(tabText)), host_(logic, logic.TemplateId(), extensions) {}
 
 PROPSHEETPAGEA PageWindow::Description(HINSTANCE module) {
     PROPSHEETPAGEA page{};

@@ -13,8 +13,9 @@ namespace toolkit {
 
 class PageWindow final : public PageSite {
 public:
-    // tabText replaces the template's caption on the page's tab.
-    PageWindow(CVexaPropertyPage& logic, std::string tabText);
+    // tabText replaces the template's caption on the page's tab; the window extension comes from
+    // extensions, which must outlive the page's window.
+    PageWindow(CVexaPropertyPage& logic, std::string tabText, const WindowExtensions& extensions);
     PageWindow(const PageWindow&) = delete;
     PageWindow& operator=(const PageWindow&) = delete;
 

@@ -4,12 +4,6 @@
 
 namespace toolkit {
 
-namespace {
-
-constexpr const char* kSheetProperty = "VexaPropertySheetWindow";
-
-}  // namespace
-
 bool PropertySheetWindow::OnMessage(UINT, WPARAM, LPARAM, LRESULT&) {
     return false;
 }
@@ -54,9 +48,9 @@ int PropertySheetWindow::RunModal(HWND owner, const std::string& title,
         window_ = nullptr;
         return -1;
     }
-    SetPropA(window_, kSheetProperty, this);
-    original_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Subclass)));
+    subclass_.Attach(window_, [this](UINT message, WPARAM wParam, LPARAM lParam) {
+        return Handle(message, wParam, lParam);
+    });
     result_ = IDCANCEL;
     OnCreated();
 
@@ -69,8 +63,7 @@ int PropertySheetWindow::RunModal(HWND owner, const std::string& title,
         EnableWindow(owner, TRUE);
         SetActiveWindow(owner);
     }
-    SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
-    RemovePropA(window_, kSheetProperty);
+    subclass_.Detach();
     DestroyWindow(window_);
     window_ = nullptr;
     return result_;
@@ -98,29 +91,24 @@ void PropertySheetWindow::RunLoop() {
     }
 }
 
-LRESULT CALLBACK PropertySheetWindow::Subclass(HWND window, UINT message, WPARAM wParam,
-                                               LPARAM lParam) {
-    auto* sheet = static_cast<PropertySheetWindow*>(GetPropA(window, kSheetProperty));
-    if (sheet == nullptr) {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
+LRESULT PropertySheetWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
-    if (sheet->OnMessage(message, wParam, lParam, result)) {
+    if (OnMessage(message, wParam, lParam, result)) {
         return result;
     }
     // The button that ends the sheet decides its result; closing the window cancels.
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
         if (LOWORD(wParam) == IDOK) {
-            sheet->result_ = IDOK;
+            result_ = IDOK;
         } else if (LOWORD(wParam) == IDCANCEL) {
-            sheet->result_ = IDCANCEL;
+            result_ = IDCANCEL;
         }
     } else if (message == WM_CLOSE || (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE)) {
-        sheet->result_ = IDCANCEL;
+        result_ = IDCANCEL;
     }
-    result = CallWindowProcA(sheet->original_, window, message, wParam, lParam);
+    result = subclass_.Next(message, wParam, lParam);
     if (message == WM_PAINT) {
-        sheet->OnPainted();
+        OnPainted();
     }
     return result;
 }

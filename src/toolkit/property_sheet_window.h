@@ -8,6 +8,7 @@
 
 #include "toolkit/page_window.h"
 #include "toolkit/win32.h"
+#include "toolkit/window_subclass.h"
 
 namespace toolkit {
 
@@ -40,11 +41,11 @@ protected:
     virtual bool PreTranslate(const MSG& message);
 
 private:
-    static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void RunLoop();
 
     HWND window_ = nullptr;
-    WNDPROC original_ = nullptr;
+    WindowSubclass subclass_;
     int result_ = IDCANCEL;
 };
 

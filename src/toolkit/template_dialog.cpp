@@ -1,6 +1,5 @@
 #include "toolkit/template_dialog.h"
 
-#include "settings/modal_dialog.h"
 #include "toolkit/module.h"
 
 namespace toolkit {
@@ -37,7 +36,8 @@ void TemplateDialog::EndDialog(int result) {
     }
 }
 
-INT_PTR CALLBACK TemplateDialog::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK TemplateDialog::Procedure(HWND window, UINT message, WPARAM wParam,
+                                           LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         auto* dialog = reinterpret_cast<TemplateDialog*>(lParam);
         SetWindowLongPtrA(window, GWLP_USERDATA, lParam);
@@ -51,11 +51,11 @@ INT_PTR CALLBACK TemplateDialog::Procedure(HWND window, UINT message, WPARAM wPa
     return dialog->host_.Handle(message, wParam, lParam, result) ? result : FALSE;
 }
 
-void UseWindowsForModalDialogs() {
-    SetModalDialogRunner([](DialogLogic& logic, int templateId, platform::WindowHandle owner) {
-        TemplateDialog window(logic, templateId);
+ModalDialogRunner ModalDialogsInWindows(const WindowExtensions& extensions) {
+    return [&extensions](DialogLogic& logic, int templateId, platform::WindowHandle owner) {
+        TemplateDialog window(logic, templateId, extensions);
         return window.RunModal(static_cast<HWND>(owner));
-    });
+    };
 }
 
 }  // namespace toolkit

@@ -3,13 +3,16 @@
 #pragma once
 
 #include "settings/dialog_logic.h"
+#include "settings/modal_dialog.h"
 #include "toolkit/dialog_host.h"
 
 namespace toolkit {
 
 class TemplateDialog final : public DialogSite {
 public:
-    TemplateDialog(DialogLogic& logic, int templateId) : host_(logic, templateId) {}
+    // The window extension comes from extensions, which must outlive the dialog's window.
+    TemplateDialog(DialogLogic& logic, int templateId, const WindowExtensions& extensions)
+        : host_(logic, templateId, extensions) {}
 
     // Runs the dialog modally; the result its logic passed to EndDialog (IDCANCEL for the close
     // box or Escape), -1 when it could not be created.
@@ -32,7 +35,8 @@ private:
     bool modal_ = false;
 };
 
-// Puts the toolkit's runner of modal dialogs in place (settings/modal_dialog.h).
-void UseWindowsForModalDialogs();
+// What shows modal dialogs in windows (settings/modal_dialog.h), with the extensions of
+// extensions, which must outlive the runner.
+ModalDialogRunner ModalDialogsInWindows(const WindowExtensions& extensions);
 
 }  // namespace toolkit

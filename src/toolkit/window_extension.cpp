@@ -1,25 +1,18 @@
 #include "toolkit/window_extension.h"
 
-#include <map>
-
 namespace toolkit {
 
-namespace {
-
-std::map<int, WindowExtensionFactory>& Factories() {
-    static std::map<int, WindowExtensionFactory> factories;
-    return factories;
+void WindowExtensions::Register(int templateId, WindowExtensionFactory factory) {
+    if (factory) {
+        factories_[templateId] = std::move(factory);
+    } else {
+        factories_.erase(templateId);
+    }
 }
 
-}  // namespace
-
-void RegisterWindowExtension(int templateId, WindowExtensionFactory factory) {
-    Factories()[templateId] = std::move(factory);
-}
-
-std::unique_ptr<WindowExtension> MakeWindowExtension(int templateId, DialogLogic& logic) {
-    auto found = Factories().find(templateId);
-    return found != Factories().end() && found->second ? found->second(logic) : nullptr;
+std::unique_ptr<WindowExtension> WindowExtensions::Make(int templateId, DialogLogic& logic) const {
+    auto found = factories_.find(templateId);
+    return found != factories_.end() ? found->second(logic, *this) : nullptr;
 }
 
 }  // namespace toolkit

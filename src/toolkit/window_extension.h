@@ -1,10 +1,11 @@
 // What a dialog's window does beyond moving values and passing notifications on: painting an
 // owner-drawn list, the drag-list protocol, in-place controls, child dialogs inside a frame. Such
-// window parts belong to the dialog's template: src/ui registers a factory per template id, and
-// every page, dialog or child dialog made from that template gets one.
+// window parts belong to the dialog's template: src/ui fills a registry with a factory per template
+// id, and every page, dialog or child dialog made from that template with the registry gets one.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "settings/dialog_logic.h"
@@ -28,11 +29,24 @@ public:
     virtual void OnDestroying(HWND dialog) { (void)dialog; }
 };
 
-using WindowExtensionFactory = std::function<std::unique_ptr<WindowExtension>(DialogLogic& logic)>;
+class WindowExtensions;
 
-// The factory for dialogs of a template; a later registration replaces an earlier one.
-void RegisterWindowExtension(int templateId, WindowExtensionFactory factory);
-// A new extension for a dialog of the template, null when none is registered.
-std::unique_ptr<WindowExtension> MakeWindowExtension(int templateId, DialogLogic& logic);
+// An extension for a dialog with that logic, or null; extensions are the registry the dialog was
+// made with, for the dialogs that the extension makes in turn.
+using WindowExtensionFactory = std::function<std::unique_ptr<WindowExtension>(
+    DialogLogic& logic, const WindowExtensions& extensions)>;
+
+// The factories of the templates' extensions.
+class WindowExtensions {
+public:
+    // The factory for dialogs of a template; a later registration replaces an earlier one, and a
+    // null one takes it away.
+    void Register(int templateId, WindowExtensionFactory factory);
+    // A new extension for a dialog of the template, null when none is registered.
+    std::unique_ptr<WindowExtension> Make(int templateId, DialogLogic& logic) const;
+
+private:
+    std::map<int, WindowExtensionFactory> factories_;
+};
 
 }  // namespace toolkit

@@ -17,10 +17,10 @@ void CreatePanel(toolkit::TemplateDialog& panel, HWND frame) {
 
 }  // namespace
 
-DebugPageWindow::DebugPageWindow(CDebugPage& page)
+DebugPageWindow::DebugPageWindow(CDebugPage& page, const toolkit::WindowExtensions& extensions)
     : page_(page),
-      hardware_(page.Hardware(), CHardwarePanel::kTemplate),
-      simulator_(page.Simulator(), CSimulatorPanel::kTemplate) {}
+      hardware_(page.Hardware(), CHardwarePanel::kTemplate, extensions),
+      simulator_(page.Simulator(), CSimulatorPanel::kTemplate, extensions) {}
 
 void DebugPageWindow::OnCreated(HWND dialog) {
     HWND frame = GetDlgItem(dialog, CDebugPage::kFrame);

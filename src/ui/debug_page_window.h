@@ -10,7 +10,8 @@ namespace ui {
 
 class DebugPageWindow final : public toolkit::WindowExtension, public DebugPanelDisplay {
 public:
-    explicit DebugPageWindow(CDebugPage& page);
+    // The panels are made with extensions, which must outlive them.
+    DebugPageWindow(CDebugPage& page, const toolkit::WindowExtensions& extensions);
 
     void OnCreated(HWND dialog) override;
     void OnDestroying(HWND dialog) override;

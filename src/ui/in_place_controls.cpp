@@ -7,8 +7,6 @@ namespace ui {
 
 namespace {
 
-constexpr const char* kObjectProperty = "VexaInPlaceControl";
-
 bool IsEnterOrEscape(WPARAM key) {
     return key == VK_RETURN || key == VK_ESCAPE;
 }
@@ -34,9 +32,9 @@ bool InPlaceControl::Create(HWND owner, const char* className, const char* text,
         return false;
     }
     SendMessageA(window_, WM_SETFONT, SendMessageA(owner, WM_GETFONT, 0, 0), FALSE);
-    SetPropA(window_, kObjectProperty, this);
-    original_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure)));
+    subclass_.Attach(window_, [this](UINT message, WPARAM wParam, LPARAM lParam) {
+        return Handle(message, wParam, lParam);
+    });
     return true;
 }
 
@@ -45,8 +43,7 @@ void InPlaceControl::Destroy() {
         window_ = nullptr;
         return;
     }
-    SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
-    RemovePropA(window_, kObjectProperty);
+    subclass_.Detach();
     DestroyWindow(window_);
     window_ = nullptr;
 }
@@ -86,16 +83,7 @@ void InPlaceControl::ReportFocusLoss(HWND sender, HWND gaining) {
 }
 
 LRESULT InPlaceControl::CallOriginal(UINT message, WPARAM wParam, LPARAM lParam) {
-    return CallWindowProcA(original_, window_, message, wParam, lParam);
-}
-
-LRESULT CALLBACK InPlaceControl::Procedure(HWND window, UINT message, WPARAM wParam,
-                                           LPARAM lParam) {
-    auto* control = static_cast<InPlaceControl*>(GetPropA(window, kObjectProperty));
-    if (control == nullptr) {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    return control->Handle(message, wParam, lParam);
+    return subclass_.Next(message, wParam, lParam);
 }
 
 bool CInPlaceEdit::Create(HWND owner, int id) {

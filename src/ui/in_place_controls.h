@@ -7,6 +7,7 @@
 #include <string>
 
 #include "toolkit/win32.h"
+#include "toolkit/window_subclass.h"
 
 namespace ui {
 
@@ -52,10 +53,8 @@ protected:
     HWND owner_ = nullptr;
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
     HWND window_ = nullptr;
-    WNDPROC original_ = nullptr;
+    toolkit::WindowSubclass subclass_;
     bool losingFocus_ = false;
 };
 

@@ -6,10 +6,6 @@ namespace ui {
 
 namespace {
 
-constexpr const char* kObjectProperty = "VexaListBoxEx";
-// The list's procedure before ours, kept with the window: messages that come after the object has
-// gone (when another subclass was laid over ours) still reach it.
-constexpr const char* kOriginalProperty = "VexaListBoxExOriginal";
 constexpr int kTextIndent = 8;
 
 ListRect ToListRect(const RECT& rect) {
@@ -35,10 +31,9 @@ ListBoxExWindow::ListBoxExWindow(CListBoxEx& model, HWND list) : model_(model), 
     // The drag list first, so that this object sees the list's messages before it does.
     dragListMessage_ = RegisterWindowMessageA("commctrl_DragListMsg");
     MakeDragList(list_);
-    SetPropA(list_, kObjectProperty, this);
-    original_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(list_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure)));
-    SetPropA(list_, kOriginalProperty, reinterpret_cast<HANDLE>(original_));
+    subclass_.Attach(list_, [this](UINT message, WPARAM wParam, LPARAM lParam) {
+        return Handle(message, wParam, lParam);
+    });
     SendMessageA(list_, LB_SETITEMHEIGHT, 0, MAKELPARAM(ItemHeight(), 0));
     editor_.Create(list_, kEditorId);
     button_.Create(list_, kButtonId);
@@ -47,14 +42,7 @@ ListBoxExWindow::ListBoxExWindow(CListBoxEx& model, HWND list) : model_(model), 
 ListBoxExWindow::~ListBoxExWindow() {
     editor_.Destroy();
     button_.Destroy();
-    if (!IsWindow(list_)) {
-        return;
-    }
-    RemovePropA(list_, kObjectProperty);
-    if (GetWindowLongPtrA(list_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(Procedure)) {
-        SetWindowLongPtrA(list_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
-        RemovePropA(list_, kOriginalProperty);
-    }
+    subclass_.Detach();
 }
 
 int ListBoxExWindow::ItemHeight() const {
@@ -249,20 +237,6 @@ bool ListBoxExWindow::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam
     return false;
 }
 
-LRESULT CALLBACK ListBoxExWindow::Procedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam) {
-    auto* list = static_cast<ListBoxExWindow*>(GetPropA(window, kObjectProperty));
-    if (list != nullptr) {
-        return list->Handle(message, wParam, lParam);
-    }
-    auto original = reinterpret_cast<WNDPROC>(GetPropA(window, kOriginalProperty));
-    if (message == WM_NCDESTROY) {
-        RemovePropA(window, kOriginalProperty);
-    }
-    return original != nullptr ? CallWindowProcA(original, window, message, wParam, lParam)
-                               : DefWindowProcA(window, message, wParam, lParam);
-}
-
 LRESULT ListBoxExWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
@@ -302,7 +276,7 @@ LRESULT ListBoxExWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_VSCROLL:
         case WM_MOUSEWHEEL: {
-            const LRESULT result = CallWindowProcA(original_, list_, message, wParam, lParam);
+            const LRESULT result = subclass_.Next(message, wParam, lParam);
             ItemsChanged();
             return result;
         }
@@ -319,7 +293,7 @@ LRESULT ListBoxExWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             gaining != nullptr && (gaining == editor_.Window() || gaining == button_.Window());
         return model_.OnNotification(notification) ? 1 : 0;
     }
-    return CallWindowProcA(original_, list_, message, wParam, lParam);
+    return subclass_.Next(message, wParam, lParam);
 }
 
 }  // namespace ui

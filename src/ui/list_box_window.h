@@ -5,6 +5,7 @@
 
 #include "settings/list_box_ex.h"
 #include "toolkit/win32.h"
+#include "toolkit/window_subclass.h"
 #include "ui/in_place_controls.h"
 
 namespace ui {
@@ -36,7 +37,6 @@ public:
     void EditorClosed() override;
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     // The item under a point of the list's client area; -1 below the items.
     int ItemAt(POINT point) const;
@@ -52,7 +52,7 @@ private:
 
     CListBoxEx& model_;
     HWND list_;
-    WNDPROC original_ = nullptr;
+    toolkit::WindowSubclass subclass_;
     CInPlaceEdit editor_;
     CInPlaceButton button_;
     UINT dragListMessage_ = 0;

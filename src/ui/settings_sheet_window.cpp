@@ -1,6 +1,7 @@
 #include "ui/settings_sheet_window.h"
 
-#include "settings/modal_dialog.h"
+#include <utility>
+
 #include "settings/settings_changed.h"
 #include "toolkit/template_dialog.h"
 #include "ui/window_extensions.h"
@@ -27,10 +28,12 @@ HWND OwnerWindow(void* hostWindow) {
 
 }  // namespace
 
-SettingsSheetWindow::SettingsSheetWindow(CVexaGccSettingDlg& sheet) : sheet_(sheet) {
+SettingsSheetWindow::SettingsSheetWindow(CVexaGccSettingDlg& sheet,
+                                         const toolkit::WindowExtensions& extensions)
+    : sheet_(sheet) {
     for (std::size_t i = 0; i < sheet.Pages().size(); ++i) {
-        pages_.push_back(
-            std::make_unique<toolkit::PageWindow>(*sheet.Pages()[i], sheet.TabTexts()[i]));
+        pages_.push_back(std::make_unique<toolkit::PageWindow>(*sheet.Pages()[i],
+                                                               sheet.TabTexts()[i], extensions));
     }
 }
 
@@ -119,13 +122,14 @@ bool SettingsSheetWindow::PreTranslate(const MSG& message) {
     return message.hwnd == sheet || IsChild(sheet, message.hwnd);
 }
 
+SettingsSheetWindows::SettingsSheetWindows() : extensions_(SettingsWindowExtensions()) {}
+
 int SettingsSheetWindows::Run(CVexaGccSettingDlg& sheet) {
-    RegisterWindowExtensions();
-    // The dialogs that the pages open show in windows too while the sheet is open.
-    toolkit::UseWindowsForModalDialogs();
-    SettingsSheetWindow window(sheet);
+    ModalDialogRunner before =
+        std::exchange(sheet.Session().modalDialogs, toolkit::ModalDialogsInWindows(extensions_));
+    SettingsSheetWindow window(sheet, extensions_);
     const int result = window.Run(OwnerWindow(sheet.HostWindow()));
-    SetModalDialogRunner(nullptr);
+    sheet.Session().modalDialogs = std::move(before);
     return result;
 }
 

@@ -7,12 +7,14 @@
 
 #include "settings/settings_session.h"
 #include "toolkit/property_sheet_window.h"
+#include "toolkit/window_extension.h"
 
 namespace ui {
 
 class SettingsSheetWindow final : public toolkit::PropertySheetWindow {
 public:
-    explicit SettingsSheetWindow(CVexaGccSettingDlg& sheet);
+    // The pages' windows are made with extensions, which must outlive the sheet's window.
+    SettingsSheetWindow(CVexaGccSettingDlg& sheet, const toolkit::WindowExtensions& extensions);
     ~SettingsSheetWindow() override;
 
     // Shows the sheet modally over owner; IDOK or IDCANCEL.
@@ -30,10 +32,15 @@ private:
     HFONT labelFont_ = nullptr;
 };
 
-// The sheet's windows for the settings command.
+// The sheet's windows for the settings command: while the sheet is shown, its session shows the
+// dialogs that the pages open in windows too.
 class SettingsSheetWindows final : public SheetWindows {
 public:
+    SettingsSheetWindows();
     int Run(CVexaGccSettingDlg& sheet) override;
+
+private:
+    toolkit::WindowExtensions extensions_;
 };
 
 }  // namespace ui

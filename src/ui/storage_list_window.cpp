@@ -8,12 +8,6 @@
 
 namespace ui {
 
-namespace {
-
-constexpr UINT_PTR kSubclassId = 1;
-
-}  // namespace
-
 void StorageListWindow::OnCreated(HWND dialog) {
     list_ = toolkit::ListView(GetDlgItem(dialog, CSimulatorPanel::kStorageList));
     if (list_.Window() == nullptr) {
@@ -23,8 +17,10 @@ void StorageListWindow::OnCreated(HWND dialog) {
     for (const CStorageListCtrl::ColumnHeading& column : CStorageListCtrl::kColumns) {
         list_.AddColumn(column.title, column.width);
     }
-    SetWindowSubclass(list_.Window(), ListProcedure, kSubclassId,
-                      reinterpret_cast<DWORD_PTR>(this));
+    listSubclass_.Attach(list_.Window(), [this](UINT message, WPARAM wParam, LPARAM lParam) {
+        return OnListMessage(message, wParam, lParam) ? 0
+                                                      : listSubclass_.Next(message, wParam, lParam);
+    });
     panel_.SetStorageDisplay(this);
     RowsChanged();
 }
@@ -32,9 +28,7 @@ void StorageListWindow::OnCreated(HWND dialog) {
 void StorageListWindow::OnDestroying(HWND) {
     panel_.SetStorageDisplay(nullptr);
     editing_ = Editing::None;
-    if (list_.Window() != nullptr) {
-        RemoveWindowSubclass(list_.Window(), ListProcedure, kSubclassId);
-    }
+    listSubclass_.Detach();
 }
 
 void StorageListWindow::RowsChanged() {
@@ -210,14 +204,6 @@ bool StorageListWindow::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam
         default:
             return false;
     }
-}
-
-LRESULT CALLBACK StorageListWindow::ListProcedure(HWND window, UINT message, WPARAM wParam,
-                                                  LPARAM lParam, UINT_PTR, DWORD_PTR self) {
-    if (reinterpret_cast<StorageListWindow*>(self)->OnListMessage(message, wParam, lParam)) {
-        return 0;
-    }
-    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 }  // namespace ui

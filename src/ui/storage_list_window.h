@@ -7,6 +7,7 @@
 #include "settings/simulator_panel.h"
 #include "toolkit/list_view.h"
 #include "toolkit/window_extension.h"
+#include "toolkit/window_subclass.h"
 #include "ui/sp_combo.h"
 
 namespace ui {
@@ -29,8 +30,6 @@ public:
 private:
     enum class Editing { None, Text, Choice };
 
-    static LRESULT CALLBACK ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR id, DWORD_PTR self);
     bool OnListMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnNotify(const NMHDR& header);
     void BeginEdit(int row, int column);
@@ -39,6 +38,7 @@ private:
 
     CSimulatorPanel& panel_;
     toolkit::ListView list_;
+    toolkit::WindowSubclass listSubclass_;
     HWND edit_ = nullptr;
     CSpCombo combo_;
     Editing editing_ = Editing::None;

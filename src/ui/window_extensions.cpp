@@ -3,7 +3,6 @@
 #include "settings/assembler_page.h"
 #include "settings/compiler_page.h"
 #include "settings/path_list_dialog.h"
-#include "toolkit/window_extension.h"
 #include "ui/debug_page_window.h"
 #include "ui/device_page_window.h"
 #include "ui/hardware_panel_window.h"
@@ -15,23 +14,23 @@
 
 namespace ui {
 
-void RegisterWindowExtensions() {
-    static const bool registered = [] {
-        RegisterExtensionFor<CDebugPage, DebugPageWindow>(CDebugPage::kTemplate);
-        RegisterExtensionFor<CHardwarePanel, HardwarePanelWindow>(CHardwarePanel::kTemplate);
-        RegisterExtensionFor<CSimulatorPanel, StorageListWindow>(CSimulatorPanel::kTemplate);
-        RegisterExtensionFor<CDevicePage, DevicePageWindow>(CDevicePage::kTemplate);
-        RegisterExtensionFor<CTargetPage, TargetPageWindow>(CTargetPage::kTemplate);
-        RegisterExtensionFor<CPathListDlg, PathListDialogWindow>(CPathListDlg::kTemplate);
-        toolkit::RegisterWindowExtension(CCParamPage::kTemplate, [](DialogLogic& logic) {
-            return MakeThreeStateChecks(logic, CCParamPage::kChecks);
-        });
-        toolkit::RegisterWindowExtension(CAsmParamPage::kTemplate, [](DialogLogic& logic) {
-            return MakeThreeStateChecks(logic, CAsmParamPage::kChecks);
-        });
-        return true;
-    }();
-    (void)registered;
+toolkit::WindowExtensions SettingsWindowExtensions() {
+    toolkit::WindowExtensions extensions;
+    RegisterExtensionFor<CDebugPage, DebugPageWindow>(extensions, CDebugPage::kTemplate);
+    RegisterExtensionFor<CHardwarePanel, HardwarePanelWindow>(extensions,
+                                                              CHardwarePanel::kTemplate);
+    RegisterExtensionFor<CSimulatorPanel, StorageListWindow>(extensions,
+                                                             CSimulatorPanel::kTemplate);
+    RegisterExtensionFor<CDevicePage, DevicePageWindow>(extensions, CDevicePage::kTemplate);
+    RegisterExtensionFor<CTargetPage, TargetPageWindow>(extensions, CTargetPage::kTemplate);
+    RegisterExtensionFor<CPathListDlg, PathListDialogWindow>(extensions, CPathListDlg::kTemplate);
+    extensions.Register(CCParamPage::kTemplate, [](DialogLogic& logic, const auto&) {
+        return MakeThreeStateChecks(logic, CCParamPage::kChecks);
+    });
+    extensions.Register(CAsmParamPage::kTemplate, [](DialogLogic& logic, const auto&) {
+        return MakeThreeStateChecks(logic, CAsmParamPage::kChecks);
+    });
+    return extensions;
 }
 
 }  // namespace ui

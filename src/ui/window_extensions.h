@@ -1,10 +1,12 @@
 // The window parts of the settings' templates (owner-drawn lists, drag lists, in-place controls,
-// child panels), registered with the toolkit before the sheet opens.
+// child panels), that the sheet's windows and the dialogs its pages open are made with.
 #pragma once
+
+#include "toolkit/window_extension.h"
 
 namespace ui {
 
-// Registers every template's window extension; does its work once.
-void RegisterWindowExtensions();
+// Every template's window extension.
+toolkit::WindowExtensions SettingsWindowExtensions();
 
 }  // namespace ui

@@ -1,5 +1,6 @@
-// The build's own steps over a real project folder: output paths, up-to-date checks, dependency
-// files, user commands, the filter and output removal.
+// The build's own steps: output paths, up-to-date checks, dependency files, user commands, the
+// filter and output removal. A step that reads the disk through the build's file system reads
+// files in memory; the entries that the host calls read the project folder on disk.
 #include <gmock/gmock.h>
 
 #include "builder/build_paths.h"
@@ -118,35 +119,38 @@ TEST_F(BuildStepsTest, TheStepsReadThePathsFromTheContext) {
 }
 
 TEST_F(BuildStepsTest, ObjectsAreStaleWhenOlderThanSourceOrAHeaderOrAHeaderIsGone) {
-    std::string object = InProject("Debug\\main.o");
-    BuildContext context = Build();
+    FakeFileSystem disk;
+    BuildContext context{config(), TheApp().host, disk, TheApp().build};
+    const std::string object = InProject("Debug\\main.o");
+    const std::string header = InProject("src\\a.h");
+    // The source is named as the project names it, from the project folder.
+    disk.Create("src\\main.c", "int main;\n", kOld);
+    disk.Create(header, "\n", kOld);
     EXPECT_EQ(NeedsCompile(context, main), 1);  // no object yet
-    ASSERT_TRUE(platform::WriteWholeFile(object, "o"));
-    SetTime(InProject("src\\main.c"), kOld);
-    SetTime(InProject("src\\a.h"), kOld);
-    SetTime(object, kOld);
+    disk.Create(object, "o", kOld);
     EXPECT_EQ(NeedsCompile(context, main), 0);  // equal times are up to date
 
-    HeaderSet& headers = TheApp().build.headers[InProject("src\\main.c")];
-    headers = {InProject("src\\a.h"), InProject("gone.h")};
+    HeaderSet& headers = context.state.headers[InProject("src\\main.c")];
+    headers = {header, InProject("gone.h")};
     EXPECT_EQ(NeedsCompile(context, main), 1);  // a prerequisite is gone
-    headers = {InProject("src\\a.h")};
+    headers = {header};
     EXPECT_EQ(NeedsCompile(context, main), 0);
-    SetTime(InProject("src\\a.h"), kNew);
+    disk.Create(header, "\n", kNew);
     EXPECT_EQ(NeedsCompile(context, main), 1);
-    SetTime(object, kNew);
+    disk.Create(object, "o", kNew);
     EXPECT_EQ(NeedsCompile(context, main), 0);
-    SetTime(InProject("src\\main.c"), platform::FileTime{kNew.ticks + 1});
+    disk.Create("src\\main.c", "int main;\n", platform::FileTime{kNew.ticks + 1});
     EXPECT_EQ(NeedsCompile(context, main), 1);
     EXPECT_EQ(NeedsCompile(context, nullptr), 1);
 }
 
 TEST_F(BuildStepsTest, FilterRewritesLocationsAndRefreshesTheLastSourcesHeaders) {
-    ASSERT_TRUE(
-        platform::WriteWholeFile(InProject("Debug\\main.d"), "Debug/main.o: src/main.c src/a.h\n"));
+    FakeFileSystem disk;
+    BuildContext context{config(), TheApp().host, disk, TheApp().build};
+    disk.Create(InProject("Debug\\main.d"), "Debug/main.o: src/main.c src/a.h\n");
+    disk.Create("src\\a.h");  // the parser asks whether the last name of a line exists
     TheApp().build.currentSource = "src\\main.c";
     std::string text = "src\\main.c:12: error: x undeclared\nsrc\\main.c:3: warning: unused\n";
-    BuildContext context = Build();
     ToolOutput output = FilterToolOutput(context, text.c_str(), static_cast<int>(text.size()));
     EXPECT_EQ(output.errors, 1);
     EXPECT_EQ(output.warnings, 1);
@@ -222,7 +226,8 @@ TEST_F(BuildStepsTest, CleanRemovesObjectsImageAndMapOnly) {
 }
 
 TEST_F(BuildStepsTest, MakeBuildNeedsAMakefile) {
-    BuildContext context = Build();
+    FakeFileSystem disk;
+    BuildContext context{config(), TheApp().host, disk, TheApp().build};
     EXPECT_EQ(MakeBuild(context, 0, debug), 0);
     EXPECT_THAT(host.output, ElementsAre("No Makefile exist, Please check you config!!!\r\n"));
 }

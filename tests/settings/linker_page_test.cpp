@@ -67,10 +67,13 @@ protected:
             s.SwitchTo(static_cast<int>(tab - texts.begin()));
             script(s);
         });
+        sheet.dialogs = dialogs;
         SettingsContext context{config(), recorder, TheApp().disk};
         return ShowSettingsSheet(context, host.root, sheet);
     }
     static FakeControls& Shown(ScriptedSheet& sheet) { return sheet.ControlsOf(sheet.Active()); }
+    // What shows the dialogs that the pages open.
+    ModalDialogRunner dialogs;
     // What the link would give the linker for the sheet's copies.
     static Page& LinkerPage(ScriptedSheet& sheet) {
         return dynamic_cast<Page&>(sheet.ActivePage());
@@ -319,6 +322,7 @@ TEST_F(LinkerPageTest, TheLibraryEditorsWriteTheirLists) {
             shown.Click(platform::kIdCancel);  // the close box, the edit still open
         },
     });
+    dialogs = editors.Runner();
     Show([&](ScriptedSheet& sheet) {
         sheet.Click(Page::kEditLibraryFiles);
         EXPECT_EQ(Shown(sheet).Text(Page::kLibraryFiles), ".\\lib\\missing.a|");

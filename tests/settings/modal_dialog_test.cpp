@@ -25,17 +25,18 @@ TEST(ModalDialog, OkTakesTheControlsAndCancelLeavesTheMembers) {
             shown.Click(platform::kIdCancel);
         },
     });
-    EXPECT_EQ(RunModalDialog(dialog, 7, nullptr), platform::kIdOk);
+    EXPECT_EQ(RunModalDialog(dialogs.Runner(), dialog, 7, nullptr), platform::kIdOk);
     EXPECT_EQ(dialog.name, "typed");
-    EXPECT_EQ(RunModalDialog(dialog, 7, nullptr), platform::kIdCancel);
+    EXPECT_EQ(RunModalDialog(dialogs.Runner(), dialog, 7, nullptr), platform::kIdCancel);
     EXPECT_EQ(dialog.name, "typed");
-    EXPECT_EQ(RunModalDialog(dialog, 8, nullptr), platform::kIdCancel);  // no script left
+    EXPECT_EQ(RunModalDialog(dialogs.Runner(), dialog, 8, nullptr),
+              platform::kIdCancel);  // no script left
     EXPECT_EQ(dialogs.opened, (std::vector<int>{7, 7, 8}));
 }
 
 TEST(ModalDialog, NoDialogWithoutARunner) {
     NameDialog dialog;
-    EXPECT_EQ(RunModalDialog(dialog, 7, nullptr), -1);
+    EXPECT_EQ(RunModalDialog(nullptr, dialog, 7, nullptr), -1);
 }
 
 }  // namespace

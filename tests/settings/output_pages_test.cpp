@@ -5,7 +5,6 @@
 #include "config/output_names.h"
 #include "settings/list_page.h"
 #include "settings/output_page.h"
-#include "settings/settings_changed.h"
 #include "support/fake_page_site.h"
 #include "support/plugin_fixture.h"
 
@@ -61,7 +60,7 @@ class OutputPagesTest : public PluginTest {
 protected:
     void SetUp() override {
         PluginTest::SetUp();
-        g_bSettingsChanged = 0;
+        context.session.bSettingsChanged = 0;
         configuration = ProjectElement::Create("Debug");
         output = ProjectElement::Create("VEXA_Output");
         debug = ProjectElement::Create("VEXA_Debug");
@@ -85,7 +84,7 @@ protected:
         for (ProjectElement* e : {configuration, output, debug, c, assembler, linker}) {
             ProjectElement::Delete(e);
         }
-        g_bSettingsChanged = 0;
+        context.session.bSettingsChanged = 0;
         PluginTest::TearDown();
     }
 
@@ -218,7 +217,7 @@ TEST_F(OutputPagesTest, ConversionChangesCompileAgainOnlyWhileTheyDiffer) {
             configuration->SetAttribute(key, "0");
         }
         messages.clear();
-        g_bSettingsChanged = 0;
+        context.session.bSettingsChanged = 0;
         COutputPage& page = OutputPage();
         for (int state : k.debugClicks) {
             Click(page, COutputPage::kDebugInfo, state);

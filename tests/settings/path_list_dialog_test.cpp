@@ -22,7 +22,7 @@ protected:
                      const char* title = "Select Path:") {
         CPathListDlg editor(title, text, nullptr, mode, kProject);
         ScriptedDialogs dialogs({[&](Dialog& shown) { script(shown); }});
-        EXPECT_TRUE(editor.Run());
+        EXPECT_TRUE(editor.Run(dialogs.Runner()));
         EXPECT_THAT(dialogs.opened, ElementsAre(CPathListDlg::kTemplate));
         return editor.PathList();
     }
@@ -155,7 +155,7 @@ TEST_F(PathListDialogTest, EveryEntryOfALongListComesBack) {
 
 TEST(PathListDialog, WithoutWindowsTheListStaysAsGiven) {
     CPathListDlg editor("Select Path:", "a;b", nullptr, CPathListDlg::kBrowseFolders, kProject);
-    EXPECT_FALSE(editor.Run());
+    EXPECT_FALSE(editor.Run(nullptr));
     EXPECT_EQ(editor.PathList(), "a;b");
 }
 

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "settings/file_properties_page.h"
-#include "settings/settings_changed.h"
 #include "settings/settings_session.h"
 #include "settings/user_page.h"
 #include "support/plugin_fixture.h"
@@ -22,8 +21,10 @@ protected:
         table->OpenProject(host.root, "Debug");
     }
 
-    int Show(ProjectElement* element, ScriptedSheet& sheet) {
+    // changed: what the session holds from an earlier sheet.
+    int Show(ProjectElement* element, ScriptedSheet& sheet, int changed = 0) {
         SettingsContext context{config(), TheApp().host, TheApp().disk};
+        context.session.bSettingsChanged = changed;
         updatesBefore = host.updates;
         return ShowSettingsSheet(context, element, sheet);
     }
@@ -81,9 +82,8 @@ TEST_F(SettingsSessionTest, AChangeAppliedThenCancelledIsWrittenBack) {
         EXPECT_FALSE(s.ApplyEnabled());
         s.Cancel();
     });
-    g_bSettingsChanged = 1;  // cleared by the command
-    EXPECT_EQ(Show(host.root, sheet), 3);
-    EXPECT_EQ(Updates(), 7);  // the configuration and its six sections
+    EXPECT_EQ(Show(host.root, sheet, 1), 3);  // cleared by the command
+    EXPECT_EQ(Updates(), 7);                  // the configuration and its six sections
     EXPECT_STREQ(StoredBfB(), "1,<make.bat>#0,<>");
 }
 

@@ -8,7 +8,6 @@
 #include "settings/assembler_page.h"
 #include "settings/compiler_page.h"
 #include "settings/path_list_dialog.h"
-#include "settings/settings_changed.h"
 #include "settings/settings_session.h"
 #include "support/plugin_fixture.h"
 #include "support/scripted_dialog.h"
@@ -41,11 +40,15 @@ protected:
 
     int Show(ProjectElement* element, ScriptedSheet::Script script) {
         ScriptedSheet sheet(std::move(script));
+        sheet.dialogs = dialogs;
         SettingsContext context{config(), TheApp().host, TheApp().disk};
         const int result = ShowSettingsSheet(context, element, sheet);
         tabs = sheet.tabTexts;
         return result;
     }
+
+    // What shows the dialogs that the pages open.
+    ModalDialogRunner dialogs;
 
     static int TabOf(ScriptedSheet& sheet, const char* text) {
         const auto& texts = sheet.Sheet().TabTexts();
@@ -480,7 +483,6 @@ TEST_F(SourcePagesTest, DefaultValuesAtEachLevel) {
     for (const Case& c : cases) {
         ProjectElement* element = ElementOf(c.element);
         SCOPED_TRACE(std::string(element->name.c_str()) + " " + c.tab);
-        g_bSettingsChanged = 0;
         Show(element, [&](ScriptedSheet& sheet) {
             sheet.SwitchTo(TabOf(sheet, c.tab));
             ProjectElement* section = Page(sheet).Edited().section;
@@ -497,7 +499,7 @@ TEST_F(SourcePagesTest, DefaultValuesAtEachLevel) {
             }
             EXPECT_EQ(Shown(sheet).Text(PreviewId(sheet)), Expected(sheet));
             EXPECT_TRUE(sheet.ApplyEnabled());
-            EXPECT_EQ(g_bSettingsChanged, 1);
+            EXPECT_EQ(sheet.Sheet().Session().bSettingsChanged, 1);
             sheet.Cancel();
         });
     }
@@ -516,6 +518,7 @@ TEST_F(SourcePagesTest, TheIncludeEditorWritesTheListItGivesBack) {
         },
         [](ScriptedDialogs::Dialog& shown) { shown.Click(platform::kIdCancel); },
     });
+    dialogs = editors.Runner();
     debug->FindChild("VEXA_CParam")->SetAttribute("Inc", ".\\old|");
     Show(host.root, [&](ScriptedSheet& sheet) {
         sheet.SwitchTo(TabOf(sheet, kCTab));
@@ -551,6 +554,7 @@ TEST_F(SourcePagesTest, TheIncludeListWrittenByTheEditorComesBackWholeThroughSlo
         }
         shown.Click(platform::kIdCancel);
     }});
+    dialogs = editors.Runner();
     EXPECT_EQ(Show(host.root,
                    [&](ScriptedSheet& sheet) {
                        sheet.SwitchTo(TabOf(sheet, kCTab));

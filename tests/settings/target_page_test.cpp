@@ -5,7 +5,6 @@
 #include "config/device_values.h"
 #include "config/memory_regions.h"
 #include "config/region_operations.h"
-#include "settings/settings_changed.h"
 #include "settings/target_page.h"
 #include "support/fake_page_site.h"
 #include "support/plugin_fixture.h"
@@ -49,7 +48,7 @@ class TargetPageTest : public PluginTest {
 protected:
     void SetUp() override {
         PluginTest::SetUp();
-        g_bSettingsChanged = 0;
+        context.session.bSettingsChanged = 0;
         deviceBefore = config().device;
         config().device = CopyDevice(kDevice);
         configuration = ProjectElement::Create("Debug");
@@ -69,7 +68,7 @@ protected:
     void TearDown() override {
         page.reset();
         ProjectElement::Delete(configuration);
-        g_bSettingsChanged = 0;
+        context.session.bSettingsChanged = 0;
         config().device = deviceBefore;  // the model outlives the test
         PluginTest::TearDown();
     }
@@ -324,7 +323,7 @@ TEST_F(TargetPageTest, CodeGenerationChangesCompileAgainOtherChangesOnlyLink) {
     for (const char* key : {"asModify", "cModify"}) {
         RemoveAttribute(configuration, key);
     }
-    g_bSettingsChanged = 0;
+    context.session.bSettingsChanged = 0;
     Page regions(context, configuration, nullptr);
     FakePageSite regionSite;
     regions.AttachPage(&regionSite);
@@ -341,7 +340,7 @@ TEST_F(TargetPageTest, CodeGenerationChangesCompileAgainOtherChangesOnlyLink) {
 
     Choose(Page::kCore, 2);  // on the first page
     EXPECT_EQ(Stored("DEV_NAME"), "Z5");
-    EXPECT_EQ(g_bSettingsChanged, 1);
+    EXPECT_EQ(context.session.bSettingsChanged, 1);
 }
 
 TEST_F(TargetPageTest, TheExternalMakefileControlsFollowTheirCheckBox) {

@@ -1,6 +1,7 @@
-// Modal dialogs for the tests of the dialogs' logic: while an object of this class lives, a dialog
-// that a page opens (RunModalDialog) is shown over fake controls, and the script plays the user;
-// the dialog ends when the script, or the logic, ends it (Cancel when neither does).
+// Modal dialogs for the tests of the dialogs' logic: a dialog shown with this object's runner
+// (RunModalDialog) is shown over fake controls, and the script plays the user; the dialog ends when
+// the script, or the logic, ends it (Cancel when neither does). The runner must not outlive the
+// object.
 #pragma once
 
 #include <functional>
@@ -19,6 +20,9 @@ public:
     ~ScriptedDialogs();
     ScriptedDialogs(const ScriptedDialogs&) = delete;
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+    // What shows the dialogs, for a sheet's session or a dialog's Run.
+    ModalDialogRunner Runner();
 
     // The template ids of the dialogs opened, in order.
     std::vector<int> opened;
@@ -55,5 +59,4 @@ public:
 private:
     std::vector<Script> scripts_;
     std::size_t next_ = 0;
-    ModalDialogRunner previous_;
 };

@@ -1,6 +1,6 @@
 #include "support/scripted_sheet.h"
 
-#include "settings/settings_changed.h"
+#include <utility>
 
 class ScriptedSheet::Site final : public PageSite {
 public:
@@ -31,10 +31,12 @@ int ScriptedSheet::Run(CVexaGccSettingDlg& sheet) {
     applyEnabled_ = false;
     tabTexts = sheet.TabTexts();
     title = sheet.Title();
+    ModalDialogRunner before = std::exchange(sheet.Session().modalDialogs, dialogs);
     Show(sheet.StartPage());
     if (script_) {
         script_(*this);
     }
+    sheet.Session().modalDialogs = std::move(before);
     sites_.clear();
     sheet_ = nullptr;
     return result_;

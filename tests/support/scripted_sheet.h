@@ -42,6 +42,9 @@ public:
     bool ApplyEnabled() const { return applyEnabled_; }
     CVexaGccSettingDlg& Sheet() { return *sheet_; }
 
+    // What shows the dialogs that the pages open, lent to the sheet's session while it runs.
+    ModalDialogRunner dialogs;
+
     // How often the sheet ran, and the tab texts, title and pages it last showed.
     int runs = 0;
     std::vector<std::string> tabTexts;

@@ -22,14 +22,10 @@ constexpr const char* kProject = "Z:\\work\\demo\\demo.prj";
 
 class PathListWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ui::RegisterWindowExtensions();
-        toolkit::UseWindowsForModalDialogs();
-    }
-    void TearDown() override {
-        SetModalDialogRunner(nullptr);
-        platform::SetDialogHook(nullptr);
-    }
+    void TearDown() override { platform::SetDialogHook(nullptr); }
+
+    const toolkit::WindowExtensions extensions = ui::SettingsWindowExtensions();
+    const ModalDialogRunner windows = toolkit::ModalDialogsInWindows(extensions);
 
     // Runs the editor over text while script plays the user; the list it gives back.
     std::string Edit(const std::string& text, int mode,
@@ -49,7 +45,7 @@ protected:
                 user.Close();
             }
         });
-        EXPECT_TRUE(editor.Run());
+        EXPECT_TRUE(editor.Run(windows));
         robot.join();
         EXPECT_TRUE(acted);
         return editor.PathList();

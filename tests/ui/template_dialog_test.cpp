@@ -28,10 +28,12 @@ private:
 };
 
 TEST(TemplateDialog, OkTakesTheControlsIntoTheMembersAndCancelLeavesThem) {
-    toolkit::UseWindowsForModalDialogs();
     int created = 0;
-    toolkit::RegisterWindowExtension(
-        kTemplate, [&](DialogLogic&) { return std::make_unique<CountingExtension>(created); });
+    toolkit::WindowExtensions extensions;
+    extensions.Register(kTemplate, [&](DialogLogic&, const toolkit::WindowExtensions&) {
+        return std::make_unique<CountingExtension>(created);
+    });
+    const ModalDialogRunner windows = toolkit::ModalDialogsInWindows(extensions);
 
     NameDialog dialog;
     std::string shown;
@@ -40,7 +42,7 @@ TEST(TemplateDialog, OkTakesTheControlsIntoTheMembersAndCancelLeavesThem) {
         SetWindowTextA(GetDlgItem(window, kEdit), "typed");
         platform_test::Press(window, IDOK);
     });
-    EXPECT_EQ(RunModalDialog(dialog, kTemplate, nullptr), IDOK);
+    EXPECT_EQ(RunModalDialog(windows, dialog, kTemplate, nullptr), IDOK);
     ASSERT_TRUE(typing.Acted());
     EXPECT_EQ(shown, "first");
     EXPECT_EQ(dialog.name, "typed");
@@ -49,13 +51,11 @@ TEST(TemplateDialog, OkTakesTheControlsIntoTheMembersAndCancelLeavesThem) {
         SetWindowTextA(GetDlgItem(window, kEdit), "dropped");
         platform_test::Press(window, IDCANCEL);
     });
-    EXPECT_EQ(RunModalDialog(dialog, kTemplate, nullptr), IDCANCEL);
+    EXPECT_EQ(RunModalDialog(windows, dialog, kTemplate, nullptr), IDCANCEL);
     ASSERT_TRUE(cancelling.Acted());
     EXPECT_EQ(dialog.name, "typed");
     EXPECT_EQ(created, 2);
-    SetModalDialogRunner(nullptr);
-    toolkit::RegisterWindowExtension(kTemplate, nullptr);
-    EXPECT_EQ(RunModalDialog(dialog, kTemplate, nullptr), -1);
+    EXPECT_EQ(RunModalDialog(nullptr, dialog, kTemplate, nullptr), -1);
 }
 
 }  // namespace

@@ -1,3 +1,0 @@
-#include "settings/settings_changed.h"
-
-int g_bSettingsChanged = 0;
