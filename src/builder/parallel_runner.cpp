@@ -66,7 +66,7 @@ void ParallelRunner::WaitForOne() {
     std::optional<platform::ConcurrentTools::Ended> ended =
         context_.tools->WaitForAny(static_cast<std::size_t>(kToolBufferSize - 1));
     if (!ended) {
-        // Nothing runs any more that the queue waits for: what it waited for failed.
+        // Nothing runs any more that the runner waits for: what it waited for failed.
         for (auto& [id, step] : running_) {
             step->ended = true;
             step->exitCode = -1;
