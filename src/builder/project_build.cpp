@@ -13,7 +13,6 @@
 #include "builder/link_due.h"
 #include "builder/link_step.h"
 #include "builder/make_build.h"
-#include "builder/needs_compile.h"
 #include "builder/output_paths.h"
 #include "builder/output_removal.h"
 #include "builder/tool_runner.h"
