@@ -1,4 +1,4 @@
-#include "builder/compile_queue.h"
+#include "builder/parallel_runner.h"
 
 #include "builder/compile_output.h"
 #include "builder/compile_step.h"
@@ -7,10 +7,10 @@
 #include "builder/recorded_output.h"
 #include "builder/tool_runner.h"
 
-CompileQueue::CompileQueue(BuildContext& context, int jobs)
+ParallelRunner::ParallelRunner(BuildContext& context, int jobs)
     : context_(context), jobs_(jobs < 1 ? 1u : static_cast<std::size_t>(jobs)) {}
 
-void CompileQueue::Compile(const char* sectionName, ProjectElement* file) {
+void ParallelRunner::Compile(const char* sectionName, ProjectElement* file) {
     while (running_.size() >= jobs_) {
         WaitForOne();
     }
@@ -44,23 +44,32 @@ void CompileQueue::Compile(const char* sectionName, ProjectElement* file) {
     ShowReady();
 }
 
-void CompileQueue::Then(std::function<void()> step) {
+void ParallelRunner::ShowUncompiled(ProjectElement*) {
+    Then([this] {
+        ToolOutput shown = FilterToolOutput(context_, "", 0);
+        context_.host.OutputText(shown.text);
+        errors_ += shown.errors;
+        warnings_ += shown.warnings;
+    });
+}
+
+void ParallelRunner::Then(std::function<void()> step) {
     steps_.emplace_back().run = std::move(step);
     ShowReady();
 }
 
-void CompileQueue::Finish() {
+void ParallelRunner::Finish() {
     while (!running_.empty()) {
         WaitForOne();
     }
     ShowReady();
 }
 
-void CompileQueue::WaitForOne() {
+void ParallelRunner::WaitForOne() {
     std::optional<platform::ConcurrentTools::Ended> ended =
         context_.tools->WaitForAny(static_cast<std::size_t>(kToolBufferSize - 1));
     if (!ended) {
-        // Nothing runs any more that the queue waits for: what it waited for failed.
+        // Nothing runs any more that the runner waits for: what it waited for failed.
         for (auto& [id, step] : running_) {
             step->ended = true;
             step->exitCode = -1;
@@ -86,14 +95,14 @@ void CompileQueue::WaitForOne() {
     ShowReady();
 }
 
-void CompileQueue::ShowReady() {
+void ParallelRunner::ShowReady() {
     while (!steps_.empty() && (!steps_.front().compile || steps_.front().ended)) {
         Show(steps_.front());
         steps_.pop_front();
     }
 }
 
-void CompileQueue::Show(Step& step) {
+void ParallelRunner::Show(Step& step) {
     if (!step.compile) {
         step.run();
         return;
