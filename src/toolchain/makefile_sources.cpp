@@ -24,7 +24,7 @@ void Append(std::string& list, const std::string& path, MakefilePathSpelling spe
 }
 
 // The rules that the Makefile always has.
-constexpr MakefileRule kFixedRules[] = {{"c", false}, {"S", true}, {"s", true}};
+const MakefileRule kFixedRules[] = {{"c", false}, {"S", true}, {"s", true}};
 
 }  // namespace
 
