@@ -73,10 +73,12 @@ fuzz_one() {
     if "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -runs="$runs" -print_final_stats=1 \
             "${modes[@]}" "${dict[@]}" -artifact_prefix="$build/$target-" -timeout=10 \
             "$found" "fuzz/corpus/$target" >"$log" 2>&1; then
-        # The count of a single process, or of all the processes of fork mode.
+        # The count of a single process, or of all the processes of fork mode: at -runs its last
+        # line, at the time limit its last status line.
         local executed
         executed=$(sed -n -e 's/^stat::number_of_executed_units: *//p' \
-                          -e 's/^INFO: fuzzed for \([0-9]*\) iterations.*/\1/p' "$log" | tail -n 1)
+                          -e 's/^INFO: fuzzed for \([0-9]*\) iterations.*/\1/p' \
+                          -e 's/^#\([0-9]*\): cov:.*/\1/p' "$log" | tail -n 1)
         echo "$target: ${executed:-?} inputs ran clean in $((SECONDS - start)) s" \
             >"$build/$target.verdict"
     else

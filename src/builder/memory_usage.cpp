@@ -56,6 +56,18 @@ std::uint64_t SharePerMille(std::uint64_t used, std::uint64_t length) {
     return whole * 1000 + ((used % length) * 1000 + length / 2) / length;
 }
 
+// A section's name as it is printed: a damaged image's control characters (a line end would
+// begin a line of its own, which the diagnostic filter reads) as "?".
+std::string PrintedName(const std::string& name) {
+    std::string printed = name;
+    for (char& c : printed) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            c = '?';
+        }
+    }
+    return printed;
+}
+
 }  // namespace
 
 std::vector<RegionUse> EnabledRegionsOf(const ProjectElement* configuration) {
@@ -136,7 +148,8 @@ std::string MemoryUsageText(const MemoryUsage& usage) {
         for (std::size_t i = 0; i < usage.outside.size(); ++i) {
             const ImageSection& section = usage.outside[i];
             std::snprintf(line, sizeof line, "%s %s (%" PRIu64 " B at 0x%08" PRIx64 ")",
-                          i == 0 ? "" : ",", section.name.c_str(), section.size, section.address);
+                          i == 0 ? "" : ",", PrintedName(section.name).c_str(), section.size,
+                          section.address);
             text += line;
         }
         text += "\r\n";

@@ -206,6 +206,11 @@ TEST(MemoryUsage, SectionsFillTheRegionsThatHoldThem) {
          {irom},
          "IROM1: 0 B of 128 KB (0.0 %)\r\n"
          "outside every region: .text (430 B at 0x00401000), .bss (32 B at 0x00403000)\r\n"},
+        {"a damaged name stays on its line",
+         {{".te\r\nerror: x\x7f", 0x401000, 0x401000, 4, true}},
+         {irom},
+         "IROM1: 0 B of 128 KB (0.0 %)\r\n"
+         "outside every region: .te??error: x? (4 B at 0x00401000)\r\n"},
         {"overlapping regions both hold it",
          {{".text", 0x100, 0x100, 0x100, true}},
          {irom, Region("XROM1", 0x0, 0x1000)},
