@@ -42,25 +42,29 @@ public:
         contents = found == files.end() ? std::string() : found->second;
         return found != files.end();
     }
-    bool WriteFile(const std::string& path, std::string_view data) override {
+    platform::Result<void> WriteFile(const std::string& path, std::string_view data) override {
         wrote = failure == 0;
-        if (wrote) {
-            files[path] = std::string(data);
+        if (!wrote) {
+            return platform::Failure("the disk refuses the write");
         }
-        return wrote;
+        files[path] = std::string(data);
+        return {};
     }
     bool RemoveFile(const std::string& path) override { return files.erase(path) != 0; }
-    bool ReplaceFile(const std::string& path, std::string_view data, std::string*) override {
+    platform::Result<void> ReplaceFile(const std::string& path, std::string_view data) override {
         return WriteFile(path, data);
     }
-    bool AppendFile(const std::string& path, std::string_view data) override {
+    platform::Result<void> AppendFile(const std::string& path, std::string_view data) override {
         wrote = failure == 0;
         if (failure != 1) {
             files[path] += data.substr(0, wrote ? data.size() : data.size() / 2);
         }
-        return wrote;
+        if (!wrote) {
+            return platform::Failure("the disk refuses the append");
+        }
+        return {};
     }
-    bool MakeFolder(const std::string&) override { return true; }
+    platform::Result<void> MakeFolder(const std::string&) override { return {}; }
     bool SetCurrentFolder(const std::string&) override { return true; }
 };
 

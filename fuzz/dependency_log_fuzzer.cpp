@@ -75,16 +75,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     DependencyTable expected = log.Table();
     for (const Change& change : changes) {
-        const std::string records = log.Change(change.source, change.prerequisites);
+        const DependencyLog::Append append = log.Change(change.source, change.prerequisites);
         const auto known = expected.find(change.source);
-        Check(records.empty() == (known != expected.end() && known->second == change.prerequisites),
+        Check(append.Empty() == (known != expected.end() && known->second == change.prerequisites),
               "records exactly for a change");
-        grown += records;
+        // The record replaced is retired in place, as a save retires it, before the new one.
+        if (append.retire) {
+            Check(*append.retire < grown.size(), "the record retired lies in the log");
+            grown[static_cast<std::size_t>(*append.retire)] = DependencyLog::kRetiredByte;
+        }
+        grown += append.records;
         expected[change.source] = change.prerequisites;
         Check(log.Table() == expected, "the log takes the change as its own");
         Check(log.Size() == grown.size(), "the log's size counts the appended records");
         CheckSound(grown, expected, "an appended change reads back");
-        Check(log.Change(change.source, change.prerequisites).empty(),
+        Check(log.Change(change.source, change.prerequisites).Empty(),
               "a change made already appends nothing");
     }
     CheckSound(DependencyLog::Compacted(expected), expected, "a changed log compacts");
