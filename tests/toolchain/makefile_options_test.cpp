@@ -162,6 +162,15 @@ protected:
                            {"Misc_end", f.linkMiscEnd.c_str()},
                            {"Seg", f.entry.c_str()}});
     }
+    // Sets six random fields and says which they are, for the messages of a round.
+    std::string SetRandomFields(OptionText& random) {
+        const Fields f{random.Next(), random.Next(), random.Next(),
+                       random.Next(), random.Next(), random.Next()};
+        SetFields(f);
+        return "C Misc [" + f.cMisc + "] Def [" + f.cDefines + "] as Misc [" + f.asMisc +
+               "] ld Misc [" + f.linkMisc + "] Misc_end [" + f.linkMiscEnd + "] Seg [" + f.entry +
+               "]";
+    }
 
     // The build's arguments after the tool: of the compiler and the assembler without the
     // source and the object; of the linker without "-o" and its image, the objects' placeholder
@@ -301,12 +310,7 @@ TEST_F(MakefileOptionsRun, NativeFormPassesEveryOptionAsTheBuildDoesAndRunsNothi
     const Strings before = FolderNow();
     OptionText random(true);
     for (int round = 0; round < 150; ++round) {
-        const Fields f{random.Next(), random.Next(), random.Next(),
-                       random.Next(), random.Next(), random.Next()};
-        SetFields(f);
-        const std::string context = "C Misc [" + f.cMisc + "] Def [" + f.cDefines + "] as Misc [" +
-                                    f.asMisc + "] ld Misc [" + f.linkMisc + "] Misc_end [" +
-                                    f.linkMiscEnd + "] Seg [" + f.entry + "]";
+        const std::string context = SetRandomFields(random);
         ASSERT_TRUE(WriteMakefile(p.config, disk, p.configuration, MakefileForm::Native, makefile))
             << context;
         const Strings lines = MakeDryRun();
@@ -329,12 +333,7 @@ TEST_F(MakefileOptionsRun, HostFormPassesEveryOptionAsTheBuildDoesAndRunsNothing
     const Strings before = FolderNow();
     OptionText random(false);
     for (int round = 0; round < 150; ++round) {
-        const Fields f{random.Next(), random.Next(), random.Next(),
-                       random.Next(), random.Next(), random.Next()};
-        SetFields(f);
-        const std::string context = "C Misc [" + f.cMisc + "] Def [" + f.cDefines + "] as Misc [" +
-                                    f.asMisc + "] ld Misc [" + f.linkMisc + "] Misc_end [" +
-                                    f.linkMiscEnd + "] Seg [" + f.entry + "]";
+        const std::string context = SetRandomFields(random);
         ASSERT_TRUE(WriteMakefile(p.config, disk, p.configuration, MakefileForm::Host, makefile))
             << context;
         const Strings lines = MakeDryRun();
