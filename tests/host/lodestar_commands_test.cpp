@@ -20,6 +20,26 @@ constexpr const char* kStagedToolchain = "Vexa GCC";
 
 class LodestarCommandsTest : public testing::Test {
 protected:
+    // A project with the source main.c, which includes header, written as the earlier form of the
+    // project file holds it: its prerequisite as a "Dependency" child of the file.
+    nlohmann::json EarlierFormProject(const std::string& header) {
+        lodestar.Ok({"new", "Debug"});
+        EXPECT_TRUE(platform::WriteWholeFile(lodestar.Folder().Inside("main.c"), "int x;\n"));
+        EXPECT_TRUE(platform::WriteWholeFile(header, "#pragma once\n"));
+        lodestar.Ok({"file", "add", "main.c"});
+        nlohmann::json project = lodestar.Project();
+        for (nlohmann::json& files : project["children"]) {
+            for (nlohmann::json& file : files["children"]) {
+                if (file["name"] == "File") {
+                    file["children"].push_back({{"name", "Dependency"},
+                                                {"attributes", {{"RelativePath", header}}},
+                                                {"children", nlohmann::json::array()}});
+                }
+            }
+        }
+        return project;
+    }
+
     LodestarResult WithOptions(const Strings& options, const Strings& command) const {
         Strings arguments = options;
         arguments.push_back(lodestar.Native("demo.prj"));
@@ -130,21 +150,8 @@ TEST_F(LodestarCommandsTest, DepsTakesEverySpellingOfTheFilesPath) {
 // children: lodestar reads them as before, and the next save moves them into the dependency log
 // beside the project file, from where later runs give them back.
 TEST_F(LodestarCommandsTest, PrerequisitesOfTodaysProjectFileMoveToTheDependencyLog) {
-    lodestar.Ok({"new", "Debug"});
-    ASSERT_TRUE(platform::WriteWholeFile(lodestar.Folder().Inside("main.c"), "int x;\n"));
     const std::string header = platform::FullPath(lodestar.Folder().Inside("board.h"));
-    ASSERT_TRUE(platform::WriteWholeFile(header, "#pragma once\n"));
-    lodestar.Ok({"file", "add", "main.c"});
-    nlohmann::json project = lodestar.Project();
-    for (nlohmann::json& files : project["children"]) {
-        for (nlohmann::json& file : files["children"]) {
-            if (file["name"] == "File") {
-                file["children"].push_back({{"name", "Dependency"},
-                                            {"attributes", {{"RelativePath", header}}},
-                                            {"children", nlohmann::json::array()}});
-            }
-        }
-    }
+    const nlohmann::json project = EarlierFormProject(header);
     const std::string log = lodestar.ProjectPath() + ".deps";
     platform::RemoveFile(log);
     ASSERT_TRUE(platform::WriteWholeFile(lodestar.ProjectPath(), project.dump(2) + "\n"));
@@ -213,21 +220,8 @@ TEST_F(LodestarCommandsTest, ALogThatCannotBeWrittenDoesNotStopAChangeOfSettings
 // Prerequisites that the project file holds in its earlier form stay there when the log cannot
 // take them, so that a change of settings loses none of them.
 TEST_F(LodestarCommandsTest, PrerequisitesStayInTheProjectFileWhileTheLogCannotBeWritten) {
-    lodestar.Ok({"new", "Debug"});
-    ASSERT_TRUE(platform::WriteWholeFile(lodestar.Folder().Inside("main.c"), "int x;\n"));
     const std::string header = platform::FullPath(lodestar.Folder().Inside("board.h"));
-    ASSERT_TRUE(platform::WriteWholeFile(header, "#pragma once\n"));
-    lodestar.Ok({"file", "add", "main.c"});
-    nlohmann::json project = lodestar.Project();
-    for (nlohmann::json& files : project["children"]) {
-        for (nlohmann::json& file : files["children"]) {
-            if (file["name"] == "File") {
-                file["children"].push_back({{"name", "Dependency"},
-                                            {"attributes", {{"RelativePath", header}}},
-                                            {"children", nlohmann::json::array()}});
-            }
-        }
-    }
+    const nlohmann::json project = EarlierFormProject(header);
     ASSERT_TRUE(platform::WriteWholeFile(lodestar.ProjectPath(), project.dump(2) + "\n"));
     const std::string log = lodestar.ProjectPath() + ".deps";
     platform::RemoveFile(log);
