@@ -8,6 +8,7 @@
 
 #include "config/build_config.h"
 #include "config/settings_keys.h"
+#include "config/settings_table.h"
 #include "toolchain/assembler_options.h"
 #include "toolchain/compiler_options.h"
 #include "toolchain/linker_options.h"

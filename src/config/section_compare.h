@@ -3,12 +3,13 @@
 
 #include <span>
 
-#include "config/settings_keys.h"
+#include "config/settings_table.h"
 
 struct ProjectElement;
 
-// 1 when "Opt", "Code", "Def", "uDef", "Inc", "Misc" or "Language" differs from values; 0 when
-// all are equal or there is no section.
+// 1 when a key of the file-level section that takes the level above ("Opt", "Code", "Def",
+// "uDef", "Inc", "Misc", "Language") differs from values, a missing key reading as its inherit
+// value; 0 when all are equal or there is no section.
 int CSectionDiffers(const ProjectElement* section, std::span<const KeyDefault> values);
 // The same for "Def", "uDef", "Inc", "Misc" and "Code" of an assembler section.
 int AsmSectionDiffers(const ProjectElement* section, std::span<const KeyDefault> values);

@@ -8,6 +8,7 @@
 #include "config/memory_regions.h"
 #include "config/output_names.h"
 #include "config/settings_keys.h"
+#include "config/settings_table.h"
 
 void WriteTargetDefaults(HostServices& host, const BuildConfig& model,
                          ProjectElement* configuration) {
@@ -18,17 +19,29 @@ void WriteTargetDefaults(HostServices& host, const BuildConfig& model,
     char clockText[64];
     std::snprintf(clockText, sizeof clockText, "%lf", model.clock);
     std::string cpu = DeviceValue(model.device, device_property::kCpu).value_or("");
-    ChangeThroughCopy(host, configuration, [&](ProjectElement& copy) {
-        for (const KeyDefault& entry : defaults::kTarget) {
-            copy.SetAttribute(entry.key, entry.value);
+    // The keys without a value in the table come from the configuration and the device.
+    auto computed = [&](std::string_view key) -> std::string {
+        if (key == key::kOldName) {
+            return name;
         }
-        copy.SetAttribute(key::kOldName, name.c_str());
-        copy.SetAttribute(key::kClock, clockText);
-        copy.SetAttribute(key::kInternalRom,
-                          InternalRegionFromDevice(cpu, device_property::kInternalRom).c_str());
-        copy.SetAttribute(key::kInternalRam,
-                          InternalRegionFromDevice(cpu, device_property::kInternalRam).c_str());
-        copy.SetAttribute(key::kOldDevice, model.device.name.c_str());
+        if (key == key::kClock) {
+            return clockText;
+        }
+        if (key == key::kInternalRom || key == key::kInternalRam) {
+            return InternalRegionFromDevice(cpu, key == key::kInternalRom
+                                                     ? device_property::kInternalRom
+                                                     : device_property::kInternalRam);
+        }
+        return model.device.name;  // "OldCPU"
+    };
+    ChangeThroughCopy(host, configuration, [&](ProjectElement& copy) {
+        for (const KeyDefault& entry : SectionDefaults(element::kConfiguration)) {
+            if (entry.value != nullptr) {
+                copy.SetAttribute(entry.key, entry.value);
+            } else {
+                copy.SetAttribute(entry.key, computed(entry.key).c_str());
+            }
+        }
     });
 }
 
@@ -85,7 +98,7 @@ void UpdateOutputNames(HostServices& host, const BuildConfig& model, ProjectElem
 
 void WriteFileCfgDefaults(HostServices& host, ProjectElement* section) {
     ChangeThroughCopy(host, section, [&](ProjectElement& copy) {
-        for (const KeyDefault& entry : defaults::kFileConfig) {
+        for (const KeyDefault& entry : SectionDefaults(element::kFileConfig, SettingsLevel::File)) {
             copy.SetAttribute(entry.key, entry.value);
         }
     });

@@ -1,6 +1,6 @@
-// Every element name and settings key of the project document, and the defaults of a new
-// configuration and of a new file-level section. This is the one place that spells them; all other
-// code names a key through these constants.
+// Every element name and settings key of the project document. This is the one place that spells
+// them; all other code names a key through these constants. What each key holds, and its defaults,
+// are in the settings table (config/settings_table.h).
 #pragma once
 
 #include <span>
@@ -115,81 +115,10 @@ inline constexpr const char* kInternalRom = key::kInternalRom;
 inline constexpr const char* kInternalRam = key::kInternalRam;
 }  // namespace device_property
 
-// One key with the text a new element gets. A null value marks a key whose value the writer
-// computes (the output names follow the configuration's name).
-struct KeyDefault {
-    const char* key;
-    const char* value;
-};
-
 namespace defaults {
 
 inline constexpr const char* kNoExternalRegions = "0,0,0,0#0,0,0,0#0,0,0,0";
 inline constexpr const char* kNoInternalRegions = "0,0,0,0#0,0,0,0";
 inline constexpr const char* kNoUserCommands = "0,<>#0,<>";
 
-// The target keys that a new configuration gets before "OldName", "CLK", the internal regions and
-// "OldCPU", which come from the configuration and the device.
-inline constexpr KeyDefault kTarget[] = {
-    {key::kClockDefine, "0"},
-    {key::kExternalRom, kNoExternalRegions},
-    {key::kExternalRam, kNoExternalRegions},
-};
-
-// The six sections of a configuration, each in the order in which its writer writes it.
-inline constexpr KeyDefault kOutput[] = {
-    {key::kOutName, nullptr}, {key::kOutType, "1"},     {key::kOutMakefile, "0"},
-    {key::kOutHex, "0"},      {key::kOutList, nullptr}, {key::kDebugInfo, "1"},
-};
-inline constexpr KeyDefault kUser[] = {
-    {key::kBeforeCompile, kNoUserCommands},
-    {key::kBeforeBuild, kNoUserCommands},
-    {key::kAfterBuild, kNoUserCommands},
-    {key::kBeep, "1"},
-    {key::kStartDebug, "0"},
-};
-inline constexpr KeyDefault kC[] = {
-    {key::kDefines, ""},
-    {key::kUndefines, ""},
-    {key::kIncludes, ""},
-    {key::kMisc, ""},
-    {key::kOptimize, "0"},
-    {key::kCode, "4"},
-    {key::kLanguage, "0,0,0,0,0,0"},
-    {key::kList, "0"},
-};
-inline constexpr KeyDefault kAssembler[] = {
-    {key::kDefines, ""},     {key::kUndefines, ""}, {key::kIncludes, ""}, {key::kMisc, ""},
-    {key::kCode, "0,0,0,0"}, {key::kLanguage, "0"}, {key::kList, "1"},
-};
-inline constexpr KeyDefault kLinker[] = {
-    {key::kMisc, ""},   {key::kMiscEnd, ""}, {key::kUseDefaultScript, "0"}, {key::kCode, "0,0"},
-    {key::kScript, ""}, {key::kList, "1,1"}, {key::kLibraries, ""},
-};
-inline constexpr KeyDefault kDebug[] = {
-    {key::kDebugType, "1"},  {key::kSimulator, "1,1,<>,<>"}, {key::kHardware, "1,1,1,<>"},
-    {key::kDriver, "(),<>"}, {key::kServerOptions, ""},
-};
-
-// Held with the defaults but written only by the linker page.
-inline constexpr const char* kStandardLibraries = "0,0,0,0,0,0";
-
-// File-level sections: 2 (5 for the optimisation and the C standard) takes the level above.
-inline constexpr KeyDefault kFileConfig[] = {
-    {key::kIncludeInBuild, "2"},
-    {key::kUseLocal, "2"},
-};
-inline constexpr KeyDefault kFileC[] = {
-    {key::kOptimize, "5"},           {key::kCode, "5"},    {key::kDefines, ""},
-    {key::kUndefines, ""},           {key::kIncludes, ""}, {key::kMisc, ""},
-    {key::kLanguage, "2,2,2,2,2,2"},
-};
-inline constexpr KeyDefault kFileAssembler[] = {
-    {key::kDefines, ""}, {key::kUndefines, ""},   {key::kIncludes, ""},
-    {key::kMisc, ""},    {key::kCode, "2,2,2,2"}, {key::kLanguage, "2"},
-};
-
 }  // namespace defaults
-
-// The defaults of one of the six configuration sections by its element name; empty for others.
-std::span<const KeyDefault> SectionDefaults(const char* sectionName);

@@ -1,11 +1,10 @@
 #include "settings/assembler_page.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "config/attribute_values.h"
 #include "config/settings_keys.h"
-#include "config/text_scan.h"
+#include "config/settings_table.h"
 #include "toolchain/assembler_options.h"
 
 CAsmParamPage::CAsmParamPage(SettingsContext& context, const Elements& elements)
@@ -23,8 +22,7 @@ void CAsmParamPage::LoadFromElement() {
         return;
     }
     ReadTexts();
-    ScanText(AttributeText(section, key::kCode), "%d,%d,%d,%d", &code[0], &code[1], &code[2],
-             &code[3]);
+    ReadFields(AttributeText(section, key::kCode), code);
     RefreshPreview();
 }
 
@@ -40,16 +38,16 @@ bool CAsmParamPage::OnToolCommand(int id, ControlEvent event) {
         return false;
     }
     UpdateData(true);
-    char text[48];
-    std::snprintf(text, sizeof text, "%d,%d,%d,%d", code[0], code[1], code[2], code[3]);
-    WriteValue(key::kCode, text);
+    WriteValue(key::kCode, FormatFields(code));
     return true;
 }
 
 void CAsmParamPage::RestoreDefaults() {
     if (ProjectElement* section = Section()) {
         ClearTexts();
-        section->SetAttribute(key::kCode, ProjectLevel() ? "0,0,0,0" : "2,2,2,2");
+        const SettingsLevel level = ProjectLevel() ? SettingsLevel::Project : SettingsLevel::File;
+        section->SetAttribute(key::kCode,
+                              DefaultValue(element::kAssembler, key::kCode, level).c_str());
     }
     MarkRestored();
 }

@@ -4,16 +4,20 @@
 
 #include <array>
 
+#include "config/settings_table.h"
 #include "settings/source_param_page.h"
+#include "toolchain/source_settings.h"
 
 class CAsmParamPage final : public CSourceParamPage {
 public:
     static constexpr int kTemplate = 1053;
     static constexpr Ids kIds = {1111, 1112, 1117, 1119, 1118, 1006};
-    // The check boxes of the four "Code" fields, in field order: executable stack, an object
-    // file even on errors, warnings are errors (hidden), no warnings.
-    static constexpr std::array<int, 4> kChecks = {1113, 1016, 1020, 1114};
-    static constexpr int kWarningsAreErrors = 1020;
+    // The check boxes of the "Code" fields, from the settings table, in field order: executable
+    // stack, an object file even on errors, warnings are errors (hidden), no warnings.
+    static constexpr auto kChecks =
+        settings::FlagControls<AssemblerChoices::kCodeFields>(element::kAssembler, key::kCode);
+    static constexpr int kWarningsAreErrors =
+        settings::ControlOf(element::kAssembler, key::kCode, 2);
 
     CAsmParamPage(SettingsContext& context, const Elements& elements);
 
@@ -21,8 +25,8 @@ public:
     void RestoreDefaults() override;
     std::string BuildPreview() const override;
 
-    // The four "Code" fields (2 takes the level above).
-    std::array<int, 4> code{};
+    // The "Code" fields (2 takes the level above).
+    std::array<int, AssemblerChoices::kCodeFields> code{};
 
 protected:
     bool OnToolCommand(int id, ControlEvent event) override;

@@ -1,43 +1,40 @@
 #include "settings/compiler_page.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "config/attribute_values.h"
 #include "config/settings_keys.h"
-#include "config/text_scan.h"
 #include "settings/page_exchange.h"
 #include "toolchain/compiler_options.h"
 
 namespace {
 
-// The "Language" field of each check box.
-struct LanguageCheck {
-    int id;
-    std::size_t field;
-};
-constexpr LanguageCheck kLanguageChecks[] = {
-    {CCParamPage::kUnsignedChar, 0},     {CCParamPage::kUnsignedBitFields, 1},
-    {CCParamPage::kShortEnums, 2},       {CCParamPage::kPackedStructures, 3},
-    {CCParamPage::kStrictPrototypes, 5},
-};
-constexpr std::size_t kWarningsField = 4;
+using settings::Kind;
+using settings::Setting;
 
-std::string FormatLanguage(const std::array<int, 6>& language) {
-    char text[80];
-    std::snprintf(text, sizeof text, "%d,%d,%d,%d,%d,%d", language[0], language[1], language[2],
-                  language[3], language[4], language[5]);
-    return text;
+// The rows of the page's own controls: the two lists and the fields of "Language".
+bool OnPage(const Setting& row) {
+    return row.control != 0 && (row.kind == Kind::Flag || row.kind == Kind::Choice) &&
+           row.fileDefault != nullptr;
 }
 
 // The entries of a list, with the entry of the level above at file level.
-template <std::size_t N>
-std::vector<std::string> Entries(const char* const (&texts)[N], bool fileLevel) {
-    std::vector<std::string> entries(std::begin(texts), std::end(texts));
+std::vector<std::string> Entries(const Setting& row, bool fileLevel) {
+    std::vector<std::string> entries;
+    for (const settings::Choice& choice : row.choices) {
+        entries.emplace_back(choice.text);
+    }
     if (fileLevel) {
         entries.emplace_back(CSourceParamPage::kInheritEntry);
     }
     return entries;
+}
+
+const Setting* RowOfControl(int id) {
+    for (const Setting& row : settings::SectionRows(element::kC)) {
+        if (row.control == id && OnPage(row)) {
+            return &row;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -45,20 +42,32 @@ std::vector<std::string> Entries(const char* const (&texts)[N], bool fileLevel) 
 CCParamPage::CCParamPage(SettingsContext& context, const Elements& elements)
     : CSourceParamPage(kTemplate, kIds, key::kCModified, context, elements) {}
 
+int& CCParamPage::ValueOf(const Setting& row) {
+    if (row.field >= 0) {
+        return language[static_cast<std::size_t>(row.field)];
+    }
+    return row.key == std::string_view(key::kCode) ? standard : optimization;
+}
+
 bool CCParamPage::OnInitDialog() {
-    const bool fileLevel = !ProjectLevel();
-    controls().SetItems(kStandard, Entries(kStandards, fileLevel));
-    controls().SetItems(kOptimization, Entries(kOptimizations, fileLevel));
-    controls().SetItems(kWarnings, Entries(kWarningChoices, fileLevel));
+    for (const Setting& row : settings::SectionRows(element::kC)) {
+        if (OnPage(row) && row.kind == Kind::Choice) {
+            controls().SetItems(row.control, Entries(row, !ProjectLevel()));
+        }
+    }
     return CSourceParamPage::OnInitDialog();
 }
 
 void CCParamPage::ExchangeToolValues(DataExchange& exchange) {
-    ExchangeChoice(exchange, controls(), kStandard, standard);
-    ExchangeChoice(exchange, controls(), kOptimization, optimization);
-    ExchangeChoice(exchange, controls(), kWarnings, language[kWarningsField]);
-    for (const LanguageCheck& check : kLanguageChecks) {
-        exchange.Check(check.id, language[check.field]);
+    for (const Setting& row : settings::SectionRows(element::kC)) {
+        if (!OnPage(row)) {
+            continue;
+        }
+        if (row.kind == Kind::Choice) {
+            ExchangeChoice(exchange, controls(), row.control, ValueOf(row));
+        } else {
+            exchange.Check(row.control, ValueOf(row));
+        }
     }
 }
 
@@ -73,8 +82,7 @@ void CCParamPage::LoadFromElement() {
     }
     standard = AttributeNumber(section, key::kCode);
     optimization = AttributeNumber(section, key::kOptimize);
-    ScanText(AttributeText(section, key::kLanguage), "%d,%d,%d,%d,%d,%d", &language[0],
-             &language[1], &language[2], &language[3], &language[4], &language[5]);
+    ReadFields(AttributeText(section, key::kLanguage), language);
     RefreshPreview();
 }
 
@@ -85,33 +93,27 @@ std::string CCParamPage::BuildPreview() const {
 }
 
 bool CCParamPage::OnToolCommand(int id, ControlEvent event) {
-    if (event == ControlEvent::SelectionChanged && id == kStandard) {
-        UpdateData(true);
-        WriteValue(key::kCode, std::to_string(standard));
-        return true;
+    const Setting* row = RowOfControl(id);
+    if (row == nullptr) {
+        return false;
     }
-    if (event == ControlEvent::SelectionChanged && id == kOptimization) {
-        UpdateData(true);
-        WriteValue(key::kOptimize, std::to_string(optimization));
-        return true;
+    const ControlEvent expected =
+        row->kind == Kind::Choice ? ControlEvent::SelectionChanged : ControlEvent::Clicked;
+    if (event != expected) {
+        return false;
     }
-    const bool check = event == ControlEvent::Clicked &&
-                       std::find(kChecks.begin(), kChecks.end(), id) != kChecks.end();
-    if (check || (event == ControlEvent::SelectionChanged && id == kWarnings)) {
-        UpdateData(true);
-        WriteValue(key::kLanguage, FormatLanguage(language));
-        return true;
-    }
-    return false;
+    UpdateData(true);
+    WriteValue(row->key, row->field >= 0 ? FormatFields(language) : std::to_string(ValueOf(*row)));
+    return true;
 }
 
 void CCParamPage::RestoreDefaults() {
     if (ProjectElement* section = Section()) {
         ClearTexts();
-        const bool project = ProjectLevel();
-        section->SetAttribute(key::kCode, project ? "4" : "5");
-        section->SetAttribute(key::kOptimize, project ? "0" : "5");
-        section->SetAttribute(key::kLanguage, project ? "0,0,0,0,0,0" : "2,2,2,2,2,2");
+        const SettingsLevel level = ProjectLevel() ? SettingsLevel::Project : SettingsLevel::File;
+        for (const char* name : {key::kCode, key::kOptimize, key::kLanguage}) {
+            section->SetAttribute(name, DefaultValue(element::kC, name, level).c_str());
+        }
     }
     MarkRestored();
 }

@@ -4,29 +4,28 @@
 
 #include <array>
 
+#include "config/settings_table.h"
 #include "settings/source_param_page.h"
+#include "toolchain/source_settings.h"
 
 class CCParamPage final : public CSourceParamPage {
 public:
     static constexpr int kTemplate = 1071;
     static constexpr Ids kIds = {1095, 1120, 1105, 1108, 1106, 1107};
-    static constexpr int kStandard = 1008;      // "C语言标准:", "Code"
-    static constexpr int kOptimization = 1019;  // "优化:", "Opt"
-    static constexpr int kWarnings = 1021;      // "警告:", "Language" field 5
-    // The check boxes of "Language" fields 1, 2, 3, 4 and 6 (field 5 is the warnings list).
-    static constexpr int kUnsignedChar = 1015;
-    static constexpr int kUnsignedBitFields = 1102;
-    static constexpr int kShortEnums = 1101;
-    static constexpr int kPackedStructures = 1103;
-    static constexpr int kStrictPrototypes = 1100;
-    // The same boxes in the order of the template.
-    static constexpr std::array<int, 5> kChecks = {kShortEnums, kUnsignedChar, kUnsignedBitFields,
-                                                   kPackedStructures, kStrictPrototypes};
-
-    static constexpr const char* kStandards[] = {"GNU99", "C99", "GNU89", "C89", "default"};
-    static constexpr const char* kOptimizations[] = {
-        "Level 0 (-O0)", "Level 1 (-O1)", "Level 2 (-O2)", "Level 3 (-O3)", "Level s (-Os)"};
-    static constexpr const char* kWarningChoices[] = {"All Warnings", "No Warnings"};
+    // The controls come from the settings table: the lists of "Code", "Opt" and the warnings
+    // field of "Language", and a check box for each of its other fields.
+    static constexpr int kStandard = settings::ControlOf(element::kC, key::kCode);
+    static constexpr int kOptimization = settings::ControlOf(element::kC, key::kOptimize);
+    static constexpr int kWarnings = settings::ControlOf(element::kC, key::kLanguage, 4);
+    static constexpr int kUnsignedChar = settings::ControlOf(element::kC, key::kLanguage, 0);
+    static constexpr int kUnsignedBitFields = settings::ControlOf(element::kC, key::kLanguage, 1);
+    static constexpr int kShortEnums = settings::ControlOf(element::kC, key::kLanguage, 2);
+    static constexpr int kPackedStructures = settings::ControlOf(element::kC, key::kLanguage, 3);
+    static constexpr int kStrictPrototypes = settings::ControlOf(element::kC, key::kLanguage, 5);
+    // Every check box of "Language", in field order.
+    static constexpr auto kChecks =
+        settings::FlagControls<settings::FlagCount(element::kC, key::kLanguage)>(element::kC,
+                                                                                 key::kLanguage);
 
     CCParamPage(SettingsContext& context, const Elements& elements);
 
@@ -35,14 +34,15 @@ public:
     void RestoreDefaults() override;
     std::string BuildPreview() const override;
 
-    // The list indices ("Code", "Opt"; 5 takes the level above) and the six "Language" fields:
-    // unsigned char, unsigned bit-fields, short enumerations, packed structures, the warnings
-    // index, strict prototypes (2 takes the level above).
+    // The list indices ("Code", "Opt"; 5 takes the level above) and the "Language" fields
+    // (2 takes the level above).
     int standard = 0;
     int optimization = 0;
-    std::array<int, 6> language{};
+    std::array<int, CompilerChoices::kLanguageFields> language{};
 
 protected:
+    // The member that holds a row's value.
+    int& ValueOf(const settings::Setting& row);
     bool OnToolCommand(int id, ControlEvent event) override;
     void ExchangeToolValues(DataExchange& exchange) override;
 };

@@ -7,6 +7,7 @@
 #include "config/memory_regions.h"
 #include "config/region_operations.h"
 #include "config/settings_keys.h"
+#include "config/settings_table.h"
 #include "config/text_scan.h"
 #include "platform/path_parts.h"
 #include "settings/number_text.h"
@@ -100,8 +101,12 @@ std::string CLinkerPage::RefusedAddressMessage(const char* name, const std::stri
 }
 
 bool CLinkerPage::OnInitDialog() {
-    controls().SetItems(kExternalRamUse,
-                        {std::begin(kExternalRamUses), std::end(kExternalRamUses)});
+    std::vector<std::string> uses;
+    for (const settings::Choice& use :
+         settings::FindSetting(element::kLinker, key::kCode, 1)->choices) {
+        uses.emplace_back(use.text);
+    }
+    controls().SetItems(kExternalRamUse, uses);
     return CVexaPropertyPage::OnInitDialog();
 }
 
@@ -208,8 +213,7 @@ void CLinkerPage::LoadFromElement() {
     libraryFiles = AttributeText(linker_, key::kLibraries);
     libraryFolders = AttributeText(linker_, key::kLibraryFolders);
     entry = AttributeText(linker_, key::kEntry);
-    ScanText(AttributeText(linker_, key::kStandardLibraries), "%d,%d,%d,%d,%d,%d", &libraries[0],
-             &libraries[1], &libraries[2], &libraries[3], &libraries[4], &libraries[5]);
+    ReadFields(AttributeText(linker_, key::kStandardLibraries), libraries);
 }
 
 void CLinkerPage::BrowseScript() {
@@ -286,13 +290,9 @@ void CLinkerPage::OnCommand(int id, ControlEvent event) {
     }
     UpdateData(true);
     switch (change) {
-        case Change::Libraries: {
-            char text[80];
-            std::snprintf(text, sizeof text, "%d,%d,%d,%d,%d,%d", libraries[0], libraries[1],
-                          libraries[2], libraries[3], libraries[4], libraries[5]);
-            linker_->SetAttribute(key::kStandardLibraries, text);
+        case Change::Libraries:
+            linker_->SetAttribute(key::kStandardLibraries, FormatFields(libraries).c_str());
             break;
-        }
         case Change::Address:
             WriteAddresses();
             break;
@@ -378,7 +378,9 @@ void CLinkerPage::RestoreDefaults() {
     linker_->SetAttribute(key::kLibraries, "");
     linker_->SetAttribute(key::kCode, "0,0");
     linker_->SetAttribute(key::kMisc, "");
-    linker_->SetAttribute(key::kStandardLibraries, defaults::kStandardLibraries);
+    linker_->SetAttribute(
+        key::kStandardLibraries,
+        DefaultValue(element::kLinker, key::kStandardLibraries, SettingsLevel::Project).c_str());
     misc.clear();
     controls().SetCheck(kUseDefaultScript, kUnchecked);
     OnCommand(kUseDefaultScript, ControlEvent::Clicked);

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "config/settings_table.h"
 #include "settings/property_page.h"
 #include "settings/settings_context.h"
 
@@ -16,7 +17,10 @@ public:
     static constexpr int kTemplate = 1052;
     // The check boxes of the six "Lib_cm" fields, in field order: the C library, the maths
     // library, libnosys, libg, libcmb, libsim.
-    static constexpr std::array<int, 6> kLibraryChecks = {1005, 1006, 1012, 1013, 1010, 1011};
+    static constexpr std::size_t kLibraryFields =
+        settings::FieldCount(element::kLinker, key::kStandardLibraries);
+    static constexpr auto kLibraryChecks =
+        settings::FlagControls<kLibraryFields>(element::kLinker, key::kStandardLibraries);
     static constexpr int kTextAddress = 1007;  // "Rom"
     static constexpr int kDataAddress = 1008;  // "Ram"
     static constexpr int kBssAddress = 1014;   // "bss"
@@ -36,8 +40,6 @@ public:
     static constexpr int kUseExternalRam = 1085;
     static constexpr int kExternalRamUse = 1009;
 
-    static constexpr const char* kExternalRamUses[] = {"变量(.data/.bss)和堆(malloc())空间",
-                                                       "变量(.data/.bss)空间", "堆(malloc())空间"};
     static constexpr const char* kScriptFilter = "All Files (*.*)|*.*||";
     static constexpr const char* kLibraryFilesTitle = "Select Lib File";
     static constexpr const char* kLibraryFoldersTitle = "Select Lib Path";
@@ -63,7 +65,7 @@ public:
     // The message for an address that is not a number: its name and the address kept.
     static std::string RefusedAddressMessage(const char* name, const std::string& kept);
 
-    std::array<int, 6> libraries{};
+    std::array<int, kLibraryFields> libraries{};
     // TEXT, DATA and BSS, as shown.
     std::array<std::string, 3> addresses;
     std::string script;

@@ -7,6 +7,7 @@
 #include "config/region_operations.h"
 #include "config/section_compare.h"
 #include "config/settings_keys.h"
+#include "config/settings_table.h"
 
 namespace {
 
@@ -31,21 +32,10 @@ int LocalConfiguration(const ProjectElement& element) {
             return 1;
         }
     }
-    static constexpr KeyDefault kCDefaults[] = {
-        {key::kDefines, ""},
-        {key::kUndefines, ""},
-        {key::kIncludes, ""},
-        {key::kMisc, ""},
-        {key::kOptimize, "5"},
-        {key::kCode, "5"},
-        {key::kLanguage, "2,2,2,2,2,2"},
-    };
-    static constexpr KeyDefault kAsmDefaults[] = {
-        {key::kDefines, ""}, {key::kUndefines, ""},   {key::kIncludes, ""},
-        {key::kMisc, ""},    {key::kCode, "2,2,2,2"},
-    };
-    if (CSectionDiffers(element.FindChild(element::kC), kCDefaults) != 0 ||
-        AsmSectionDiffers(element.FindChild(element::kAssembler), kAsmDefaults) != 0) {
+    if (CSectionDiffers(element.FindChild(element::kC),
+                        SectionDefaults(element::kC, SettingsLevel::File)) != 0 ||
+        AsmSectionDiffers(element.FindChild(element::kAssembler),
+                          SectionDefaults(element::kAssembler, SettingsLevel::File)) != 0) {
         return 1;
     }
     return 0;

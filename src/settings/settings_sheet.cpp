@@ -5,6 +5,7 @@
 #include "config/attribute_values.h"
 #include "config/section_writers.h"
 #include "config/settings_keys.h"
+#include "config/settings_table.h"
 #include "settings/assembler_page.h"
 #include "settings/compiler_page.h"
 #include "settings/debug_page.h"
@@ -145,13 +146,15 @@ void CVexaGccSettingDlg::SetUpElementPages() {
         group ? std::string("*.o") : std::string(AttributeText(element_, key::kObject));
     CSourceParamPage::Elements edited;
     if (c) {
-        ProvideSourceSection(context_, element_, element::kC, defaults::kFileC);
+        ProvideSourceSection(context_, element_, element::kC,
+                             SectionDefaults(element::kC, SettingsLevel::File));
         if (CSourceParamPage::FileLevelElements(element_, element::kC, objectName, edited)) {
             AddPage(std::make_unique<CCParamPage>(context_, edited), "C/C++");
         }
     }
     if (assembler) {
-        ProvideSourceSection(context_, element_, element::kAssembler, defaults::kFileAssembler);
+        ProvideSourceSection(context_, element_, element::kAssembler,
+                             SectionDefaults(element::kAssembler, SettingsLevel::File));
         if (CSourceParamPage::FileLevelElements(element_, element::kAssembler, objectName,
                                                 edited)) {
             AddPage(std::make_unique<CAsmParamPage>(context_, edited), "ASM");

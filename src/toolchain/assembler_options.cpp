@@ -3,6 +3,7 @@
 #include "config/attribute_values.h"
 #include "config/settings_keys.h"
 #include "toolchain/source_options.h"
+#include "toolchain/table_options.h"
 #include "toolchain/target_settings.h"
 
 std::string BuildAssemblerOptions(const BuildConfig& model, const ProjectElement* section,
@@ -32,16 +33,7 @@ std::string BuildAssemblerOptions(const BuildConfig& model, const ProjectElement
     if (WantsDebugInfo(context, *frame.configuration)) {
         options += " -g -gstabs";
     }
-    options += choices.code[0] == 1 ? " --execstack" : " --noexecstack";
-    if (choices.code[1] == 1) {
-        options += " -Z";
-    }
-    if (choices.code[3] == 1) {
-        options += " -W";
-    }
-    if (choices.code[2] == 1) {
-        options += " --fatal-warnings";
-    }
+    AppendFieldOptions(element::kAssembler, key::kCode, choices.code, options);
 
     if (ListingFlag(*section, *frame.configuration, element::kAssembler) == 1) {
         AppendListingOption(*frame.configuration, TextOrEmpty(objectName), " -adhlns=", options);

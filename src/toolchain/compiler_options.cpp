@@ -9,6 +9,7 @@
 #include "platform/path_parts.h"
 #include "platform/platform.h"
 #include "toolchain/source_options.h"
+#include "toolchain/table_options.h"
 #include "toolchain/target_settings.h"
 #include "toolchain/tool_names.h"
 
@@ -39,30 +40,14 @@ long long ClockInHertz(const ProjectElement& target) {
     return static_cast<long long>(std::trunc(megahertz)) * 1000000;
 }
 
-// The options of the "Language" flags, in the order in which they are written.
-struct LanguageOption {
-    std::size_t field;
-    int value;
-    const char* text;
-};
-constexpr LanguageOption kLanguageOptions[] = {
-    {0, 1, " -funsigned-char"}, {1, 1, " -funsigned-bitfields"},
-    {3, 1, " -fpack-struct"},   {2, 1, " -fshort-enums"},
-    {4, 0, "  -Wall"},          {5, 1, " -Wstrict-prototypes"},
-};
-
-const char* StandardOption(int standard) {
-    switch (standard) {
-        case 0:
-            return " -std=gnu99";
-        case 1:
-            return " -std=c99";
-        case 2:
-            return " -std=gnu89";
-        case 3:
-            return " -std=c89";
-        default:
-            return "";
+// The optimisation option: "-O" and the index, "s" for level s and for an index that no level
+// resolved (the optimisation choice of a file takes the level above).
+void AppendOptimization(int optimize, std::string& options) {
+    options += " -O";
+    if (optimize == 4 || optimize == CompilerChoices::kInheritOptimize) {
+        options += 's';
+    } else {
+        options += std::to_string(optimize);
     }
 }
 
@@ -105,20 +90,10 @@ std::string BuildCompilerOptions(const BuildConfig& model, const ProjectElement*
     if (WantsDebugInfo(context, *frame.configuration)) {
         options += " -gdwarf-2";
     }
-    options += " -O";
-    if (choices.optimize == 4 || choices.optimize == 5) {
-        options += 's';
-    } else {
-        options += std::to_string(choices.optimize);
-    }
-    options += StandardOption(choices.standard);
+    AppendOptimization(choices.optimize, options);
+    options += RowOption(*settings::FindSetting(element::kC, key::kCode), choices.standard);
     options += IsBigEndian(target) ? " -mbig-endian" : " -mlittle-endian";
-
-    for (const LanguageOption& option : kLanguageOptions) {
-        if (choices.language[option.field] == option.value) {
-            options += option.text;
-        }
-    }
+    AppendFieldOptions(element::kC, key::kLanguage, choices.language, options);
     options += " -c -MD";
 
     if (ListingFlag(*section, *frame.configuration, element::kC) == 1) {

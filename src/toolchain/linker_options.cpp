@@ -1,5 +1,6 @@
 #include "toolchain/linker_options.h"
 
+#include <array>
 #include <cstdio>
 
 #include "config/attribute_values.h"
@@ -11,6 +12,7 @@
 #include "platform/platform.h"
 #include "toolchain/option_field.h"
 #include "toolchain/option_lists.h"
+#include "toolchain/table_options.h"
 #include "toolchain/target_settings.h"
 
 namespace {
@@ -135,24 +137,12 @@ void AppendList(std::string_view list, std::string_view prefix, bool files, std:
     }
 }
 
-// The standard libraries by their "Lib_cm" field, in the order in which they are linked.
-struct StandardLibrary {
-    std::size_t field;
-    const char* option;
-};
-constexpr StandardLibrary kStandardLibraries[] = {
-    {0, " -lc"}, {3, " -lg"}, {1, " -lm"}, {4, " -lcmb"}, {5, " -lsim"}, {2, " -lnosys"},
-};
-
+// The standard libraries of "Lib_cm"; missing numbers count as 0.
 void AppendStandardLibraries(std::string_view stored, std::string& options) {
-    // C library, math library, libnosys, libg, libcmb, libsim; missing numbers count as 0.
-    int use[6] = {};
-    ScanText(stored, "%d,%d,%d,%d,%d,%d", &use[0], &use[1], &use[2], &use[3], &use[4], &use[5]);
-    for (const StandardLibrary& library : kStandardLibraries) {
-        if (use[library.field] == 1) {
-            options += library.option;
-        }
-    }
+    constexpr std::size_t kFields = settings::FieldCount(element::kLinker, key::kStandardLibraries);
+    std::array<int, kFields> use{};
+    ReadFields(stored, use);
+    AppendFieldOptions(element::kLinker, key::kStandardLibraries, use, options);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "config/attribute_values.h"
 #include "config/settings_keys.h"
-#include "config/text_scan.h"
 #include "toolchain/option_field.h"
 
 namespace {
@@ -55,27 +54,24 @@ void AppendLevelTexts(const ProjectElement& section, GatheredTexts& texts) {
 }
 
 void MergeLevelChoices(const ProjectElement& section, CompilerChoices& choices) {
-    std::array<int, 6> language = choices.language;
-    ScanText(AttributeText(&section, key::kLanguage), "%d,%d,%d,%d,%d,%d", &language[0],
-             &language[1], &language[2], &language[3], &language[4], &language[5]);
+    std::array<int, CompilerChoices::kLanguageFields> language = choices.language;
+    ReadFields(AttributeText(&section, key::kLanguage), language);
     for (std::size_t i = 0; i < language.size(); ++i) {
-        if (choices.language[i] == kInheritFlag) {
+        if (choices.language[i] == CompilerChoices::kInheritLanguage[i]) {
             choices.language[i] = language[i];
         }
     }
-    if (choices.optimize == kInheritIndex) {
+    if (choices.optimize == CompilerChoices::kInheritOptimize) {
         choices.optimize = AttributeNumber(&section, key::kOptimize);
     }
-    if (choices.standard == kInheritIndex) {
+    if (choices.standard == CompilerChoices::kInheritStandard) {
         choices.standard = AttributeNumber(&section, key::kCode);
     }
 }
 
 void MergeLevelChoices(const ProjectElement& section, AssemblerChoices& choices) {
-    std::array<int, 4> code{};
-    int read = ScanText(AttributeText(&section, key::kCode), "%d,%d,%d,%d", &code[0], &code[1],
-                        &code[2], &code[3]);
-    if (read != 4) {
+    std::array<int, AssemblerChoices::kCodeFields> code{};
+    if (ReadFields(AttributeText(&section, key::kCode), code) != static_cast<int>(code.size())) {
         return;
     }
     for (std::size_t i = 0; i < code.size(); ++i) {

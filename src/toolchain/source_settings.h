@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "config/settings_table.h"
 #include "document/project_element.h"
 
 // The joined texts of all levels.
@@ -19,28 +20,30 @@ struct GatheredTexts {
     std::string includes;  // each level's "Inc" followed by "|"
 };
 
-// The values of a choice that take the next level's value.
-inline constexpr int kInheritFlag = 2;        // a language or assembler flag
-inline constexpr int kInheritIndex = 5;       // the optimisation and C standard indices
-inline constexpr int kInheritNoWarnings = 3;  // the assembler's "no warnings"
-
-// The compiler's numeric choices.
+// The compiler's numeric choices: the "Language" fields, and the optimisation and C standard
+// indices. Each starts at the value that takes the next level's value.
 struct CompilerChoices {
-    // Unsigned char, unsigned bit-fields, short enums, packed structures, warnings (0 = all),
-    // strict prototypes; 2 takes the next level's value.
-    std::array<int, 6> language{kInheritFlag, kInheritFlag, kInheritFlag,
-                                kInheritFlag, kInheritFlag, kInheritFlag};
-    // The optimisation and C standard indices; 5 takes the next level's value.
-    int optimize = kInheritIndex;
-    int standard = kInheritIndex;
+    static constexpr std::size_t kLanguageFields =
+        settings::FieldCount(element::kC, key::kLanguage);
+    static constexpr std::array<int, kLanguageFields> kInheritLanguage =
+        settings::InheritFields<kLanguageFields>(element::kC, key::kLanguage);
+    static constexpr int kInheritOptimize =
+        settings::TableNumber(settings::FindSetting(element::kC, key::kOptimize)->inherit);
+    static constexpr int kInheritStandard =
+        settings::TableNumber(settings::FindSetting(element::kC, key::kCode)->inherit);
+
+    std::array<int, kLanguageFields> language = kInheritLanguage;
+    int optimize = kInheritOptimize;
+    int standard = kInheritStandard;
 };
 
-// The assembler's numeric choices: executable stack, keep the object on errors, warnings are
-// errors, no warnings.
+// The assembler's numeric choices: the "Code" fields.
 struct AssemblerChoices {
-    static constexpr std::array<int, 4> kInherit{kInheritFlag, kInheritFlag, kInheritFlag,
-                                                 kInheritNoWarnings};
-    std::array<int, 4> code = kInherit;
+    static constexpr std::size_t kCodeFields =
+        settings::FieldCount(element::kAssembler, key::kCode);
+    static constexpr std::array<int, kCodeFields> kInherit =
+        settings::InheritFields<kCodeFields>(element::kAssembler, key::kCode);
+    std::array<int, kCodeFields> code = kInherit;
 };
 
 // Where the sections of one call come from.
@@ -68,7 +71,7 @@ SettingsLevels FindSettingsLevels(const ProjectElement* section, const ProjectEl
 void AppendLevelTexts(const ProjectElement& section, GatheredTexts& texts);
 // Gives every choice still at its inherit value this level's value: an absent "Opt" or "Code"
 // reads as 0; "Language" fields that the text lacks keep their values; the assembler's "Code"
-// counts only when it holds all four numbers.
+// counts only when it holds all its numbers.
 void MergeLevelChoices(const ProjectElement& section, CompilerChoices& choices);
 void MergeLevelChoices(const ProjectElement& section, AssemblerChoices& choices);
 

@@ -4,6 +4,7 @@
 #include "config/section_compare.h"
 #include "config/section_writers.h"
 #include "config/settings_keys.h"
+#include "config/settings_table.h"
 #include "support/plugin_fixture.h"
 
 namespace {
@@ -149,13 +150,15 @@ TEST_F(SectionWritersTest, FileSettingsDefaultToTheLevelAbove) {
 
 TEST(SectionCompare, FileLevelSectionsAgainstTheirDefaults) {
     ProjectElement* section = ProjectElement::Create("VEXA_CParam");
-    EXPECT_EQ(CSectionDiffers(section, defaults::kFileC), 0);
-    EXPECT_EQ(AsmSectionDiffers(section, defaults::kFileAssembler), 1);  // "2,2,2,3" vs "2,2,2,2"
+    EXPECT_EQ(CSectionDiffers(section, SectionDefaults(element::kC, SettingsLevel::File)), 0);
+    EXPECT_EQ(AsmSectionDiffers(section, SectionDefaults(element::kAssembler, SettingsLevel::File)),
+              1);  // "2,2,2,3" vs "2,2,2,2"
     section->SetAttribute("Code", "2,2,2,2");
-    EXPECT_EQ(AsmSectionDiffers(section, defaults::kFileAssembler), 0);
+    EXPECT_EQ(AsmSectionDiffers(section, SectionDefaults(element::kAssembler, SettingsLevel::File)),
+              0);
     section->SetAttribute("Inc", ".\\inc|");
-    EXPECT_EQ(CSectionDiffers(section, defaults::kFileC), 1);
-    EXPECT_EQ(CSectionDiffers(nullptr, defaults::kFileC), 0);
+    EXPECT_EQ(CSectionDiffers(section, SectionDefaults(element::kC, SettingsLevel::File)), 1);
+    EXPECT_EQ(CSectionDiffers(nullptr, SectionDefaults(element::kC, SettingsLevel::File)), 0);
     ProjectElement::Delete(section);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "config/settings_keys.h"
+#include "config/settings_table.h"
 
 SampleProject::SampleProject() {
     root = ProjectElement::Create(element::kProjectRoot);
@@ -15,8 +16,10 @@ SampleProject::SampleProject() {
     list->AppendChild(configuration);
     Set(configuration,
         {{key::kName, "Debug"}, {key::kClockDefine, "0"}, {key::kClock, "20.000000"}});
-    for (const KeyDefault& entry : defaults::kTarget) {
-        configuration->SetAttribute(entry.key, entry.value);
+    for (const KeyDefault& entry : SectionDefaults(element::kConfiguration)) {
+        if (entry.value != nullptr) {
+            configuration->SetAttribute(entry.key, entry.value);
+        }
     }
     for (const char* name : {element::kOutput, element::kUser, element::kC, element::kAssembler,
                              element::kLinker, element::kDebug}) {
