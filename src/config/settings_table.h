@@ -334,10 +334,10 @@ inline constexpr Setting kTable[] = {
     // "VEXA_FileCfg", below a file or group.
     {.section = element::kFileConfig, .key = key::kIncludeInBuild, .kind = Kind::Flag,
      .high = 1, .fileDefault = "2", .inherit = "2", .page = page::kFile, .control = 1121,
-     .meaning = "build the file"},
+     .written = false, .meaning = "build the file"},
     {.section = element::kFileConfig, .key = key::kUseLocal, .kind = Kind::Flag, .high = 1,
      .fileDefault = "2", .inherit = "2", .page = page::kFile, .control = 1122,
-     .meaning = "always build the file"},
+     .written = false, .meaning = "always build the file"},
 };
 // clang-format on
 
