@@ -9,7 +9,9 @@
 #   tools/fuzz.sh [SECONDS] [--runs=N] [--fork=N] [--save] [TARGET...]
 #
 # The project is configured with clang in build/fuzz, every library instrumented (VEXA_FUZZ).
-# The targets share all cores but four (FUZZ_CORES sets how many they use).
+# The targets share all cores but four (FUZZ_CORES sets how many they use). An input that runs
+# longer than 10 seconds is a hang (FUZZ_TIMEOUT sets another limit, for a machine that is busy
+# with other work).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,6 +52,7 @@ fi
 command -v clang++ >/dev/null || { echo "fuzz.sh needs clang (Debian: clang libclang-rt-14-dev)" >&2; exit 2; }
 
 build=build/fuzz
+timeout=${FUZZ_TIMEOUT:-10}
 cores=${FUZZ_CORES:-$(( $(nproc) > 5 ? $(nproc) - 4 : 1 ))}
 mkdir -p "$build"
 if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -71,7 +74,7 @@ fuzz_one() {
     mkdir -p "$found" "fuzz/corpus/$target"
     [ -f "fuzz/$target.dict" ] && dict=(-dict="fuzz/$target.dict")
     if "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -runs="$runs" -print_final_stats=1 \
-            "${modes[@]}" "${dict[@]}" -artifact_prefix="$build/$target-" -timeout=10 \
+            "${modes[@]}" "${dict[@]}" -artifact_prefix="$build/$target-" -timeout="$timeout" \
             "$found" "fuzz/corpus/$target" >"$log" 2>&1; then
         # The count of a single process, or of all the processes of fork mode: at -runs its last
         # line, at the time limit its last status line.
