@@ -4,10 +4,6 @@
 
 #include "document/project_element.h"
 
-// Makes to a copy of from, keeping an empty string empty; false when memory runs out (to is
-// then empty).
-bool CopyElementString(ElementString& to, const ElementString& from);
-
 // A new unlinked attribute node holding copies of name and value; null when memory runs out.
 ElementAttribute* NewAttribute(const ElementString& name, const ElementString& value);
 // Frees an unlinked node of this module and its strings.

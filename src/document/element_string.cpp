@@ -3,7 +3,7 @@
 #include <limits>
 #include <new>
 
-#include "document/element_storage.h"
+#include "document/element_string.h"
 
 bool ElementString::Assign(const char* value) {
     if (value == nullptr) {

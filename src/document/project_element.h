@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "document/element_string.h"
+
 #if defined(_WIN32) && defined(__i386__)
 #define VEXA_THISCALL __attribute__((thiscall))
 #else
@@ -15,25 +17,6 @@
 #endif
 
 struct ProjectElement;
-
-// A counted text: allocated is the length plus one, or 0 when no text is held.
-struct ElementString {
-    char* text;
-    std::uint32_t allocated;
-    std::uint32_t length;
-
-    // The text; an empty string reads as "".
-    const char* c_str() const { return allocated != 0 && text != nullptr ? text : ""; }
-    bool IsEmpty() const { return allocated == 0; }
-    // Allocates exactly length + 1 bytes; null empties the string. False when memory runs out
-    // (the string is then empty).
-    bool Assign(const char* value);
-    // Frees the text. Only for strings whose text this module allocated.
-    void Clear();
-    // Equal only when both hold text and the texts are equal byte for byte.
-    bool Equals(const ElementString& other) const;
-    bool Equals(const char* value) const;
-};
 
 // A node of an element's attribute list: a circular doubly linked list around a sentinel whose
 // name and value are empty.
@@ -107,10 +90,6 @@ struct ProjectElement {
 
 #if defined(_WIN32) && defined(__i386__)
 #include <cstddef>
-static_assert(sizeof(ElementString) == 12);
-static_assert(offsetof(ElementString, text) == 0);
-static_assert(offsetof(ElementString, allocated) == 4);
-static_assert(offsetof(ElementString, length) == 8);
 static_assert(sizeof(ElementAttribute) == 32);
 static_assert(offsetof(ElementAttribute, name) == 0);
 static_assert(offsetof(ElementAttribute, value) == 12);
