@@ -10,10 +10,13 @@ namespace {
 using settings::Kind;
 using settings::Setting;
 
-// The rows of the page's own controls: the two lists and the fields of "Language".
+// The rows of the page's own controls: the two lists ("Code", "Opt") and the fields of
+// "Language", whose check boxes and list the page takes from the table. A new check box of the
+// compiler is a new field of "Language".
 bool OnPage(const Setting& row) {
+    const std::string_view key = row.key;
     return row.control != 0 && (row.kind == Kind::Flag || row.kind == Kind::Choice) &&
-           row.fileDefault != nullptr;
+           (key == key::kLanguage || key == key::kCode || key == key::kOptimize);
 }
 
 // The entries of a list, with the entry of the level above at file level.
