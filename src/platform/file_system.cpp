@@ -41,7 +41,7 @@ bool RealFileSystem::RemoveFile(const std::string& path) {
 }
 
 Result<void> RealFileSystem::ReplaceFile(const std::string& path, std::string_view data) {
-    return ReplaceFileAtomically(path, data);
+    return ReplaceFileAtomically(path, data, Links::DoNotFollow);
 }
 
 Result<void> RealFileSystem::AppendFile(const std::string& path, std::string_view data) {

@@ -26,7 +26,8 @@ public:
     virtual Result<void> WriteFile(const std::string& path, std::string_view data) = 0;
     virtual bool RemoveFile(const std::string& path) = 0;
     // Writes data so that a reader sees the old file or the new one whole, never a part
-    // (ReplaceFileAtomically). A plain write by default.
+    // (ReplaceFileAtomically). A symbolic link at path is replaced by the file, never followed:
+    // the build's own files in its folders are the build's alone. A plain write by default.
     virtual Result<void> ReplaceFile(const std::string& path, std::string_view data);
     // Appends data to the end of the file, creating it when it is missing; not flushed to the
     // disk (AppendToFileUnflushed). By default the file is read and written anew.

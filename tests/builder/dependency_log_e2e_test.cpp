@@ -392,4 +392,20 @@ TEST_F(SmallProject, ALinkPlantedAtTheLogIsReplacedAndNeverFollowed) {
     EXPECT_FALSE(fs::is_symlink(platform::NativePath(Log())));
 }
 
+// The same for the log of the command lines in the output folder, which the first build writes
+// whole: the file the link names keeps its contents, and the next build starts no tool.
+TEST_F(SmallProject, ALinkPlantedAtTheCommandLogIsReplacedAndNeverFollowed) {
+    const std::string victim = project.Scratch().Inside("victim.txt");
+    ASSERT_TRUE(platform::WriteWholeFile(victim, "precious\n"));
+    ASSERT_TRUE(platform::MakeFolder(project.InProject("Debug")));
+    const std::string log = project.InProject("Debug\\.vexa_log");
+    fs::create_symlink(platform::NativePath(victim), platform::NativePath(log));
+    ExpectCompiledHolding("a-1");
+    EXPECT_EQ(ReadAll(victim), "precious\n");
+    EXPECT_FALSE(fs::is_symlink(platform::NativePath(log)));
+    const LodestarResult again = project.Build();
+    EXPECT_EQ(again.status, 0) << again;
+    EXPECT_THAT(CompiledIn(again.output), testing::IsEmpty()) << again;
+}
+
 }  // namespace
