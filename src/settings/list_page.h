@@ -4,18 +4,20 @@
 
 #include <string>
 
+#include "config/settings_table.h"
 #include "settings/property_page.h"
 #include "settings/settings_context.h"
 
 class CListPage : public CVexaPropertyPage {
 public:
     static constexpr int kTemplate = 1014;
-    static constexpr int kFolder = 1074;
+    static constexpr int kFolder = settings::ControlOf(element::kOutput, key::kOutList);
     static constexpr int kBrowse = 1075;
-    static constexpr int kAssembler = 1076;
-    static constexpr int kCompiler = 1078;
-    static constexpr int kMap = 1079;
-    static constexpr int kCrossReference = 1018;
+    // The listing check boxes, from the settings table.
+    static constexpr int kAssembler = settings::ControlOf(element::kAssembler, key::kList);
+    static constexpr int kCompiler = settings::ControlOf(element::kC, key::kList);
+    static constexpr int kMap = settings::ControlOf(element::kLinker, key::kList, 0);
+    static constexpr int kCrossReference = settings::ControlOf(element::kLinker, key::kList, 1);
 
     // The configuration and the working copies of "VEXA_Output", "VEXA_CParam",
     // "VEXA_AsmParam" and "VEXA_Linker".

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "config/settings_table.h"
 #include "settings/property_page.h"
 #include "settings/settings_context.h"
 
@@ -12,11 +13,12 @@ public:
     static constexpr int kTemplate = 1013;
     static constexpr int kFolder = 1066;
     static constexpr int kBrowse = 1068;
-    static constexpr int kName = 1067;
-    static constexpr int kExecutable = 1023;
+    // The controls of the table's settings, and the second radio button of "OutType".
+    static constexpr int kName = settings::ControlOf(element::kOutput, key::kOutName);
+    static constexpr int kExecutable = settings::ControlOf(element::kOutput, key::kOutType);
     static constexpr int kLibrary = 1069;
-    static constexpr int kDebugInfo = 1070;
-    static constexpr int kFormat = 1144;
+    static constexpr int kDebugInfo = settings::ControlOf(element::kOutput, key::kDebugInfo);
+    static constexpr int kFormat = settings::ControlOf(element::kOutput, key::kOutHex);
 
     static constexpr const char* kFormats[] = {"None", "HEX文件", "BIN文件", "OBJ文件"};
 

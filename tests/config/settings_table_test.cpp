@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <numeric>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -153,6 +155,53 @@ TEST(SettingsTable, PackedFieldsAreReadAsFarAsTheTextGoes) {
 }
 
 #ifndef _WIN32
+// The ids of the controls of each page's dialog template, by the page's caption.
+std::map<std::string, std::set<int>> TemplateControls() {
+    static const std::regex kCaption(R"re(^CAPTION\s+"([^"]*)")re");
+    static const std::regex kWithText(
+        R"re(^\s*(CONTROL|[A-Z]*PUSHBUTTON|[LRC]TEXT|GROUPBOX|[A-Z]*CHECKBOX|[A-Z]*RADIOBUTTON))re"
+        R"re(\s+"(?:[^"]|"")*"\s*,\s*(-?\d+))re");
+    static const std::regex kWithoutText(R"re(^\s*(EDITTEXT|COMBOBOX|LISTBOX)\s+(-?\d+))re");
+    std::map<std::string, std::set<int>> controls;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(VEXA_SOURCE_FOLDER) + "/src/ui")) {
+        if (entry.path().extension() != ".rc") {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        std::string caption;
+        std::set<int> ids;
+        for (std::string line; std::getline(in, line);) {
+            std::smatch match;
+            if (std::regex_search(line, match, kCaption)) {
+                caption = match[1];
+            } else if (std::regex_search(line, match, kWithText) ||
+                       std::regex_search(line, match, kWithoutText)) {
+                ids.insert(std::stoi(match[2]));
+            }
+        }
+        if (!caption.empty()) {
+            controls[caption].insert(ids.begin(), ids.end());
+        }
+    }
+    return controls;
+}
+
+TEST(SettingsTable, EveryControlIsOnItsPagesTemplate) {
+    const auto controls = TemplateControls();
+    for (const Setting& row : settings::kTable) {
+        if (row.control == 0) {
+            continue;
+        }
+        ASSERT_NE(row.page, nullptr) << row.key;
+        const auto page = controls.find(row.page);
+        ASSERT_NE(page, controls.end()) << "no template has the caption " << row.page;
+        EXPECT_EQ(page->second.count(row.control), 1u)
+            << row.section << "/" << row.key << " field " << row.field << ": control "
+            << row.control << " is not on the template of " << row.page;
+    }
+}
+
 // The README's settings reference is the table's: regenerate it with VEXA_WRITE_REFERENCE=1.
 TEST(SettingsTable, TheReadmeHoldsTheSettingsReference) {
     constexpr std::string_view kBegin = "<!-- settings reference: generated from the table -->\n";
