@@ -14,7 +14,7 @@ constexpr CommandEntry kCommands[] = {
     {"group add", 1, 3, "NAME [--parent G]", CommandStart::Project, AddGroup},
     {"group remove", 1, 1, "NAME", CommandStart::Project, RemoveGroup},
     {"get", 2, 2, "TARGET KEY", CommandStart::ReadProject, GetAttributeCommand},
-    {"set", 3, 3, "TARGET KEY VALUE", CommandStart::Project, SetAttributeCommand},
+    {"set", 3, 4, "[--raw] TARGET KEY VALUE", CommandStart::Project, SetAttributeCommand},
     {"show", 0, 1, "[TARGET]", CommandStart::ReadProject, ShowElement},
     {"deps", 1, 1, "PATH", CommandStart::ReadProject, ListDependencies},
     {"include-folders", 0, 0, "", CommandStart::ReadProject, ListIncludeFolders},

@@ -1,5 +1,7 @@
 #include "element_target.h"
 
+#include <utility>
+
 #include "project_tree.h"
 
 namespace {
@@ -48,6 +50,18 @@ ProjectElement* FindNamed(ProjectElement& root, const ElementTarget& target) {
     return nullptr;
 }
 
+TargetLookup Found(ProjectElement* element) {
+    TargetLookup lookup;
+    lookup.element = element;
+    return lookup;
+}
+
+TargetLookup Refused(std::string error) {
+    TargetLookup lookup;
+    lookup.error = std::move(error);
+    return lookup;
+}
+
 }  // namespace
 
 std::vector<ElementTarget> ReadTarget(std::string_view text) {
@@ -72,9 +86,9 @@ std::vector<ElementTarget> ReadTarget(std::string_view text) {
 TargetLookup FindTarget(ProjectElement& root, std::string_view text, bool createChild) {
     std::vector<ElementTarget> readings = ReadTarget(text);
     if (readings.empty()) {
-        return {nullptr, "unknown target \"" + std::string(text) +
-                             "\" (project, config, config:NAME, file:PATH or group:NAME, "
-                             "optionally followed by /CHILD)"};
+        return Refused("unknown target \"" + std::string(text) +
+                       "\" (project, config, config:NAME, file:PATH or group:NAME, "
+                       "optionally followed by /CHILD)");
     }
     for (const ElementTarget& reading : readings) {
         ProjectElement* element = FindNamed(root, reading);
@@ -82,20 +96,23 @@ TargetLookup FindTarget(ProjectElement& root, std::string_view text, bool create
             continue;
         }
         if (reading.child.empty()) {
-            return {element, {}};
+            return Found(element);
         }
         ProjectElement* child = element->FindChild(reading.child.c_str());
         if (child == nullptr && createChild) {
             child = ChildOrNew(*element, reading.child.c_str());
         }
         if (child != nullptr) {
-            return {child, {}};
+            return Found(child);
         }
-        return {nullptr, "target \"" + std::string(text) + "\" has no child element \"" +
-                             reading.child + "\""};
+        TargetLookup missing = Refused("target \"" + std::string(text) +
+                                       "\" has no child element \"" + reading.child + "\"");
+        missing.parent = element;
+        missing.missingChild = reading.child;
+        return missing;
     }
     if (readings.front().kind == ElementTarget::Kind::ActiveConfiguration) {
-        return {nullptr, "the project has no active configuration"};
+        return Refused("the project has no active configuration");
     }
-    return {nullptr, "target \"" + std::string(text) + "\": no such element in the project"};
+    return Refused("target \"" + std::string(text) + "\": no such element in the project");
 }

@@ -33,6 +33,9 @@ std::vector<ElementTarget> ReadTarget(std::string_view text);
 struct TargetLookup {
     ProjectElement* element = nullptr;
     std::string error;
+    // When the element was found but not its child: the element and the child's name.
+    ProjectElement* parent = nullptr;
+    std::string missingChild;
 };
 
 // The element that a target text names in the project. With createChild, a missing child
