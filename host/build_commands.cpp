@@ -106,7 +106,7 @@ void KeepAnnounced(CommandContext& context, ProjectElement& file, bool& said) {
     if (context.dependencies != nullptr &&
         !RecordDependencies(*context.dependencies, *context.root, stored, paths, why) && !said) {
         said = true;
-        PrintMessage("cannot record the prerequisites of " + std::string(stored) + ": " + why +
+        PrintWarning("cannot record the prerequisites of " + std::string(stored) + ": " + why +
                      "; the sources compiled meanwhile are compiled again by the next build");
     }
 }
@@ -206,7 +206,9 @@ int Build(CommandContext& context, int rebuild) {
         StoreAllPrerequisites(context);
     }
     if (g_interrupted.load()) {
-        return ReportError("the build was stopped (Ctrl-C)", kStoppedStatus);
+        // What the user asked for, so a note rather than an error.
+        PrintMessage("the build was stopped (Ctrl-C)");
+        return kStoppedStatus;
     }
     return StatusOf(result);
 }

@@ -4,31 +4,57 @@
 namespace {
 
 constexpr CommandEntry kCommands[] = {
-    {"new", 1, 1, "CONFIG", CommandStart::NewProject, NewProject},
-    {"config add", 1, 1, "NAME", CommandStart::Project, AddConfiguration},
-    {"config rename", 2, 2, "OLD NEW", CommandStart::Project, RenameConfiguration},
-    {"config remove", 1, 1, "NAME", CommandStart::Project, RemoveConfiguration},
-    {"config activate", 1, 1, "NAME", CommandStart::Project, ActivateConfigurationCommand},
-    {"file add", 1, 3, "PATH [--group G]", CommandStart::Project, AddFile},
-    {"file remove", 1, 1, "PATH", CommandStart::Project, RemoveFile},
-    {"group add", 1, 3, "NAME [--parent G]", CommandStart::Project, AddGroup},
-    {"group remove", 1, 1, "NAME", CommandStart::Project, RemoveGroup},
-    {"get", 2, 2, "TARGET KEY", CommandStart::ReadProject, GetAttributeCommand},
-    {"set", 3, 4, "[--raw] TARGET KEY VALUE", CommandStart::Project, SetAttributeCommand},
-    {"show", 0, 1, "[TARGET]", CommandStart::ReadProject, ShowElement},
-    {"deps", 1, 1, "PATH", CommandStart::ReadProject, ListDependencies},
-    {"include-folders", 0, 0, "", CommandStart::ReadProject, ListIncludeFolders},
-    {"build", 0, 2, "[-j [N]]", CommandStart::Project, BuildCommand},
-    {"rebuild", 0, 2, "[-j [N]]", CommandStart::Project, RebuildCommand},
-    {"compile", 1, 1, "PATH", CommandStart::Project, CompileCommand},
-    {"clean", 0, 0, "", CommandStart::Project, CleanCommand},
-    {"settings", 0, 1, "[TARGET]", CommandStart::Project, SettingsCommand},
-    {"debug-params", 0, 0, "", CommandStart::ReadProject, ShowDebugParameters},
-    {"compdb", 0, 0, "", CommandStart::ReadProject, PrintCompileDatabase},
-    {"makefile", 0, 1, "[FILE]", CommandStart::ReadProject, WriteMakefileCommand},
+    {"new", 1, 1, "CONFIG", CommandStart::NewProject, NewProject,
+     "makes the project file, with one configuration", "new Debug"},
+    {"config add", 1, 1, "NAME", CommandStart::Project, AddConfiguration,
+     "adds a configuration with its defaults", "config add Release"},
+    {"config rename", 2, 2, "OLD NEW", CommandStart::Project, RenameConfiguration,
+     "renames a configuration, with its files' settings", "config rename Release Final"},
+    {"config remove", 1, 1, "NAME", CommandStart::Project, RemoveConfiguration,
+     "removes a configuration, with its files' settings", "config remove Final"},
+    {"config activate", 1, 1, "NAME", CommandStart::Project, ActivateConfigurationCommand,
+     "makes a configuration the active one", "config activate Debug"},
+    {"file add", 1, 3, "PATH [--group G]", CommandStart::Project, AddFile,
+     "adds a file, its kind taken from its suffix", "file add src/main.c --group Sources"},
+    {"file remove", 1, 1, "PATH", CommandStart::Project, RemoveFile, "removes a file",
+     "file remove src/main.c"},
+    {"group add", 1, 3, "NAME [--parent G]", CommandStart::Project, AddGroup, "adds a group",
+     "group add Sources"},
+    {"group remove", 1, 1, "NAME", CommandStart::Project, RemoveGroup,
+     "removes a group with what it holds", "group remove Sources"},
+    {"get", 2, 2, "TARGET KEY", CommandStart::ReadProject, GetAttributeCommand,
+     "prints an attribute's value (exit 1 when it is absent)", "get config/VEXA_Output OutName"},
+    {"set", 3, 4, "[--raw] TARGET KEY VALUE", CommandStart::Project, SetAttributeCommand,
+     "stores a checked setting (--raw: unchecked, for experts)", "set config/VEXA_CParam Opt O2"},
+    {"show", 0, 1, "[TARGET]", CommandStart::ReadProject, ShowElement,
+     "prints an element as the project file holds it", "show config"},
+    {"deps", 1, 1, "PATH", CommandStart::ReadProject, ListDependencies,
+     "prints a source's recorded prerequisites", "deps src/main.c"},
+    {"include-folders", 0, 0, "", CommandStart::ReadProject, ListIncludeFolders,
+     "prints the include folders of the active configuration", "include-folders"},
+    {"build", 0, 2, "[-j [N]]", CommandStart::Project, BuildCommand,
+     "builds what is out of date; Ctrl-C stops (exit 130)", "build -j 8"},
+    {"rebuild", 0, 2, "[-j [N]]", CommandStart::Project, RebuildCommand,
+     "removes the outputs and builds everything", "rebuild"},
+    {"compile", 1, 1, "PATH", CommandStart::Project, CompileCommand, "compiles one source",
+     "compile src/main.c"},
+    {"clean", 0, 0, "", CommandStart::Project, CleanCommand, "removes the build's outputs",
+     "clean"},
+    {"settings", 0, 1, "[TARGET]", CommandStart::Project, SettingsCommand,
+     "opens the settings sheet (lodestar.exe only)", "settings 'file:src\\main.c'"},
+    {"debug-params", 0, 0, "", CommandStart::ReadProject, ShowDebugParameters,
+     "prints what the debugger would be given", "debug-params"},
+    {"compdb", 0, 0, "", CommandStart::ReadProject, PrintCompileDatabase,
+     "prints the compile database, without building", "compdb"},
+    {"makefile", 0, 1, "[FILE]", CommandStart::ReadProject, WriteMakefileCommand,
+     "writes a Makefile for this machine's make", "makefile"},
 };
 
 }  // namespace
+
+std::span<const CommandEntry> AllCommands() {
+    return kCommands;
+}
 
 const CommandEntry* FindCommand(const std::string& command,
                                 const std::vector<std::string>& arguments, std::size_t& words) {
@@ -44,4 +70,21 @@ const CommandEntry* FindCommand(const std::string& command,
         }
     }
     return nullptr;
+}
+
+const CommandEntry* FindCommandWords(const std::string& words) {
+    for (const CommandEntry& entry : kCommands) {
+        if (words == entry.words) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> CommandNames() {
+    std::vector<std::string> names;
+    for (const CommandEntry& entry : kCommands) {
+        names.emplace_back(entry.words);
+    }
+    return names;
 }
