@@ -7,29 +7,12 @@
 #include "commands.h"
 #include "config/setting_check.h"
 #include "element_pointer.h"
+#include "element_target.h"
 #include "project_file.h"
 #include "project_tree.h"
 #include "stored_path.h"
 
 namespace {
-
-// A stored path as a target with "/": ".\src\main.c" gives "file:src/main.c".
-std::string FileTarget(std::string path) {
-    if (path.starts_with(".\\")) {
-        path.erase(0, 2);
-    }
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return "file:" + path;
-}
-
-void AddGroups(const ProjectElement& element, std::vector<std::string>& words) {
-    for (ProjectElement* child = element.firstChild; child != nullptr; child = child->nextSibling) {
-        if (child->name.Equals(kGroupElement)) {
-            words.push_back("group:" + AttributeText(child, kNameAttribute));
-            AddGroups(*child, words);
-        }
-    }
-}
 
 bool TargetWords(const std::string& project, const std::string& startFolder,
                  std::vector<std::string>& words, std::string& error) {
@@ -38,20 +21,11 @@ bool TargetWords(const std::string& project, const std::string& startFolder,
     if (!root) {
         return false;
     }
-    words = {"project", "config"};
+    words = TargetNames(*root);
     for (const std::string& section : KnownSections(SettingsLevel::Project)) {
-        if (section != "Configuration") {
+        if (section != element::kConfiguration) {
             words.push_back("config/" + section);
         }
-    }
-    for (ProjectElement* configuration : Configurations(*root)) {
-        words.push_back("config:" + AttributeText(configuration, kNameAttribute));
-    }
-    ForEachFile(*root, [&](ProjectElement& file) {
-        words.push_back(FileTarget(AttributeText(&file, kRelativePathAttribute)));
-    });
-    if (ProjectElement* files = root->FindChild(kFilesElement)) {
-        AddGroups(*files, words);
     }
     return true;
 }

@@ -1,7 +1,9 @@
 #include "element_target.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "nearest_names.h"
 #include "project_tree.h"
 
 namespace {
@@ -50,6 +52,24 @@ ProjectElement* FindNamed(ProjectElement& root, const ElementTarget& target) {
     return nullptr;
 }
 
+// A stored path as a target with "/": ".\src\main.c" gives "file:src/main.c".
+std::string FileTarget(std::string path) {
+    if (path.starts_with(".\\")) {
+        path.erase(0, 2);
+    }
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return "file:" + path;
+}
+
+void AddGroups(const ProjectElement& element, std::vector<std::string>& names) {
+    for (ProjectElement* child = element.firstChild; child != nullptr; child = child->nextSibling) {
+        if (child->name.Equals(kGroupElement)) {
+            names.push_back("group:" + AttributeText(child, kNameAttribute));
+            AddGroups(*child, names);
+        }
+    }
+}
+
 TargetLookup Found(ProjectElement* element) {
     TargetLookup lookup;
     lookup.element = element;
@@ -63,6 +83,20 @@ TargetLookup Refused(std::string error) {
 }
 
 }  // namespace
+
+std::vector<std::string> TargetNames(const ProjectElement& root) {
+    std::vector<std::string> names{"project", "config"};
+    for (ProjectElement* configuration : Configurations(root)) {
+        names.push_back("config:" + AttributeText(configuration, kNameAttribute));
+    }
+    ForEachFile(root, [&](ProjectElement& file) {
+        names.push_back(FileTarget(AttributeText(&file, kRelativePathAttribute)));
+    });
+    if (const ProjectElement* files = root.FindChild(kFilesElement)) {
+        AddGroups(*files, names);
+    }
+    return names;
+}
 
 std::vector<ElementTarget> ReadTarget(std::string_view text) {
     for (const KindWord& kind : kKinds) {
@@ -86,8 +120,9 @@ std::vector<ElementTarget> ReadTarget(std::string_view text) {
 TargetLookup FindTarget(ProjectElement& root, std::string_view text, bool createChild) {
     std::vector<ElementTarget> readings = ReadTarget(text);
     if (readings.empty()) {
-        return Refused("unknown target \"" + std::string(text) +
-                       "\" (project, config, config:NAME, file:PATH or group:NAME, "
+        return Refused("unknown target \"" + std::string(text) + "\"" +
+                       DidYouMean(text, TargetNames(root)) +
+                       " (project, config, config:NAME, file:PATH or group:NAME, "
                        "optionally followed by /CHILD)");
     }
     for (const ElementTarget& reading : readings) {
@@ -114,5 +149,6 @@ TargetLookup FindTarget(ProjectElement& root, std::string_view text, bool create
     if (readings.front().kind == ElementTarget::Kind::ActiveConfiguration) {
         return Refused("the project has no active configuration");
     }
-    return Refused("target \"" + std::string(text) + "\": no such element in the project");
+    return Refused("target \"" + std::string(text) + "\": no such element in the project" +
+                   DidYouMean(text, TargetNames(root)));
 }

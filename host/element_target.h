@@ -38,6 +38,10 @@ struct TargetLookup {
     std::string missingChild;
 };
 
+// The targets of a project, for a mistyped one and for completion: project, config, each
+// config:NAME, file:PATH (with "/" and without a leading ".\"), group:NAME.
+std::vector<std::string> TargetNames(const ProjectElement& root);
+
 // The element that a target text names in the project. With createChild, a missing child
 // element of a found element is created (empty); otherwise it is an error.
 TargetLookup FindTarget(ProjectElement& root, std::string_view text, bool createChild);

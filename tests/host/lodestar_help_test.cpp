@@ -72,6 +72,8 @@ TEST_F(LodestarHelpTest, UsageErrorsGoToStandardErrorWithTheNearestNames) {
         {{"--devise", "VX300", Project(), "show"}, "did you mean '--device'?"},
         {{"help", "rebiuld"}, "no command \"rebiuld\"; did you mean 'rebuild'?"},
         {{Project(), "get", "project"}, "usage: lodestar PROJECT get TARGET KEY"},
+        {{Project(), "show", "config:Debg"}, "did you mean 'config:Debug'?"},
+        {{Project(), "get", "cfg:Debug", "Name"}, "did you mean 'config:Debug'?"},
     };
     for (const Case& c : cases) {
         const LodestarResult result = lodestar.RunRaw(c.arguments);
