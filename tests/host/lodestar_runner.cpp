@@ -53,6 +53,17 @@ LodestarResult LodestarRunner::RunForStandardOutput(
     return {process.started ? static_cast<int>(process.exitCode) : -1, output};
 }
 
+LodestarResult LodestarRunner::RunInTerminal(const std::vector<std::string>& arguments) const {
+    std::string line = platform::QuoteArgument(LodestarProgram()) + " " +
+                       platform::QuoteArgument(platform::NativePath(ProjectPath()));
+    for (const std::string& argument : arguments) {
+        line += " " + platform::QuoteArgument(argument);
+    }
+    platform::ProcessResult process = platform::RunInTerminal(line, folder_.Path());
+    EXPECT_TRUE(process.started) << line << ": " << process.why;
+    return {process.started ? static_cast<int>(process.exitCode) : -1, process.output};
+}
+
 LodestarResult LodestarRunner::Run(const std::vector<std::string>& arguments) const {
     std::vector<std::string> all{platform::NativePath(ProjectPath())};
     all.insert(all.end(), arguments.begin(), arguments.end());
