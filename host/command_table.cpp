@@ -3,6 +3,8 @@
 
 namespace {
 
+constexpr std::size_t kAnyNumber = static_cast<std::size_t>(-1);
+
 constexpr CommandEntry kCommands[] = {
     {"new", 1, 1, "CONFIG", CommandStart::NewProject, NewProject,
      "makes the project file, with one configuration", "new Debug"},
@@ -14,8 +16,9 @@ constexpr CommandEntry kCommands[] = {
      "removes a configuration, with its files' settings", "config remove Final"},
     {"config activate", 1, 1, "NAME", CommandStart::Project, ActivateConfigurationCommand,
      "makes a configuration the active one", "config activate Debug"},
-    {"file add", 1, 3, "PATH [--group G]", CommandStart::Project, AddFile,
-     "adds a file, its kind taken from its suffix", "file add src/main.c --group Sources"},
+    {"file add", 1, kAnyNumber, "PATH... [--group G] [--type TYPE] [--allow-missing]",
+     CommandStart::Project, AddFile, "adds files, their kind taken from the suffix or --type",
+     "file add src/*.c --group Sources"},
     {"file remove", 1, 1, "PATH", CommandStart::Project, RemoveFile, "removes a file",
      "file remove src/main.c"},
     {"group add", 1, 3, "NAME [--parent G]", CommandStart::Project, AddGroup, "adds a group",

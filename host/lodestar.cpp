@@ -7,6 +7,7 @@
 #include "completion.h"
 #include "console.h"
 #include "dependency_store.h"
+#include "device_apply.h"
 #include "element_pointer.h"
 #include "help_text.h"
 #include "host_services.h"
@@ -293,6 +294,12 @@ int RunLodestar(const std::vector<std::string>& arguments) {
     context.plugin = &session.Table();
     session.Init();
     context.hostInfo = &session.Info();
+    // A device named for an existing project is applied as the device page applies it; a new
+    // project's configuration takes it from slot 1.
+    if (options->device && entry->start == CommandStart::Project &&
+        context.hostInfo->device != nullptr && ApplyDevice(*root, *context.hostInfo->device)) {
+        MarkDocumentChanged();
+    }
     context.plugin->OpenProject(context.root,
                                 AttributeText(context.root, kActiveAttribute).c_str());
 
