@@ -1,13 +1,12 @@
-// build, rebuild, compile and clean: slots 5, 6 and 8 as the IDE calls them; build and rebuild
-// take "-j N" for several compiles at once (build_flags.h). Ctrl-C during a
-// build asks the plug-in to stop (slot 7): the running tool finishes first, lodestar says that the
-// build was stopped and ends with 130, as a shell reports a program that SIGINT ended. A build or
-// compile whose result line counts errors ends with 1. After a
-// build or a compile the prerequisites that the plug-in recorded are kept under each source's
-// element, and from there in the dependency log, so that the next run starts with them and stays
-// incremental. Each compile's are kept as soon as it ends, when the plug-in announces its source's
-// element: a build that is stopped, killed or cannot save at its end keeps those of what it
-// compiled.
+// build, rebuild, compile and clean [--all]: slots 5, 6 and 8 as the IDE calls them; build and
+// rebuild take "-j N" for several compiles at once (build_flags.h). Ctrl-C during a build asks the
+// plug-in to stop (slot 7): the running tool finishes first, lodestar says that the build was
+// stopped and ends with 130, as a shell reports a program that SIGINT ended. A build or compile
+// whose result line counts errors ends with 1. After a build or a compile the prerequisites that
+// the plug-in recorded are kept under each source's element, and from there in the dependency log,
+// so that the next run starts with them and stays incremental. Each compile's are kept as soon as
+// it ends, when the plug-in announces its source's element: a build that is stopped, killed or
+// cannot save at its end keeps those of what it compiled.
 #include <atomic>
 #include <vector>
 
@@ -31,6 +30,7 @@ constexpr int kStoppedStatus = 130;
 constexpr const char* kSummaryVariable = "VEXA_BUILD_SUMMARY";
 constexpr const char* kProgressVariable = "VEXA_BUILD_PROGRESS";
 constexpr const char* kVerboseVariable = "VEXA_BUILD_VERBOSE";
+constexpr const char* kCleanAllVariable = "VEXA_CLEAN_ALL";
 
 PluginInterface* g_stoppable = nullptr;
 std::atomic<bool> g_interrupted{false};
@@ -299,9 +299,21 @@ int CompileCommand(CommandContext& context) {
     return StatusOf(result);
 }
 
+// "clean --all" asks the plug-in to remove also what its clean leaves, through the variable it
+// reads (builder/output_removal.h).
 int CleanCommand(CommandContext& context) {
+    const bool everything = !context.arguments.empty();
+    if (everything && context.arguments[0] != "--all") {
+        return ReportError("clean: unknown argument \"" + context.arguments[0] +
+                           "\"; usage: lodestar PROJECT clean [--all]");
+    }
     if (context.plugin->RemoveOutputs == nullptr) {
         return ReportError("the plug-in cannot clean");
+    }
+    if (everything) {
+        platform::SetEnv(kCleanAllVariable, "1");
+    } else {
+        platform::UnsetEnv(kCleanAllVariable);
     }
     context.plugin->RemoveOutputs();
     return 0;
