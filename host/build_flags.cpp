@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "nearest_names.h"
+
 namespace {
 
 // Whether an argument after -j is its value: a number, negative or not, or any word that is no
@@ -70,7 +72,12 @@ std::optional<BuildFlags> ReadBuildFlags(const std::vector<std::string>& argumen
                 return std::nullopt;
             }
         } else {
-            error = "unknown argument \"" + argument + "\"";
+            std::vector<std::string> known{"-v", "--verbose", "--diagnostics=gcc",
+                                           "--diagnostics=ide"};
+            if (withJobs) {
+                known.insert(known.end(), {"-j", "--jobs"});
+            }
+            error = "unknown argument \"" + argument + "\"" + DidYouMean(argument, known);
             return std::nullopt;
         }
     }

@@ -106,9 +106,9 @@ inline constexpr Choice kExternalRamUse[] = {
 };
 inline constexpr Choice kDebugType[] = {{"simulator", "软件仿真"}, {"hardware", "硬件调试"}};
 inline constexpr Choice kFileType[] = {
-    {"c", "C source", nullptr, 1},        {"asm", "assembler source", nullptr, 2},
-    {"cpp", "C++ source", nullptr, 3},    {"header", "header", nullptr, 4},
-    {"other", "other", nullptr, 5},       {"library", "library", nullptr, 10},
+    {"c", "C source", nullptr, 1},          {"asm", "assembler source", nullptr, 2},
+    {"cpp", "C++ source", nullptr, 3},      {"header", "header", nullptr, 4},
+    {"other", "other", nullptr, 5},         {"library", "library", nullptr, 10},
     {"object", "object file", nullptr, 11}, {"text", "text", nullptr, 12},
 };
 }  // namespace choices
@@ -441,10 +441,18 @@ constexpr const Setting* FindSetting(std::string_view section, std::string_view 
     return nullptr;
 }
 
+// The helpers below that run at compile time walk the rows rather than compare a pointer into
+// the table: GCC does not take the sanitizers' null check of such a pointer as a constant
+// expression.
+
 // The control of a row, for the pages' names of their controls.
 constexpr int ControlOf(std::string_view section, std::string_view key, int field = -1) {
-    const Setting* row = FindSetting(section, key, field);
-    return row != nullptr ? row->control : 0;
+    for (const Setting& row : SectionRows(section)) {
+        if (key == row.key && row.field == field) {
+            return row.control;
+        }
+    }
+    return 0;
 }
 
 // The controls of the Flag fields of a packed attribute, in field order.
@@ -452,13 +460,13 @@ template <std::size_t N>
 constexpr std::array<int, N> FlagControls(std::string_view section, std::string_view key) {
     std::array<int, N> controls{};
     std::size_t count = 0;
-    for (int field = 0; count < N; ++field) {
-        const Setting* row = FindSetting(section, key, field);
-        if (row == nullptr) {
-            break;
-        }
-        if (row->kind == Kind::Flag && row->control != 0) {
-            controls[count++] = row->control;
+    const std::size_t fields = FieldCount(section, key);
+    for (std::size_t field = 0; field < fields && count < N; ++field) {
+        for (const Setting& row : SectionRows(section)) {
+            if (key == row.key && row.field == static_cast<int>(field) && row.kind == Kind::Flag &&
+                row.control != 0) {
+                controls[count++] = row.control;
+            }
         }
     }
     return controls;
@@ -488,9 +496,11 @@ constexpr int TableNumber(std::string_view text) {
 template <std::size_t N>
 constexpr std::array<int, N> InheritFields(std::string_view section, std::string_view key) {
     std::array<int, N> values{};
-    for (std::size_t field = 0; field < N; ++field) {
-        const Setting* row = FindSetting(section, key, static_cast<int>(field));
-        values[field] = row != nullptr && row->inherit != nullptr ? TableNumber(row->inherit) : 0;
+    for (const Setting& row : SectionRows(section)) {
+        if (key == row.key && row.field >= 0 && static_cast<std::size_t>(row.field) < N) {
+            values[static_cast<std::size_t>(row.field)] =
+                row.inherit != nullptr ? TableNumber(row.inherit) : 0;
+        }
     }
     return values;
 }

@@ -50,6 +50,8 @@ TEST(BuildFlags, RefusesWhatIsNoNumberOfCompilesAndUnknownWords) {
     }
     std::string error;
     EXPECT_FALSE(ReadBuildFlags({"-j", "4"}, false, error)) << "compile takes no -j";
+    EXPECT_FALSE(ReadBuildFlags({"--verbos"}, true, error));
+    EXPECT_EQ(error, "unknown argument \"--verbos\"; did you mean '--verbose'?");
 }
 
 TEST(BuildFlags, VerboseAndDiagnostics) {
