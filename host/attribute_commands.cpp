@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "config/setting_check.h"
 #include "console.h"
+#include "debug_record_check.h"
 #include "element_target.h"
 #include "host_services.h"
 #include "nearest_names.h"
@@ -98,6 +99,13 @@ std::optional<std::string> CheckedValue(const SettingsPlace& place, const std::s
     if (!check.stored) {
         ReportError(target + ": " + key + " " + check.refusal + "; " +
                     AcceptedValues(place.section, key, place.level));
+        return std::nullopt;
+    }
+    if (place.section == element::kDebug) {
+        if (std::optional<std::string> form = DebugRecordRefusal(key, value)) {
+            ReportError(target + ": " + key + " \"" + value + "\" is refused; " + *form);
+            return std::nullopt;
+        }
     }
     return check.stored;
 }

@@ -39,6 +39,8 @@ TEST_F(LodestarSetTest, RefusesUnknownNamesAndWrongValues) {
         {{"config", "CLK", "fast"}, "CLK: a decimal number"},
         {{"config/VEXA_CParam", "Language", "1,1"}, "has 2 fields, not 6"},
         {{"config/VEXA_User", "BfB", "1,<echo>"}, "FLAG,<COMMAND>#FLAG,<COMMAND>"},
+        {{"config/VEXA_Debug", "Drv", "rdi.dll"}, "Drv: \"(KIND N),<DRIVER>\""},
+        {{"config/VEXA_Debug", "hwSIM", "1,1"}, "hwSIM: \"RUN,LOAD,DOWNLOAD,<SCRIPT>\""},
     };
     for (const Case& c : cases) {
         Strings arguments{"set"};
@@ -62,6 +64,9 @@ TEST_F(LodestarSetTest, StoresCheckedValuesAndChoicesByName) {
         {{"file:main.c/VEXA_CParam", "Opt", "5"}, "5"},
         {{"group:Sources/VEXA_FileCfg", "IncBld", "0"}, "0"},
         {{"config/VEXA_Linker", "Seg", "_start"}, "_start"},
+        {{"config/VEXA_Debug", "Drv", "(JDI 0),<c:\\j.dll>"}, "(JDI 0),<c:\\j.dll>"},
+        {{"config/VEXA_Debug", "Drv", "(),<>"}, "(),<>"},
+        {{"config/VEXA_Debug", "sfSIM", "0,1,<boot.ini>,<>"}, "0,1,<boot.ini>,<>"},
     };
     for (const Case& c : cases) {
         lodestar.Ok({"set", c.arguments[0], c.arguments[1], c.arguments[2]});
