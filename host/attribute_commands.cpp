@@ -18,7 +18,13 @@ int GetAttributeCommand(CommandContext& context) {
     const std::string& key = context.arguments[1];
     const char* value = target.element->GetAttribute(key.c_str());
     if (value == nullptr) {
-        return ReportError(context.arguments[0] + " has no attribute \"" + key + "\"", 1);
+        std::vector<std::string> names;
+        for (const ElementAttribute* node = target.element->FirstAttribute();
+             !target.element->IsEnd(node); node = node->next) {
+            names.emplace_back(node->name.c_str());
+        }
+        return ReportError(
+            context.arguments[0] + " has no attribute \"" + key + "\"" + DidYouMean(key, names), 1);
     }
     PrintLine(value);
     return 0;

@@ -83,6 +83,13 @@ TEST_F(LodestarHelpTest, UsageErrorsGoToStandardErrorWithTheNearestNames) {
         EXPECT_EQ(lodestar.RunForStandardOutput(c.arguments).output, "") << c.message;
     }
     EXPECT_EQ(lodestar.ProjectText(), before);
+    // An absent attribute is no usage error, but the near ones are named too.
+    const LodestarResult absent = lodestar.Run({"get", "config/VEXA_CParam", "Optt"});
+    EXPECT_EQ(absent.status, 1) << absent;
+    EXPECT_TRUE(Says(absent,
+                     "lodestar: error: config/VEXA_CParam has no attribute \"Optt\"; "
+                     "did you mean 'Opt'?"))
+        << absent;
 }
 
 // The plug-in's refusals, which the IDE shows in a message box, are errors on the console too.

@@ -72,6 +72,12 @@ TEST_F(LodestarTerminalTest, ABuildThatStartsNoToolSaysSoAtATerminalOnly) {
 
 TEST_F(LodestarTerminalTest, VerbosePrintsEachCommandLineBeforeItRuns) {
     for (const char* jobs : {"-j1", "-j4"}) {
+        const LodestarResult terminal = lodestar.RunInTerminal({"rebuild", "-v", jobs});
+        EXPECT_EQ(terminal.status, 0) << terminal;
+        const std::size_t progress = terminal.output.find("[1/2] Compiling a.c\r\n");
+        ASSERT_NE(progress, std::string::npos) << terminal;
+        EXPECT_NE(terminal.output.find("mcore-elf-gcc.exe\"", progress), std::string::npos)
+            << terminal;
         const LodestarResult result = lodestar.Run({"rebuild", "-v", jobs});
         EXPECT_EQ(result.status, 0) << result;
         const std::size_t line = result.output.find("mcore-elf-gcc.exe\"");
@@ -91,6 +97,9 @@ TEST_F(LodestarTerminalTest, EverySpellingOfJobsAndTheRefusedOnes) {
         arguments.insert(arguments.end(), spelling.begin(), spelling.end());
         const LodestarResult result = lodestar.Run(arguments);
         EXPECT_EQ(result.status, 0) << spelling[0] << "\n" << result;
+        const LodestarResult terminal = lodestar.RunInTerminal(arguments);
+        EXPECT_EQ(terminal.status, 0) << spelling[0] << "\n" << terminal;
+        EXPECT_TRUE(Says(terminal, "[2/2] Compiling b.c")) << terminal;
     }
     const std::string before = lodestar.ProjectText();
     const Strings bad[] = {{"-j", "0"}, {"-j", "-3"}, {"-j", "many"}, {"--jobs=0"}};
@@ -103,9 +112,17 @@ TEST_F(LodestarTerminalTest, EverySpellingOfJobsAndTheRefusedOnes) {
         EXPECT_FALSE(Says(result, "Build Project")) << result;
         EXPECT_EQ(lodestar.ProjectText(), before);
     }
-    const LodestarResult many = lodestar.Run({"rebuild", "-j", "100"});
-    EXPECT_EQ(many.status, 0) << many;
-    EXPECT_TRUE(Says(many, "lodestar: warning: -j 100: at most 64 compiles run at once")) << many;
+    for (const bool atTerminal : {false, true}) {
+        const Strings arguments{"rebuild", "-j", "100"};
+        const LodestarResult many =
+            atTerminal ? lodestar.RunInTerminal(arguments) : lodestar.Run(arguments);
+        EXPECT_EQ(many.status, 0) << many;
+        EXPECT_TRUE(Says(many, "lodestar: warning: -j 100: at most 64 compiles run at once"))
+            << many;
+        const LodestarResult refused = atTerminal ? lodestar.RunInTerminal({"build", "-j", "0"})
+                                                  : lodestar.Run({"build", "-j", "0"});
+        EXPECT_EQ(refused.status, 2) << refused;
+    }
 }
 
 TEST_F(LodestarTerminalTest, DiagnosticsForEditors) {
