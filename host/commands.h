@@ -42,8 +42,9 @@ struct CommandEntry {
     const char* usage;  // the arguments, for messages and the help
     CommandStart start;
     CommandHandler run;
-    const char* summary;  // what it does, for the help: one line
-    const char* example;  // its arguments in an example ("add src/main.c --group Sources")
+    const char* summary;       // what it does, for the help: one line
+    const char* example;       // its arguments in an example ("add src/main.c --group Sources")
+    const char* details = "";  // what its options do, for its own help: lines of "  -x  ..."
 };
 
 // Every command, in the order of the help.

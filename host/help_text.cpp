@@ -70,7 +70,11 @@ std::string CommandHelp(const CommandEntry& entry) {
     }
     std::string summary = entry.summary;
     summary[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
-    text += "\n\n" + summary + ".\n\nExample:\n  lodestar demo.prj " + entry.example + "\n";
+    text += "\n\n" + summary + ".\n";
+    if (*entry.details != '\0') {
+        text += std::string("\n") + entry.details;
+    }
+    text += std::string("\nExample:\n  lodestar demo.prj ") + entry.example + "\n";
     return text;
 }
 

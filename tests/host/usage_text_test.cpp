@@ -27,9 +27,35 @@ TEST(UsageText, NamesEveryCommandOnLinesThatFitATerminal) {
             << entry.words;
         EXPECT_NE(CommandHelp(entry).find(entry.example), std::string::npos) << entry.words;
     }
-    std::istringstream lines(text);
+    std::string all = text;
+    for (const CommandEntry& entry : AllCommands()) {
+        all += CommandHelp(entry);
+    }
+    std::istringstream lines(all);
     for (std::string line; std::getline(lines, line);) {
         EXPECT_LE(line.size(), 100u) << line;
+    }
+}
+
+// A command's own help tells what each of its options does.
+TEST(UsageText, ACommandsHelpExplainsItsOptions) {
+    struct Case {
+        const char* command;
+        std::vector<const char*> parts;
+    } const cases[] = {
+        {"build", {"--jobs=N", "-v, --verbose", "--diagnostics=gcc", "NO_COLOR"}},
+        {"compile", {"-v, --verbose", "--diagnostics=gcc"}},
+        {"file add", {"--group G", "--type TYPE", "--allow-missing"}},
+        {"set", {"--raw"}},
+        {"clean", {"--all"}},
+    };
+    for (const Case& c : cases) {
+        const CommandEntry* entry = FindCommandWords(c.command);
+        ASSERT_NE(entry, nullptr) << c.command;
+        for (const char* part : c.parts) {
+            EXPECT_NE(CommandHelp(*entry).find(part), std::string::npos)
+                << c.command << " " << part;
+        }
     }
 }
 
