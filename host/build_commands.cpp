@@ -1,19 +1,20 @@
-// build, rebuild, compile and clean: slots 5, 6 and 8 as the IDE calls them; build and rebuild
-// take "-j [N]" for several compiles at once. Ctrl-C during a
-// build asks the plug-in to stop (slot 7): the running tool finishes first, lodestar says that the
-// build was stopped and ends with 130, as a shell reports a program that SIGINT ended. A build or
-// compile whose result line counts errors ends with 1. After a
-// build or a compile the prerequisites that the plug-in recorded are kept under each source's
-// element, and from there in the dependency log, so that the next run starts with them and stays
-// incremental. Each compile's are kept as soon as it ends, when the plug-in announces its source's
-// element: a build that is stopped, killed or cannot save at its end keeps those of what it
-// compiled.
+// build, rebuild, compile and clean [--all]: slots 5, 6 and 8 as the IDE calls them; build and
+// rebuild take "-j N" for several compiles at once (build_flags.h). Ctrl-C during a build asks the
+// plug-in to stop (slot 7): the running tool finishes first, lodestar says that the build was
+// stopped and ends with 130, as a shell reports a program that SIGINT ended. A build or compile
+// whose result line counts errors ends with 1. After a build or a compile the prerequisites that
+// the plug-in recorded are kept under each source's element, and from there in the dependency log,
+// so that the next run starts with them and stays incremental. Each compile's are kept as soon as
+// it ends, when the plug-in announces its source's element: a build that is stopped, killed or
+// cannot save at its end keeps those of what it compiled.
 #include <atomic>
 #include <vector>
 
+#include "build_flags.h"
 #include "commands.h"
 #include "console.h"
 #include "dependency_store.h"
+#include "help_text.h"
 #include "host_services.h"
 #include "platform/platform.h"
 #include "project_tree.h"
@@ -24,6 +25,12 @@ namespace {
 constexpr int kPathSize = 4096;
 // The exit status of a build that Ctrl-C stopped.
 constexpr int kStoppedStatus = 130;
+// The plug-in's variables for a person at a terminal, and for -v (builder/build_summary.h,
+// builder/terminal_output.h).
+constexpr const char* kSummaryVariable = "VEXA_BUILD_SUMMARY";
+constexpr const char* kProgressVariable = "VEXA_BUILD_PROGRESS";
+constexpr const char* kVerboseVariable = "VEXA_BUILD_VERBOSE";
+constexpr const char* kCleanAllVariable = "VEXA_CLEAN_ALL";
 
 PluginInterface* g_stoppable = nullptr;
 std::atomic<bool> g_interrupted{false};
@@ -106,7 +113,7 @@ void KeepAnnounced(CommandContext& context, ProjectElement& file, bool& said) {
     if (context.dependencies != nullptr &&
         !RecordDependencies(*context.dependencies, *context.root, stored, paths, why) && !said) {
         said = true;
-        PrintMessage("cannot record the prerequisites of " + std::string(stored) + ": " + why +
+        PrintWarning("cannot record the prerequisites of " + std::string(stored) + ": " + why +
                      "; the sources compiled meanwhile are compiled again by the next build");
     }
 }
@@ -157,44 +164,84 @@ int StatusOf(int result) {
     return result == 1 && !errors ? 0 : 1;
 }
 
-// "-j N" asks the plug-in for N compiles at once, "-j" for one per processor, through the
-// variable that the plug-in reads; without it the plug-in does as the variable says.
-bool TakeJobs(const std::vector<std::string>& arguments) {
-    if (arguments.empty()) {
-        return true;
+// Asks the plug-in for what the flags and the terminal want, through the variables it reads:
+// VEXA_BUILD_JOBS for -j (without it the plug-in does as the variable says), the progress and
+// the summary line for a person at a terminal only (scripts and pipes read the output as it
+// always was), each command line for -v; and sets how diagnostics are printed.
+void AskForOutput(const CommandContext& context, const BuildFlags& flags) {
+    if (flags.jobs) {
+        const int jobs =
+            *flags.jobs == 0 ? static_cast<int>(platform::ProcessorCount()) : *flags.jobs;
+        if (flags.jobsCapped) {
+            PrintWarning("-j " + flags.jobsAsked + ": at most " + std::to_string(kMostJobs) +
+                         " compiles run at once, so " + std::to_string(kMostJobs) + " do");
+        }
+        platform::SetEnv("VEXA_BUILD_JOBS", std::to_string(jobs));
     }
-    if (arguments[0] != "-j") {
-        return false;
-    }
-    std::string jobs = std::to_string(platform::ProcessorCount());
-    if (arguments.size() == 2) {
-        jobs = arguments[1];
-        if (jobs.empty() || jobs.size() > 6 ||
-            jobs.find_first_not_of("0123456789") != std::string::npos || std::stoi(jobs) < 1) {
-            return false;
+    const bool terminal = platform::StandardOutputIsTerminal();
+    for (const char* variable : {kSummaryVariable, kProgressVariable}) {
+        if (terminal) {
+            platform::SetEnv(variable, "1");
+        } else {
+            platform::UnsetEnv(variable);
         }
     }
-    return platform::SetEnv("VEXA_BUILD_JOBS", jobs);
+    if (flags.verbose) {
+        platform::SetEnv(kVerboseVariable, "1");
+    } else {
+        platform::UnsetEnv(kVerboseVariable);
+    }
+    bool gcc = false;
+    if (flags.gccDiagnostics) {
+        gcc = *flags.gccDiagnostics;
+    } else if (std::optional<std::string> form = platform::GetEnv("LODESTAR_DIAGNOSTICS")) {
+        gcc = IsGccForm(*form).value_or(false);
+    }
+    if (HostState* state = CurrentHostState()) {
+        state->gccDiagnostics.reset();
+        if (gcc) {
+            state->gccDiagnostics =
+                DiagnosticsForm{context.projectFolder, context.startFolder,
+                                terminal && !platform::GetEnv("NO_COLOR").has_value()};
+        }
+    }
+}
+
+// The flags after a command's own arguments; none after a message.
+std::optional<BuildFlags> FlagsOf(const CommandContext& context, std::size_t first, bool withJobs) {
+    std::string error;
+    std::vector<std::string> rest(context.arguments.begin() + static_cast<std::ptrdiff_t>(first),
+                                  context.arguments.end());
+    std::optional<BuildFlags> flags = ReadBuildFlags(rest, withJobs, error);
+    if (!flags) {
+        std::size_t words = 0;
+        const CommandEntry* entry = FindCommand(context.command, {}, words);
+        ReportError(context.command + ": " + error + (entry ? "; " + CommandUsage(*entry) : ""));
+    }
+    return flags;
+}
+
+// Whether a build did nothing: it started no tool and no compile ended, and it did not hand the
+// configuration to make (whose work lodestar cannot see).
+bool DidNothing(const CommandContext& context, int commandsBefore, int announcedBefore) {
+    const HostState* state = CurrentHostState();
+    const ProjectElement* configuration = ActiveConfiguration(*context.root);
+    return state != nullptr && state->commandsRun == commandsBefore &&
+           state->announcements == announcedBefore && AttributeText(configuration, "EXTMK") != "1";
 }
 
 int Build(CommandContext& context, int rebuild) {
-    if (!TakeJobs(context.arguments)) {
-        return ReportError(std::string("usage: lodestar PROJECT ") +
-                           (rebuild != 0 ? "rebuild" : "build") +
-                           " [-j [N]]: N is a number of compiles, 1 or more");
+    const std::optional<BuildFlags> flags = FlagsOf(context, 0, true);
+    if (!flags) {
+        return 2;
     }
     if (context.plugin->BuildProject == nullptr) {
         return ReportError("the plug-in cannot build");
     }
-    // The line that sums the build up, for a person at a terminal only: scripts and pipes read
-    // the output as it always was.
-    if (platform::StandardOutputIsTerminal()) {
-        platform::SetEnv("VEXA_BUILD_SUMMARY", "1");
-    } else {
-        platform::UnsetEnv("VEXA_BUILD_SUMMARY");
-    }
+    AskForOutput(context, *flags);
     int result = 0;
     const int commandsBefore = CommandsRun();
+    const int announcedBefore = CurrentHostState() ? CurrentHostState()->announcements : 0;
     ForgetResultLine();
     {
         StopOnInterrupt stop(context.plugin);
@@ -206,7 +253,13 @@ int Build(CommandContext& context, int rebuild) {
         StoreAllPrerequisites(context);
     }
     if (g_interrupted.load()) {
-        return ReportError("the build was stopped (Ctrl-C)", kStoppedStatus);
+        // What the user asked for, so a note rather than an error.
+        PrintMessage("the build was stopped (Ctrl-C)");
+        return kStoppedStatus;
+    }
+    if (result == 1 && platform::StandardOutputIsTerminal() &&
+        DidNothing(context, commandsBefore, announcedBefore)) {
+        PrintLine("lodestar: no work to do.");
     }
     return StatusOf(result);
 }
@@ -222,6 +275,10 @@ int RebuildCommand(CommandContext& context) {
 }
 
 int CompileCommand(CommandContext& context) {
+    const std::optional<BuildFlags> flags = FlagsOf(context, 1, false);
+    if (!flags) {
+        return 2;
+    }
     ProjectElement* file = FindFile(*context.root, context.arguments[0]);
     if (file == nullptr) {
         return ReportError("the project has no file \"" + context.arguments[0] + "\"");
@@ -229,6 +286,7 @@ int CompileCommand(CommandContext& context) {
     if (context.plugin->CompileFile == nullptr) {
         return ReportError("the plug-in cannot compile");
     }
+    AskForOutput(context, *flags);
     ForgetResultLine();
     int result = 0;
     {
@@ -241,9 +299,21 @@ int CompileCommand(CommandContext& context) {
     return StatusOf(result);
 }
 
+// "clean --all" asks the plug-in to remove also what its clean leaves, through the variable it
+// reads (builder/output_removal.h).
 int CleanCommand(CommandContext& context) {
+    const bool everything = !context.arguments.empty();
+    if (everything && context.arguments[0] != "--all") {
+        return ReportError("clean: unknown argument \"" + context.arguments[0] +
+                           "\"; usage: lodestar PROJECT clean [--all]");
+    }
     if (context.plugin->RemoveOutputs == nullptr) {
         return ReportError("the plug-in cannot clean");
+    }
+    if (everything) {
+        platform::SetEnv(kCleanAllVariable, "1");
+    } else {
+        platform::UnsetEnv(kCleanAllVariable);
     }
     context.plugin->RemoveOutputs();
     return 0;

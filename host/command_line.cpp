@@ -1,17 +1,25 @@
 #include "command_line.h"
 
+#include "nearest_names.h"
+
 namespace {
 
 struct ValueOption {
     const char* name;
     std::optional<std::string> LodestarOptions::*field;
+    const char* spelling;
+    const char* summary;
 };
 
 constexpr ValueOption kValueOptions[] = {
-    {"--plugin", &LodestarOptions::plugin},
-    {"--host-folder", &LodestarOptions::hostFolder},
-    {"--device", &LodestarOptions::device},
-    {"--toolchain", &LodestarOptions::toolchain},
+    {"--plugin", &LodestarOptions::plugin, "--plugin FILE",
+     "the plug-in to load (VexaGccSetting.so beside lodestar)"},
+    {"--host-folder", &LodestarOptions::hostFolder, "--host-folder DIR",
+     "the IDE's folder, with opt\\Toolset.txt (lodestar's own)"},
+    {"--device", &LodestarOptions::device, "--device NAME",
+     "a device of the catalogue, applied to the project"},
+    {"--toolchain", &LodestarOptions::toolchain, "--toolchain NAME",
+     "a toolchain of the store, kept in the project"},
 };
 
 const ValueOption* FindOption(const std::string& name) {
@@ -36,11 +44,21 @@ std::optional<LodestarOptions> ParseCommandLine(const std::vector<std::string>& 
             options.help = true;
             return options;
         }
+        if (argument == "--version") {
+            options.version = true;
+            return options;
+        }
+        if (argument.starts_with("--complete=")) {
+            options.complete = argument.substr(std::string_view("--complete=").size());
+            options.arguments.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                     arguments.end());
+            return options;
+        }
         std::size_t equals = argument.find('=');
         std::string name = argument.substr(0, equals);
         const ValueOption* option = FindOption(name);
         if (option == nullptr) {
-            error = "unknown option " + name;
+            error = "unknown option " + name + DidYouMean(name, OptionNames());
             return std::nullopt;
         }
         if (equals != std::string::npos) {
@@ -54,6 +72,13 @@ std::optional<LodestarOptions> ParseCommandLine(const std::vector<std::string>& 
             return std::nullopt;
         }
     }
+    if (i < arguments.size() && arguments[i] == "help") {
+        options.help = true;
+        for (std::size_t word = i + 1; word < arguments.size(); ++word) {
+            options.helpTopic += (word == i + 1 ? "" : " ") + arguments[word];
+        }
+        return options;
+    }
     if (i + 2 > arguments.size()) {
         error = i == arguments.size() ? "no project file given" : "no command given";
         return std::nullopt;
@@ -65,19 +90,21 @@ std::optional<LodestarOptions> ParseCommandLine(const std::vector<std::string>& 
     return options;
 }
 
-std::string UsageText() {
-    return "usage: lodestar [--plugin FILE] [--host-folder DIR] [--device NAME] "
-           "[--toolchain NAME] PROJECT COMMAND [ARG...]\n"
-           "commands:\n"
-           "  new CONFIG\n"
-           "  config add NAME | config rename OLD NEW | config remove NAME | "
-           "config activate NAME\n"
-           "  file add PATH [--group G] | file remove PATH\n"
-           "  group add NAME [--parent G] | group remove NAME\n"
-           "  get TARGET KEY | set TARGET KEY VALUE | show [TARGET]\n"
-           "  deps PATH | include-folders | compdb | makefile [FILE]\n"
-           "  build [-j [N]] | rebuild [-j [N]] | compile PATH | clean | settings [TARGET] | "
-           "debug-params\n"
-           "TARGET: project | config | config:NAME | file:PATH | group:NAME, "
-           "optionally followed by /CHILD\n";
+std::vector<OptionHelp> OptionHelps() {
+    std::vector<OptionHelp> helps;
+    for (const ValueOption& option : kValueOptions) {
+        helps.push_back({option.spelling, option.summary});
+    }
+    helps.push_back({"-h, --help", "this help; help COMMAND for one command"});
+    helps.push_back({"--version", "the versions of lodestar and of the plug-in"});
+    return helps;
+}
+
+std::vector<std::string> OptionNames() {
+    std::vector<std::string> names;
+    for (const ValueOption& option : kValueOptions) {
+        names.emplace_back(option.name);
+    }
+    names.insert(names.end(), {"--help", "--version"});
+    return names;
 }

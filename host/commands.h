@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,15 +39,28 @@ struct CommandEntry {
     const char* words;  // "show", "config add"
     std::size_t minArguments;
     std::size_t maxArguments;
-    const char* usage;  // the arguments, for messages
+    const char* usage;  // the arguments, for messages and the help
     CommandStart start;
     CommandHandler run;
+    const char* summary;       // what it does, for the help: one line
+    const char* example;       // its arguments in an example ("add src/main.c --group Sources")
+    const char* details = "";  // what its options do, for its own help: lines of "  -x  ..."
 };
+
+// Every command, in the order of the help.
+std::span<const CommandEntry> AllCommands();
 
 // The entry for a command line's command and arguments; words receives how many of them name
 // the command (1 or 2). Null for an unknown command.
 const CommandEntry* FindCommand(const std::string& command,
                                 const std::vector<std::string>& arguments, std::size_t& words);
+
+// The entry of a command's words as the help names it ("config add", or "config" with "add" as
+// the next argument); null for none.
+const CommandEntry* FindCommandWords(const std::string& words);
+
+// The command names a mistyped command may have meant: all words of the commands.
+std::vector<std::string> CommandNames();
 
 // Makes a configuration the active one: stored in the root, then slot 2.
 void ActivateConfiguration(CommandContext& context, const std::string& name);

@@ -2,6 +2,18 @@
 
 #include <cstdio>
 
+namespace {
+
+void WriteMessage(std::string_view prefix, std::string_view message) {
+    std::fflush(stdout);
+    std::fwrite(prefix.data(), 1, prefix.size(), stderr);
+    std::fwrite(message.data(), 1, message.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace
+
 void PrintText(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
@@ -14,14 +26,14 @@ void PrintLine(std::string_view text) {
 }
 
 void PrintMessage(std::string_view message) {
-    std::fflush(stdout);
-    std::fputs("lodestar: ", stderr);
-    std::fwrite(message.data(), 1, message.size(), stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
+    WriteMessage("lodestar: ", message);
+}
+
+void PrintWarning(std::string_view message) {
+    WriteMessage("lodestar: warning: ", message);
 }
 
 int ReportError(std::string_view message, int status) {
-    PrintMessage(message);
+    WriteMessage("lodestar: error: ", message);
     return status;
 }

@@ -7,6 +7,7 @@
 
 #include "commands.h"
 #include "console.h"
+#include "debug_reasons.h"
 #include "interface/debug_launch_record.h"
 
 namespace {
@@ -63,5 +64,11 @@ int ShowDebugParameters(CommandContext& context) {
     if (record->interfaceBlock != nullptr) {
         PrintBlock(*record->interfaceBlock);
     }
-    return result == 1 ? 0 : 1;
+    if (result != 1) {
+        const std::string why = DebugParametersFailure(*context.root);
+        return ReportError("no debug parameters: " +
+                               (why.empty() ? std::string("the plug-in gave no reason") : why),
+                           1);
+    }
+    return 0;
 }

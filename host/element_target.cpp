@@ -1,5 +1,9 @@
 #include "element_target.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "nearest_names.h"
 #include "project_tree.h"
 
 namespace {
@@ -48,7 +52,51 @@ ProjectElement* FindNamed(ProjectElement& root, const ElementTarget& target) {
     return nullptr;
 }
 
+// A stored path as a target with "/": ".\src\main.c" gives "file:src/main.c".
+std::string FileTarget(std::string path) {
+    if (path.starts_with(".\\")) {
+        path.erase(0, 2);
+    }
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return "file:" + path;
+}
+
+void AddGroups(const ProjectElement& element, std::vector<std::string>& names) {
+    for (ProjectElement* child = element.firstChild; child != nullptr; child = child->nextSibling) {
+        if (child->name.Equals(kGroupElement)) {
+            names.push_back("group:" + AttributeText(child, kNameAttribute));
+            AddGroups(*child, names);
+        }
+    }
+}
+
+TargetLookup Found(ProjectElement* element) {
+    TargetLookup lookup;
+    lookup.element = element;
+    return lookup;
+}
+
+TargetLookup Refused(std::string error) {
+    TargetLookup lookup;
+    lookup.error = std::move(error);
+    return lookup;
+}
+
 }  // namespace
+
+std::vector<std::string> TargetNames(const ProjectElement& root) {
+    std::vector<std::string> names{"project", "config"};
+    for (ProjectElement* configuration : Configurations(root)) {
+        names.push_back("config:" + AttributeText(configuration, kNameAttribute));
+    }
+    ForEachFile(root, [&](ProjectElement& file) {
+        names.push_back(FileTarget(AttributeText(&file, kRelativePathAttribute)));
+    });
+    if (const ProjectElement* files = root.FindChild(kFilesElement)) {
+        AddGroups(*files, names);
+    }
+    return names;
+}
 
 std::vector<ElementTarget> ReadTarget(std::string_view text) {
     for (const KindWord& kind : kKinds) {
@@ -72,9 +120,10 @@ std::vector<ElementTarget> ReadTarget(std::string_view text) {
 TargetLookup FindTarget(ProjectElement& root, std::string_view text, bool createChild) {
     std::vector<ElementTarget> readings = ReadTarget(text);
     if (readings.empty()) {
-        return {nullptr, "unknown target \"" + std::string(text) +
-                             "\" (project, config, config:NAME, file:PATH or group:NAME, "
-                             "optionally followed by /CHILD)"};
+        return Refused("unknown target \"" + std::string(text) + "\"" +
+                       DidYouMean(text, TargetNames(root)) +
+                       " (project, config, config:NAME, file:PATH or group:NAME, "
+                       "optionally followed by /CHILD)");
     }
     for (const ElementTarget& reading : readings) {
         ProjectElement* element = FindNamed(root, reading);
@@ -82,20 +131,24 @@ TargetLookup FindTarget(ProjectElement& root, std::string_view text, bool create
             continue;
         }
         if (reading.child.empty()) {
-            return {element, {}};
+            return Found(element);
         }
         ProjectElement* child = element->FindChild(reading.child.c_str());
         if (child == nullptr && createChild) {
             child = ChildOrNew(*element, reading.child.c_str());
         }
         if (child != nullptr) {
-            return {child, {}};
+            return Found(child);
         }
-        return {nullptr, "target \"" + std::string(text) + "\" has no child element \"" +
-                             reading.child + "\""};
+        TargetLookup missing = Refused("target \"" + std::string(text) +
+                                       "\" has no child element \"" + reading.child + "\"");
+        missing.parent = element;
+        missing.missingChild = reading.child;
+        return missing;
     }
     if (readings.front().kind == ElementTarget::Kind::ActiveConfiguration) {
-        return {nullptr, "the project has no active configuration"};
+        return Refused("the project has no active configuration");
     }
-    return {nullptr, "target \"" + std::string(text) + "\": no such element in the project"};
+    return Refused("target \"" + std::string(text) + "\": no such element in the project" +
+                   DidYouMean(text, TargetNames(root)));
 }

@@ -33,7 +33,14 @@ std::vector<ElementTarget> ReadTarget(std::string_view text);
 struct TargetLookup {
     ProjectElement* element = nullptr;
     std::string error;
+    // When the element was found but not its child: the element and the child's name.
+    ProjectElement* parent = nullptr;
+    std::string missingChild;
 };
+
+// The targets of a project, for a mistyped one and for completion: project, config, each
+// config:NAME, file:PATH (with "/" and without a leading ".\"), group:NAME.
+std::vector<std::string> TargetNames(const ProjectElement& root);
 
 // The element that a target text names in the project. With createChild, a missing child
 // element of a found element is created (empty); otherwise it is an error.

@@ -50,6 +50,9 @@ int HostUpdateElement(ProjectElement* element, ProjectElement* copy) {
         return 0;
     }
     if (element == copy) {
+        if (g_hostState != nullptr) {
+            ++g_hostState->announcements;
+        }
         if (g_hostState != nullptr && g_hostState->announced) {
             g_hostState->announced(*element);
         }
@@ -101,7 +104,12 @@ int HostOutputText(const char* text, int) {
         return 0;
     }
     const std::size_t length = std::strlen(text);
-    std::fwrite(text, 1, length, stdout);
+    if (g_hostState != nullptr && g_hostState->gccDiagnostics) {
+        const std::string shown = InGccForm({text, length}, *g_hostState->gccDiagnostics);
+        std::fwrite(shown.data(), 1, shown.size(), stdout);
+    } else {
+        std::fwrite(text, 1, length, stdout);
+    }
     std::fflush(stdout);
     if (g_hostState != nullptr) {
         if (std::optional<int> errors = ResultLineErrors({text, length})) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "document/project_element.h"
+#include "gcc_diagnostics.h"
 #include "interface/plugin_interface.h"
 
 struct HostState {
@@ -23,6 +24,9 @@ struct HostState {
     // element twice): it announces that something about the element changed that its attributes
     // do not hold, as a compile that learnt its source's prerequisites does.
     std::function<void(ProjectElement&)> announced;
+    int announcements = 0;  // how many elements were announced so: the compiles that ended
+    // Set: the build output's diagnostics are printed as GCC prints them (gcc_diagnostics.h).
+    std::optional<DiagnosticsForm> gccDiagnostics;
 };
 
 // Registers the state that the services work on (null: none; the services then do nothing).

@@ -4,10 +4,14 @@
 
 #include "command_line.h"
 #include "commands.h"
+#include "completion.h"
 #include "console.h"
 #include "dependency_store.h"
+#include "device_apply.h"
 #include "element_pointer.h"
+#include "help_text.h"
 #include "host_services.h"
+#include "nearest_names.h"
 #include "platform/path_parts.h"
 #include "platform/platform.h"
 #include "plugin_session.h"
@@ -105,7 +109,7 @@ int SaveDocument(const CommandContext& context, const std::string& shown,
         }
         // A command that recorded no prerequisites is not stopped by the log: its change is
         // saved, and the prerequisites stay in the project file, so that none is lost.
-        PrintMessage(shown + ": cannot write the dependency log " + dependencies.path + ": " + why +
+        PrintWarning(shown + ": cannot write the dependency log " + dependencies.path + ": " + why +
                      (projectFile
                           ? "; the change is saved, and the sources' prerequisites are kept "
                             "in the project file until the log can be written"
@@ -121,11 +125,32 @@ int SaveDocument(const CommandContext& context, const std::string& shown,
     }
     // A save replaces the file, so the file's other names (hard links) keep what it held.
     if (names > 1) {
-        PrintMessage(shown + " had " + std::to_string(names) +
+        PrintWarning(shown + " had " + std::to_string(names) +
                      " hard links; only this name holds the saved project, the others keep the "
                      "one before");
     }
     return status;
+}
+
+// The command words a mistyped command may have meant: with the next argument when the first
+// word begins a command of two ("config ad").
+std::string MistypedCommand(const LodestarOptions& options) {
+    for (const std::string& name : CommandNames()) {
+        if (name.starts_with(options.command + " ") && !options.arguments.empty()) {
+            return options.command + " " + options.arguments[0];
+        }
+    }
+    return options.command;
+}
+
+// Whether a command's arguments ask for its help.
+bool AsksForHelp(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "-h") {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -135,27 +160,58 @@ int RunLodestar(const std::vector<std::string>& arguments) {
     std::optional<LodestarOptions> options = ParseCommandLine(arguments, error);
     if (!options) {
         ReportError(error);
-        std::fputs(UsageText().c_str(), stderr);
+        std::fputs("Try 'lodestar --help' for more information.\n", stderr);
         return 2;
     }
+    if (options->complete) {
+        std::vector<std::string> words;
+        if (!CompletionWords(*options->complete, options->arguments, platform::CurrentFolder(),
+                             words, error)) {
+            return ReportError(error);
+        }
+        for (const std::string& word : words) {
+            PrintLine(word);
+        }
+        return 0;
+    }
+    if (options->version) {
+        const std::string programFolder(platform::FolderOf(platform::ExecutablePath()));
+        PrintText(VersionText(platform::NativePath(programFolder + "\\" + kPluginFileName)));
+        return 0;
+    }
     if (options->help) {
-        PrintText(UsageText());
+        if (options->helpTopic.empty()) {
+            PrintText(UsageText());
+            return 0;
+        }
+        const CommandEntry* topic = FindCommandWords(options->helpTopic);
+        if (topic == nullptr) {
+            return ReportError("no command \"" + options->helpTopic + "\"" +
+                               DidYouMean(options->helpTopic, CommandNames()) +
+                               " (lodestar --help lists the commands)");
+        }
+        PrintText(CommandHelp(*topic));
         return 0;
     }
     std::size_t words = 0;
     const CommandEntry* entry = FindCommand(options->command, options->arguments, words);
     if (entry == nullptr) {
-        return ReportError("unknown command \"" + options->command + "\"; see lodestar --help");
+        return ReportError("unknown command \"" + options->command + "\"" +
+                           DidYouMean(MistypedCommand(*options), CommandNames()) +
+                           " (lodestar --help lists the commands)");
     }
 
     CommandContext context;
     context.command = entry->words;
     context.arguments.assign(options->arguments.begin() + static_cast<std::ptrdiff_t>(words) - 1,
                              options->arguments.end());
+    if (AsksForHelp(context.arguments)) {
+        PrintText(CommandHelp(*entry));
+        return 0;
+    }
     if (context.arguments.size() < entry->minArguments ||
         context.arguments.size() > entry->maxArguments) {
-        return ReportError(std::string("usage: lodestar PROJECT ") + entry->words + " " +
-                           entry->usage);
+        return ReportError(CommandUsage(*entry));
     }
     if (entry->start == CommandStart::None) {
         return entry->run(context);
@@ -212,7 +268,7 @@ int RunLodestar(const std::vector<std::string>& arguments) {
         bool flagged = false;
         dependencies = OpenDependencies(*root, context.projectFile, note, flagged);
         if (!note.empty()) {
-            PrintMessage(note);
+            PrintWarning(note);
         }
         state.changed = state.changed || flagged;
     } else {
@@ -238,6 +294,12 @@ int RunLodestar(const std::vector<std::string>& arguments) {
     context.plugin = &session.Table();
     session.Init();
     context.hostInfo = &session.Info();
+    // A device named for an existing project is applied as the device page applies it; a new
+    // project's configuration takes it from slot 1.
+    if (options->device && entry->start == CommandStart::Project &&
+        context.hostInfo->device != nullptr && ApplyDevice(*root, *context.hostInfo->device)) {
+        MarkDocumentChanged();
+    }
     context.plugin->OpenProject(context.root,
                                 AttributeText(context.root, kActiveAttribute).c_str());
 

@@ -11,14 +11,14 @@
 bool OpenProjectModel(const CommandContext& context, BuildConfig& model, platform::FileSystem& disk,
                       std::string_view unmade) {
     if (context.hostInfo == nullptr || SetupToolchain(model, context.hostInfo) == 0) {
-        PrintMessage("the toolchain cannot be used, so there are " + std::string(unmade));
+        PrintWarning("the toolchain cannot be used, so there are " + std::string(unmade));
         return false;
     }
     HeaderMap headers;
     OpenActiveConfiguration(model, disk, headers, context.root,
                             AttributeText(context.root, kActiveAttribute).c_str(), true);
     if (model.GetCurrentConfiguration() == nullptr) {
-        PrintMessage("the project has no active configuration");
+        PrintWarning("the project has no active configuration");
         return false;
     }
     return true;

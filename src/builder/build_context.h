@@ -10,6 +10,7 @@
 #include "builder/build_paths.h"
 #include "builder/build_summary.h"
 #include "builder/command_log.h"
+#include "builder/terminal_output.h"
 
 #include "config/build_config.h"
 #include "config/header_map.h"
@@ -35,6 +36,8 @@ struct BuildState {
     std::vector<CompileTime> compileTimes;
     // The command log of the output folder, read anew by each build and compile.
     CommandLog commands;
+    // Where the compile about to start stands in its build (0 of 0 outside a project build).
+    BuildProgress progress;
 };
 
 struct BuildContext {

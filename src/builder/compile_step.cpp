@@ -10,6 +10,7 @@
 #include "builder/dependency_file.h"
 #include "builder/needs_compile.h"
 #include "builder/output_folder.h"
+#include "builder/terminal_output.h"
 #include "builder/tool_runner.h"
 #include "config/attribute_values.h"
 #include "config/file_types.h"
@@ -48,8 +49,7 @@ std::optional<CompileCommand> PrepareCompile(BuildContext& context, const char* 
     }
     MakeOutputFolder(context, paths.objectFolder);
     const bool assembler = std::strcmp(sectionName, element::kAssembler) == 0;
-    context.host.OutputText(assembler ? "Assembling " + command->source + " ...\r\n"
-                                      : "Compiling \"" + command->source + "\" ...\r\n");
+    context.host.OutputText(CompileLine(command->source, assembler, context.state.progress));
     RunUserCommands(context, context.model.GetCurrentConfiguration(), key::kBeforeCompile);
     command->commandLine = LaunchedCompile(paths, *command, assembler);
     return command;

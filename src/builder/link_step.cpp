@@ -8,6 +8,7 @@
 #include "builder/command_hash.h"
 #include "builder/memory_report.h"
 #include "builder/output_folder.h"
+#include "builder/terminal_output.h"
 #include "builder/tool_runner.h"
 #include "config/project_paths.h"
 #include "config/settings_keys.h"
@@ -200,6 +201,7 @@ int ConvertImage(BuildContext& context, int kind, char* buffer, int size, int& w
         }
         host.OutputText(Format("mcore-elf-objdump:Creating objdump file %s ...\r\n", paths.dump));
         std::string listing = JoinProjectPath(projectFolder, paths.dump);
+        ShowCommandLine(host, runs[0].commandLine);
         platform::ProcessResult run =
             platform::RunToFile(runs[0].commandLine, projectFolder, listing);
         context.disk.Forget();

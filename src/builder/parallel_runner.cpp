@@ -5,6 +5,7 @@
 #include "builder/dependency_file.h"
 #include "builder/needs_compile.h"
 #include "builder/recorded_output.h"
+#include "builder/terminal_output.h"
 #include "builder/tool_runner.h"
 
 ParallelRunner::ParallelRunner(BuildContext& context, int jobs)
@@ -21,6 +22,9 @@ void ParallelRunner::Compile(const char* sectionName, ProjectElement* file) {
     BuildContext preparing{context_.model, recorded, context_.disk,
                            context_.state, nullptr,  context_.paths};
     std::optional<CompileCommand> command = PrepareCompile(preparing, sectionName, file);
+    if (command) {
+        ShowCommandLine(recorded, command->commandLine);
+    }
     step.printed = std::move(recorded.printed);
     if (!command) {
         step.ended = true;

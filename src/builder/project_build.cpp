@@ -72,16 +72,22 @@ void ClearGroupFlags(HostServices& host, const ElementList& files) {
 // before each: once it is set no tool starts any more; those that run finish and are shown. Each
 // source is decided at its turn, when the runner has taken the sources before it. False when the
 // build was stopped.
-bool RunPlan(HostServices& host, BuildPlan& plan, CompileRunner& runner,
+bool RunPlan(HostServices& host, BuildState& state, BuildPlan& plan, CompileRunner& runner,
              const std::atomic<unsigned char>& stop) {
+    const int total = static_cast<int>(plan.Sources().size());
+    int step = 0;
     for (const PlannedSource& source : plan.Sources()) {
+        ++step;
         if (stop != 0) {
             runner.Finish();
+            state.progress = {};
             return false;
         }
         const DueReasons reasons = plan.Decide(source);
         if (reasons.Compiled()) {
+            state.progress = {step, total};
             runner.Compile(source.section, source.file);
+            state.progress = {};
         } else if (reasons.Due()) {
             runner.ShowUncompiled(source.file);
         }
@@ -174,7 +180,7 @@ int RunProjectBuild(BuildContext& context, int rebuild, std::atomic<unsigned cha
         host.OutputText(collision);
     }
     std::unique_ptr<CompileRunner> runner = MakeCompileRunner(context);
-    if (!RunPlan(host, plan, *runner, stop)) {
+    if (!RunPlan(host, context.state, plan, *runner, stop)) {
         return 0;
     }
     int errors = static_cast<int>(plan.Collisions().size()) + runner->Errors();

@@ -17,6 +17,7 @@ constexpr int kUserCommandBufferSize = 8000;
 
 bool RunTool(BuildContext& context, const std::string& commandLine, const char* folder,
              char* buffer, int size, int& exitCode) {
+    ShowCommandLine(context.host, commandLine);
     bool succeeded = context.host.RunCommand(commandLine, folder, buffer, size, exitCode);
     context.disk.Forget();
     return succeeded;
@@ -85,8 +86,9 @@ std::string RunPipedProcess(BuildContext& context, const std::string& program,
                             const std::string& argument, const std::string& folder) {
     // The program path is quoted, so that a folder with blanks cannot make the system start
     // another program named by its first word.
-    platform::ProcessResult result =
-        platform::RunPiped(platform::QuoteArgument(program) + " " + argument, folder);
+    const std::string commandLine = platform::QuoteArgument(program) + " " + argument;
+    ShowCommandLine(context.host, commandLine);
+    platform::ProcessResult result = platform::RunPiped(commandLine, folder);
     context.disk.Forget();
     if (!result.started) {
         context.host.ShowMessage("创建make工具进程失败，请确保make工具已设置好!");

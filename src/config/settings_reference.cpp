@@ -49,10 +49,9 @@ std::string Values(const Setting& row) {
             return "0, 1";
         case Kind::Choice: {
             std::string values;
-            int value = row.low;
-            for (const settings::Choice& choice : row.choices) {
+            for (std::size_t i = 0; i < row.choices.size(); ++i) {
                 values += values.empty() ? "" : ", ";
-                values += std::to_string(value++) + " " + choice.name;
+                values += std::to_string(settings::ChoiceValue(row, i)) + " " + row.choices[i].name;
             }
             return values;
         }
@@ -96,13 +95,12 @@ std::string Options(const Setting& row) {
         }
     }
     if (row.kind == Kind::Choice) {
-        int value = row.low;
-        for (const settings::Choice& choice : row.choices) {
-            if (choice.option != nullptr && *choice.option != '\0') {
+        for (std::size_t i = 0; i < row.choices.size(); ++i) {
+            const char* option = row.choices[i].option;
+            if (option != nullptr && *option != '\0') {
                 text += text.empty() ? "" : ", ";
-                text += std::to_string(value) + ": " + quoted(choice.option);
+                text += std::to_string(settings::ChoiceValue(row, i)) + ": " + quoted(option);
             }
-            ++value;
         }
     }
     return text;

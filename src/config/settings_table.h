@@ -41,11 +41,13 @@ enum class Kind {
 };
 
 // One entry of a Choice row: its name on the command line, the text of its list entry or radio
-// button, and the option it gives (none: nullptr).
+// button, the option it gives (none: nullptr), and the number it is stored as when that is not
+// the row's low end plus its index (the file types skip numbers).
 struct Choice {
     const char* name;
     const char* text;
     const char* option = nullptr;
+    int value = -1;
 };
 
 struct Setting {
@@ -103,6 +105,12 @@ inline constexpr Choice kExternalRamUse[] = {
     {"heap", "堆(malloc())空间"},
 };
 inline constexpr Choice kDebugType[] = {{"simulator", "软件仿真"}, {"hardware", "硬件调试"}};
+inline constexpr Choice kFileType[] = {
+    {"c", "C source", nullptr, 1},          {"asm", "assembler source", nullptr, 2},
+    {"cpp", "C++ source", nullptr, 3},      {"header", "header", nullptr, 4},
+    {"other", "other", nullptr, 5},         {"library", "library", nullptr, 10},
+    {"object", "object file", nullptr, 11}, {"text", "text", nullptr, 12},
+};
 }  // namespace choices
 
 // clang-format off
@@ -338,6 +346,21 @@ inline constexpr Setting kTable[] = {
     {.section = element::kFileConfig, .key = key::kUseLocal, .kind = Kind::Flag, .high = 1,
      .fileDefault = "2", .inherit = "2", .page = page::kFile, .control = 1122,
      .written = false, .meaning = "always build the file"},
+
+    // The file element itself, as slot 1, the file properties page and the build keep it.
+    {.section = element::kFile, .key = key::kRelativePath, .kind = Kind::Path, .written = false,
+     .meaning = "the file's path, relative to the project folder; set by the host"},
+    {.section = element::kFile, .key = key::kFileType, .kind = Kind::Choice, .low = 1, .high = 12,
+     .choices = choices::kFileType, .written = false,
+     .meaning = "kind of file, set from the path's suffix by slot 1; only sources are compiled"},
+    {.section = element::kFile, .key = key::kObject, .written = false,
+     .meaning = "object file name, for sources only"},
+    {.section = element::kFile, .key = key::kLocalConfigure, .kind = Kind::Flag, .high = 1,
+     .written = false, .meaning = "1 when the file has settings of its own"},
+    {.section = element::kFile, .key = key::kCModified, .kind = Kind::Flag, .high = 1,
+     .written = false, .meaning = "the file's compile settings changed since the last build"},
+    {.section = element::kFile, .key = key::kAsmModified, .kind = Kind::Flag, .high = 1,
+     .written = false, .meaning = "the file's assemble settings changed since the last build"},
 };
 // clang-format on
 
@@ -390,6 +413,12 @@ constexpr std::span<const Setting> SectionRows(std::string_view section) {
     return std::span<const Setting>(kTable).subspan(first, end - first);
 }
 
+// The number a row's choice is stored as: its own value, or the row's low end plus its index.
+constexpr int ChoiceValue(const Setting& row, std::size_t index) {
+    const int own = row.choices[index].value;
+    return own >= 0 ? own : row.low + static_cast<int>(index);
+}
+
 // The number of fields of a packed attribute (0: the key is not packed).
 constexpr std::size_t FieldCount(std::string_view section, std::string_view key) {
     std::size_t count = 0;
@@ -412,10 +441,18 @@ constexpr const Setting* FindSetting(std::string_view section, std::string_view 
     return nullptr;
 }
 
+// The helpers below that run at compile time walk the rows rather than compare a pointer into
+// the table: GCC does not take the sanitizers' null check of such a pointer as a constant
+// expression.
+
 // The control of a row, for the pages' names of their controls.
 constexpr int ControlOf(std::string_view section, std::string_view key, int field = -1) {
-    const Setting* row = FindSetting(section, key, field);
-    return row != nullptr ? row->control : 0;
+    for (const Setting& row : SectionRows(section)) {
+        if (key == row.key && row.field == field) {
+            return row.control;
+        }
+    }
+    return 0;
 }
 
 // The controls of the Flag fields of a packed attribute, in field order.
@@ -423,13 +460,13 @@ template <std::size_t N>
 constexpr std::array<int, N> FlagControls(std::string_view section, std::string_view key) {
     std::array<int, N> controls{};
     std::size_t count = 0;
-    for (int field = 0; count < N; ++field) {
-        const Setting* row = FindSetting(section, key, field);
-        if (row == nullptr) {
-            break;
-        }
-        if (row->kind == Kind::Flag && row->control != 0) {
-            controls[count++] = row->control;
+    const std::size_t fields = FieldCount(section, key);
+    for (std::size_t field = 0; field < fields && count < N; ++field) {
+        for (const Setting& row : SectionRows(section)) {
+            if (key == row.key && row.field == static_cast<int>(field) && row.kind == Kind::Flag &&
+                row.control != 0) {
+                controls[count++] = row.control;
+            }
         }
     }
     return controls;
@@ -459,9 +496,11 @@ constexpr int TableNumber(std::string_view text) {
 template <std::size_t N>
 constexpr std::array<int, N> InheritFields(std::string_view section, std::string_view key) {
     std::array<int, N> values{};
-    for (std::size_t field = 0; field < N; ++field) {
-        const Setting* row = FindSetting(section, key, static_cast<int>(field));
-        values[field] = row != nullptr && row->inherit != nullptr ? TableNumber(row->inherit) : 0;
+    for (const Setting& row : SectionRows(section)) {
+        if (key == row.key && row.field >= 0 && static_cast<std::size_t>(row.field) < N) {
+            values[static_cast<std::size_t>(row.field)] =
+                row.inherit != nullptr ? TableNumber(row.inherit) : 0;
+        }
     }
     return values;
 }

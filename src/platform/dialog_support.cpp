@@ -64,12 +64,15 @@ bool DialogsOnConsole() {
 }
 
 int MessageBoxOnConsole(const std::string& text, const std::string& caption, unsigned style) {
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-    std::fflush(stderr);
     // The answer that leaves things as they are: OK, or Yes where the question has no OK.
     constexpr unsigned kButtons = 0xF;
     constexpr unsigned kMbYesNoCancel = 0x3;
     const unsigned buttons = style & kButtons;
+    // A box with OK alone tells of a refusal: on the console it is an error as lodestar's own
+    // are; a question is a note.
+    std::fprintf(stderr, "lodestar: %s%s: %s\n", buttons == kMbOk ? "error: " : "", caption.c_str(),
+                 text.c_str());
+    std::fflush(stderr);
     return buttons == kMbYesNo || buttons == kMbYesNoCancel ? kIdYes : kIdOk;
 }
 

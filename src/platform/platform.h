@@ -235,6 +235,11 @@ ProcessResult RunPiped(const std::string& commandLine, const std::string& folder
 ProcessResult RunToFile(const std::string& commandLine, const std::string& folder,
                         const std::string& outputFile);
 
+// Runs to the end with standard input, output and error on a new pseudo-terminal that passes
+// every byte unchanged, as a user's terminal would hold the program; everything it writes is
+// captured. Linux only: on Windows the result is not started.
+ProcessResult RunInTerminal(const std::string& commandLine, const std::string& folder);
+
 // Children that run side by side, each with its standard output and standard error going into a
 // file of its own and nothing on its standard input; the caller waits for whichever ends first.
 // Children still running when the object goes are waited for.

@@ -55,5 +55,9 @@ void StopBuild() {
 
 void RemoveOutputs() {
     EntryContext entry;
-    RemoveBuildOutputs(entry.Get());
+    if (CleanEverythingWanted()) {
+        RemoveEverythingBuilt(entry.Get());
+    } else {
+        RemoveBuildOutputs(entry.Get());
+    }
 }

@@ -59,8 +59,20 @@ TEST(SettingsTable, RangesChoicesAndDefaultsAgree) {
             EXPECT_EQ(row.low, 0) << name;
             EXPECT_EQ(row.high, 1) << name;
         }
-        if (row.kind == Kind::Choice) {
+        if (row.kind == Kind::Choice && row.choices[0].value < 0) {
             EXPECT_EQ(row.choices.size(), static_cast<std::size_t>(row.high - row.low + 1)) << name;
+        }
+        if (row.kind == Kind::Choice) {
+            // Every choice has a number of its own in the range, and a name of its own.
+            std::set<int> values;
+            std::set<std::string> names;
+            for (std::size_t i = 0; i < row.choices.size(); ++i) {
+                const int value = settings::ChoiceValue(row, i);
+                EXPECT_GE(value, row.low) << name;
+                EXPECT_LE(value, row.high) << name;
+                EXPECT_TRUE(values.insert(value).second) << name << " " << value;
+                EXPECT_TRUE(names.insert(row.choices[i].name).second) << name;
+            }
         }
         if (Ranged(row.kind) && row.projectDefault != nullptr) {
             EXPECT_GE(Number(row.projectDefault), row.low) << name;

@@ -15,8 +15,15 @@ protected:
     LodestarRunner lodestar;
 };
 
+// The record as far as it was filled on standard output; why it is not complete on standard error.
 TEST_F(DebugParamsCommandTest, ANewConfigurationNamesNoDriver) {
     LodestarResult result = lodestar.Run({"debug-params"});
+    EXPECT_EQ(result.status, 1) << result;
+    EXPECT_TRUE(Says(result,
+                     "lodestar: error: no debug parameters: config/VEXA_Debug \"Drv\" is "
+                     "\"(),<>\", which names no debug driver"))
+        << result;
+    result = lodestar.RunForStandardOutput({lodestar.Native("demo.prj"), "debug-params"});
     EXPECT_EQ(result.status, 1) << result;
     EXPECT_EQ(result.output,
               "result: 0\n"
@@ -37,6 +44,34 @@ TEST_F(DebugParamsCommandTest, ANewConfigurationNamesNoDriver) {
               "block.driverKind: \n"
               "block.serverOptions: \n"
               "block.download: 1\n");
+}
+
+// Each setting that keeps the record from being filled is named.
+TEST_F(DebugParamsCommandTest, AFailureNamesTheSettingAtFault) {
+    SetDebug("Drv", "(JDI 0),<c:\\j.dll>");
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* reason;
+    } const cases[] = {
+        {"hwSIM", "1,1",
+         "\"hwSIM\" is \"1,1\", which is not of the form \"RUN,LOAD,DOWNLOAD,<SCRIPT>\""},
+        {"DbgType", "0", "\"sfSIM\" is \"1,1\", which is not of the form"},
+    };
+    lodestar.Ok({"set", "--raw", "config/VEXA_Debug", "sfSIM", "1,1"});
+    for (const Case& c : cases) {
+        lodestar.Ok({"set", "--raw", "config/VEXA_Debug", c.key, c.value});
+        const LodestarResult result = lodestar.Run({"debug-params"});
+        EXPECT_EQ(result.status, 1) << result;
+        EXPECT_TRUE(Says(
+            result,
+            std::string("lodestar: error: no debug parameters: config/VEXA_Debug ") + c.reason))
+            << c.reason << "\n"
+            << result;
+    }
+    lodestar.Ok({"set", "--raw", "config", "Name", "Renamed"});
+    EXPECT_TRUE(Says(lodestar.Run({"debug-params"}),
+                     "no debug parameters: the project has no active configuration"));
 }
 
 TEST_F(DebugParamsCommandTest, HardwareDriverAndServerOptions) {

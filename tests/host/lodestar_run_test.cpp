@@ -21,15 +21,17 @@ using Strings = std::vector<std::string>;
 
 class LodestarTest : public testing::Test {
 protected:
-    // new Debug, config add Release, a group, and three files: one given relative, one given
-    // absolute below the project folder (in the group), one given absolute elsewhere.
+    // new Debug, config add Release, a group, and three files that need not exist: one given
+    // relative, one given absolute below the project folder (in the group), one given absolute
+    // elsewhere.
     void MakeProject() {
         lodestar.Ok({"new", "Debug"});
         lodestar.Ok({"config", "add", "Release"});
         lodestar.Ok({"group", "add", "Sources"});
-        lodestar.Ok({"file", "add", "main.c"});
-        lodestar.Ok({"file", "add", lodestar.Native("src\\board.c"), "--group", "Sources"});
-        lodestar.Ok({"file", "add", platform::NativePath(OutsidePath())});
+        lodestar.Ok({"file", "add", "main.c", "--allow-missing"});
+        lodestar.Ok({"file", "add", lodestar.Native("src\\board.c"), "--group", "Sources",
+                     "--allow-missing"});
+        lodestar.Ok({"file", "add", platform::NativePath(OutsidePath()), "--allow-missing"});
     }
 
     static std::string OutsidePath() {
@@ -197,7 +199,8 @@ TEST_F(LodestarTest, FilesAndGroupsComeAndGo) {
     MakeProject();
     std::string before = lodestar.ProjectText();
     EXPECT_EQ(lodestar.Run({"file", "add", "main.c"}).status, 2);
-    EXPECT_EQ(lodestar.Run({"file", "add", lodestar.Native("main.c")}).status, 0);
+    EXPECT_EQ(lodestar.Run({"file", "add", lodestar.Native("main.c"), "--allow-missing"}).status,
+              0);
     lodestar.Ok({"file", "remove", ".\\main.c"});
     EXPECT_EQ(lodestar.Run({"group", "add", "Sources"}).status, 2);
     EXPECT_EQ(lodestar.Run({"file", "add", "x.c", "--group", "Missing"}).status, 2);
@@ -206,7 +209,7 @@ TEST_F(LodestarTest, FilesAndGroupsComeAndGo) {
     EXPECT_EQ(lodestar.ProjectText(), before);
 
     lodestar.Ok({"group", "add", "Inner", "--parent", "Sources"});
-    lodestar.Ok({"file", "add", "inner.c", "--group", "Inner"});
+    lodestar.Ok({"file", "add", "inner.c", "--group", "Inner", "--allow-missing"});
     EXPECT_EQ(lodestar.Ok({"get", "file:inner.c", "RelativePath"}), "inner.c\n");
     lodestar.Ok({"file", "remove", "main.c"});
     lodestar.Ok({"group", "remove", "Sources"});

@@ -38,6 +38,32 @@ LodestarResult LodestarRunner::RunRaw(const std::vector<std::string>& arguments)
     return {process.started ? static_cast<int>(process.exitCode) : -1, process.output};
 }
 
+LodestarResult LodestarRunner::RunForStandardOutput(
+    const std::vector<std::string>& arguments) const {
+    std::string line = platform::QuoteArgument(LodestarProgram());
+    for (const std::string& argument : arguments) {
+        line += " " + platform::QuoteArgument(argument);
+    }
+    const std::string file = folder_.Inside("standard-output.txt");
+    platform::ProcessResult process = platform::RunToFile(line, folder_.Path(), file);
+    EXPECT_TRUE(process.started) << line;
+    std::string output;
+    platform::ReadWholeFile(file, output);
+    platform::RemoveFile(file);
+    return {process.started ? static_cast<int>(process.exitCode) : -1, output};
+}
+
+LodestarResult LodestarRunner::RunInTerminal(const std::vector<std::string>& arguments) const {
+    std::string line = platform::QuoteArgument(LodestarProgram()) + " " +
+                       platform::QuoteArgument(platform::NativePath(ProjectPath()));
+    for (const std::string& argument : arguments) {
+        line += " " + platform::QuoteArgument(argument);
+    }
+    platform::ProcessResult process = platform::RunInTerminal(line, folder_.Path());
+    EXPECT_TRUE(process.started) << line << ": " << process.why;
+    return {process.started ? static_cast<int>(process.exitCode) : -1, process.output};
+}
+
 LodestarResult LodestarRunner::Run(const std::vector<std::string>& arguments) const {
     std::vector<std::string> all{platform::NativePath(ProjectPath())};
     all.insert(all.end(), arguments.begin(), arguments.end());

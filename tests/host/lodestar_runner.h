@@ -29,6 +29,10 @@ public:
     LodestarResult Run(const std::vector<std::string>& arguments) const;
     // lodestar ARGS..., as given.
     LodestarResult RunRaw(const std::vector<std::string>& arguments) const;
+    // lodestar PROJECT ARGS... at a pseudo-terminal, as a user's terminal would run it (Linux).
+    LodestarResult RunInTerminal(const std::vector<std::string>& arguments) const;
+    // lodestar ARGS..., as given, with only its standard output kept.
+    LodestarResult RunForStandardOutput(const std::vector<std::string>& arguments) const;
     // Run, expecting status 0; gives the output.
     std::string Ok(const std::vector<std::string>& arguments) const;
 

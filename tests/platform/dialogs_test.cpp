@@ -101,8 +101,9 @@ TEST(DialogsWithoutHook, MessageBoxesPrintAndAnswerTheHarmlessWay) {
     const int yes = platform::ShowMessageBox(nullptr, "Save?", "Vexa",
                                              platform::kMbYesNo | platform::kMbIconQuestion);
     const int okCancel = platform::ShowMessageBox(nullptr, "Go on?", "Q", platform::kMbOkCancel);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "Vexa: Build finished\nVexa: Save?\nQ: Go on?\n");
+    EXPECT_EQ(
+        ::testing::internal::GetCapturedStderr(),
+        "lodestar: error: Vexa: Build finished\nlodestar: Vexa: Save?\nlodestar: Q: Go on?\n");
     EXPECT_EQ(ok, platform::kIdOk);
     EXPECT_EQ(yes, platform::kIdYes);
     EXPECT_EQ(okCancel, platform::kIdOk);

@@ -302,7 +302,8 @@ protected:
         runner.Ok({"group", "add", "S"});
         runner.Ok({"file", "add", "main.c", "--group", "S"});
         runner.Ok({"file", "add", "start.S", "--group", "S"});
-        runner.Ok({"set", GetParam().section, GetParam().key, GetParam().value});
+        // Unchecked: a project file edited by hand may hold what set refuses.
+        runner.Ok({"set", "--raw", GetParam().section, GetParam().key, GetParam().value});
     }
 
     MakeRun Make(const std::string& arguments) const {

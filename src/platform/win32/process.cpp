@@ -142,4 +142,10 @@ std::uint32_t CurrentProcessId() {
     return GetCurrentProcessId();
 }
 
+ProcessResult RunInTerminal(const std::string&, const std::string&) {
+    ProcessResult result;
+    result.why = "Windows has no pseudo-terminals";
+    return result;
+}
+
 }  // namespace platform
