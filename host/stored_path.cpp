@@ -1,5 +1,7 @@
 #include "stored_path.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
 
 bool IsAbsoluteHostPath(std::string_view hostPath) {
@@ -17,6 +19,8 @@ std::string FullHostPath(const std::string& nativePath, const std::string& start
 std::string StoredFilePath(const std::string& nativePath, const std::string& startFolder,
                            const std::string& projectFolder) {
     std::string host = platform::HostPath(nativePath);
+    // Windows takes "/" as a separator too; the project stores "\".
+    std::replace(host.begin(), host.end(), '/', '\\');
     if (!IsAbsoluteHostPath(host)) {
         return host;  // as given, in the host's separators
     }

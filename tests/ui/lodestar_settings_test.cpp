@@ -16,7 +16,7 @@ using ui_test::SheetRobot;
 TEST(LodestarSettings, AFilesSheetOpensAndWhatItWritesIsSaved) {
     LodestarRunner lodestar;
     lodestar.Ok({"new", "Debug"});
-    lodestar.Ok({"file", "add", "main.c"});
+    lodestar.Ok({"file", "add", "main.c", "--allow-missing"});
     SheetRobot robot("GCC for Vexa 目标文件配置", [](SheetRobot& sheet) {
         sheet.Click(CPropertiePage::kIncludeInBuild);  // as the level above -> not in the build
         sheet.PressSheetButton(IDOK);
