@@ -1,6 +1,7 @@
 #include "lodestar.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "command_line.h"
 #include "commands.h"
@@ -128,6 +129,21 @@ int SaveDocument(const CommandContext& context, const std::string& shown,
     return status;
 }
 
+// Ends lodestar with status once the project is saved and the output flushed. The tree, the
+// plug-in's state and the library are left to the system, which takes the whole process back at
+// once: freeing a large project element by element takes longer than the no-op build itself. The
+// builds that look for leaks free everything, as an error's return does.
+int Finish(platform::FileLock& lock, int status) {
+#if !defined(VEXA_FULL_TEARDOWN)
+    lock.Unlock();
+    std::fflush(nullptr);
+    std::_Exit(status);
+#else
+    (void)lock;
+    return status;
+#endif
+}
+
 }  // namespace
 
 int RunLodestar(const std::vector<std::string>& arguments) {
@@ -242,5 +258,6 @@ int RunLodestar(const std::vector<std::string>& arguments) {
                                 AttributeText(context.root, kActiveAttribute).c_str());
 
     const int status = entry->run(context);
-    return changes ? SaveDocument(context, shown, *root, state, dependencies, status) : status;
+    return Finish(
+        lock, changes ? SaveDocument(context, shown, *root, state, dependencies, status) : status);
 }
