@@ -1,5 +1,6 @@
 #include "dependency_store.h"
 
+#include "dependency_elements.h"
 #include "platform/platform.h"
 #include "project_tree.h"
 
@@ -82,9 +83,7 @@ void ReplaceDependencies(ProjectElement& file, const std::vector<std::string>& p
         }
         child = next;
     }
-    for (const std::string& path : paths) {
-        AppendNamed(file, kDependencyElement, kRelativePathAttribute, path);
-    }
+    AppendBlockChildren(file, kDependencyElement, kRelativePathAttribute, paths);
 }
 
 bool IsSourceFile(const ProjectElement& file) {

@@ -1,5 +1,6 @@
 #include "element_target.h"
 
+#include "dependency_elements.h"
 #include "project_tree.h"
 
 namespace {
@@ -87,6 +88,8 @@ TargetLookup FindTarget(ProjectElement& root, std::string_view text, bool create
         ProjectElement* child = element->FindChild(reading.child.c_str());
         if (child == nullptr && createChild) {
             child = ChildOrNew(*element, reading.child.c_str());
+        } else if (createChild) {
+            child = OwnInPlace(child);  // one that is to change is of this module
         }
         if (child != nullptr) {
             return {child, {}};
