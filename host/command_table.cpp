@@ -13,7 +13,7 @@ constexpr CommandEntry kCommands[] = {
     {"file remove", 1, 1, "PATH", CommandStart::Project, RemoveFile},
     {"group add", 1, 3, "NAME [--parent G]", CommandStart::Project, AddGroup},
     {"group remove", 1, 1, "NAME", CommandStart::Project, RemoveGroup},
-    {"get", 2, 2, "TARGET KEY", CommandStart::ReadProject, GetAttributeCommand},
+    {"get", 2, 2, "TARGET KEY", CommandStart::ReadAttribute, GetAttributeCommand},
     {"set", 3, 3, "TARGET KEY VALUE", CommandStart::Project, SetAttributeCommand},
     {"show", 0, 1, "[TARGET]", CommandStart::ReadProject, ShowElement},
     {"deps", 1, 1, "PATH", CommandStart::ReadProject, ListDependencies},

@@ -106,7 +106,7 @@ DependencyTable TreeDependencies(const ProjectElement& root) {
 }
 
 DependencyStore OpenDependencies(ProjectElement& root, const std::string& projectFile,
-                                 std::string& note, bool& changed) {
+                                 std::string& note, bool& changed, bool attach) {
     DependencyStore store;
     store.path = DependencyLogPath(projectFile);
     note.clear();
@@ -138,7 +138,9 @@ DependencyStore OpenDependencies(ProjectElement& root, const std::string& projec
         }
         auto found = logged.find(AttributeText(&file, kRelativePathAttribute));
         if (found != logged.end()) {
-            ReplaceDependencies(file, found->second);
+            if (attach) {
+                ReplaceDependencies(file, found->second);
+            }
             return;
         }
         if (file.FindChild(kDependencyElement) != nullptr) {

@@ -102,3 +102,12 @@ TargetLookup FindTarget(ProjectElement& root, std::string_view text, bool create
     }
     return {nullptr, "target \"" + std::string(text) + "\": no such element in the project"};
 }
+
+bool TargetNamesChild(std::string_view text, std::string_view child) {
+    for (const ElementTarget& reading : ReadTarget(text)) {
+        if (reading.child == child) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -8,6 +8,7 @@
 #include "console.h"
 #include "dependency_store.h"
 #include "element_pointer.h"
+#include "element_target.h"
 #include "host_services.h"
 #include "platform/path_parts.h"
 #include "platform/platform.h"
@@ -184,7 +185,8 @@ int RunLodestar(const std::vector<std::string>& arguments) {
     }
     context.projectFolder = platform::FolderOf(context.projectFile);
     const std::string& shown = options->project;
-    const bool changes = entry->start != CommandStart::ReadProject;
+    const bool changes =
+        entry->start != CommandStart::ReadProject && entry->start != CommandStart::ReadAttribute;
 
     // Held from before the project is read until after it is saved, so declared first: it goes
     // last. A command that only reads needs none, since a save never leaves a partial file.
@@ -226,7 +228,9 @@ int RunLodestar(const std::vector<std::string>& arguments) {
     if (entry->start != CommandStart::NewProject) {
         std::string note;
         bool flagged = false;
-        dependencies = OpenDependencies(*root, context.projectFile, note, flagged);
+        const bool attach = entry->start != CommandStart::ReadAttribute ||
+                            TargetNamesChild(context.arguments[0], kDependencyElement);
+        dependencies = OpenDependencies(*root, context.projectFile, note, flagged, attach);
         if (!note.empty()) {
             PrintMessage(note);
         }

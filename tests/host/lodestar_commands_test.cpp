@@ -167,7 +167,7 @@ TEST_F(LodestarCommandsTest, PrerequisitesOfTodaysProjectFileMoveToTheDependency
 }
 
 // A prerequisite that lodestar gave back from the dependency log is an element like any other to
-// set: the change is saved, and the log gives it back so.
+// set and to get: the change is saved, and the log gives it back so.
 TEST_F(LodestarCommandsTest, APrerequisiteFromTheDependencyLogTakesAChange) {
     const std::string header = platform::FullPath(lodestar.Folder().Inside("board.h"));
     ASSERT_TRUE(platform::WriteWholeFile(lodestar.ProjectPath(),
@@ -177,6 +177,8 @@ TEST_F(LodestarCommandsTest, APrerequisiteFromTheDependencyLogTakesAChange) {
     const std::string other = platform::FullPath(lodestar.Folder().Inside("other.h"));
     lodestar.Ok({"set", "file:main.c/Dependency", "RelativePath", other});
     EXPECT_EQ(lodestar.Ok({"deps", "main.c"}), other + "\n");
+    EXPECT_EQ(lodestar.Ok({"get", "file:main.c/Dependency", "RelativePath"}), other + "\n");
+    EXPECT_EQ(lodestar.Ok({"get", "file:main.c", "RelativePath"}), "main.c\n");
 }
 
 #ifndef _WIN32
