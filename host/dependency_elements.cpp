@@ -4,27 +4,45 @@
 #include <cstring>
 #include <new>
 
-namespace {
-
-struct Block;
+#include "platform/platform.h"
 
 // One element of a block, with its one attribute and the way back to its block.
-struct Slot {
-    Block* block;
+struct ChildSlot {
+    ChildBlock* block;
     ProjectElement element;
     ElementAttribute attribute;
 };
 
-// The elements that are still alive; the texts follow the slots.
-struct Block {
+// What holds the block: each element of it, and its filler while it fills it.
+struct ChildBlock {
     std::size_t live;
+    std::size_t bytes;
 };
 
-constexpr std::size_t kSlotsAt =
-    (sizeof(Block) + alignof(Slot) - 1) / alignof(Slot) * alignof(Slot);
+namespace {
 
-Slot* SlotOf(ProjectElement* element) {
-    return reinterpret_cast<Slot*>(reinterpret_cast<char*>(element) - offsetof(Slot, element));
+// A block this large comes straight from the system, in large pages where it offers them: the
+// block of a whole project's prerequisites is tens of megabytes.
+constexpr std::size_t kLargeBlock = std::size_t{1} << 20;
+
+constexpr std::size_t kSlotsAt =
+    (sizeof(ChildBlock) + alignof(ChildSlot) - 1) / alignof(ChildSlot) * alignof(ChildSlot);
+
+void Release(ChildBlock* block) {
+    if (--block->live == 0) {
+        const std::size_t bytes = block->bytes;
+        block->~ChildBlock();
+        if (bytes >= kLargeBlock) {
+            platform::FreeLargeBlock(block, bytes);
+        } else {
+            ::operator delete(block);
+        }
+    }
+}
+
+ChildSlot* SlotOf(ProjectElement* element) {
+    return reinterpret_cast<ChildSlot*>(reinterpret_cast<char*>(element) -
+                                        offsetof(ChildSlot, element));
 }
 
 void* VEXA_THISCALL DestroyBlockElement(ProjectElement* self, unsigned flags) {
@@ -36,10 +54,7 @@ void* VEXA_THISCALL DestroyBlockElement(ProjectElement* self, unsigned flags) {
         }
     }
     if ((flags & 1) != 0) {
-        Block* block = SlotOf(self)->block;
-        if (--block->live == 0) {
-            ::operator delete(block);
-        }
+        Release(SlotOf(self)->block);
     }
     return self;
 }
@@ -57,47 +72,79 @@ void PlaceText(ElementString& text, const char* value, std::size_t length, char*
 
 }  // namespace
 
-bool AppendBlockChildren(ProjectElement& parent, const char* elementName, const char* attributeName,
-                         const std::vector<std::string>& values) {
-    if (values.empty()) {
-        return true;
-    }
+BlockChildren::BlockChildren(const char* elementName, const char* attributeName, std::size_t count,
+                             std::size_t valueBytes) {
     const std::size_t nameLength = std::strlen(elementName);
     const std::size_t attributeLength = std::strlen(attributeName);
-    std::size_t texts = 0;
-    for (const std::string& value : values) {
-        texts += value.size() + 1;
-    }
-    const std::size_t count = values.size();
-    void* memory = ::operator new(
-        kSlotsAt + count * sizeof(Slot) + nameLength + 1 + attributeLength + 1 + texts,
-        std::nothrow);
+    const std::size_t bytes =
+        kSlotsAt + count * sizeof(ChildSlot) + nameLength + 1 + attributeLength + 1 + valueBytes;
+    void* memory = bytes >= kLargeBlock ? platform::AllocateLargeBlock(bytes)
+                                        : ::operator new(bytes, std::nothrow);
     if (memory == nullptr) {
+        return;
+    }
+    block_ = new (memory) ChildBlock{1, bytes};
+    slots_ = reinterpret_cast<ChildSlot*>(static_cast<char*>(memory) + kSlotsAt);
+    free_ = count;
+    texts_ = reinterpret_cast<char*>(slots_ + count);
+    textsLeft_ = nameLength + 1 + attributeLength + 1 + valueBytes;
+    char* next = texts_;
+    PlaceText(name_, elementName, nameLength, next);
+    PlaceText(attribute_, attributeName, attributeLength, next);
+    textsLeft_ -= static_cast<std::size_t>(next - texts_);
+    texts_ = next;
+}
+
+BlockChildren::~BlockChildren() {
+    if (block_ != nullptr) {
+        Release(block_);
+    }
+}
+
+bool BlockChildren::Append(ProjectElement& parent, const std::vector<std::string>& values) {
+    std::size_t bytes = 0;
+    for (const std::string& value : values) {
+        bytes += value.size() + 1;
+    }
+    if (block_ == nullptr || values.size() > free_ || bytes > textsLeft_) {
         return false;
     }
-    Block* block = new (memory) Block{count};
-    Slot* slots = reinterpret_cast<Slot*>(static_cast<char*>(memory) + kSlotsAt);
-    char* next = reinterpret_cast<char*>(slots + count);
-    // Every element of the block shares the texts of its name and its attribute's name.
-    ElementString name{};
-    PlaceText(name, elementName, nameLength, next);
-    ElementString attribute{};
-    PlaceText(attribute, attributeName, attributeLength, next);
-    for (std::size_t i = 0; i < count; ++i) {
-        Slot* slot = new (&slots[i]) Slot{};
-        slot->block = block;
+    for (const std::string& value : values) {
+        ChildSlot* slot = new (slots_++) ChildSlot{};
+        slot->block = block_;
+        ++block_->live;
         ProjectElement& element = slot->element;
         element.table = &kBlockTable;
-        element.name = name;
-        slot->attribute.name = attribute;
-        PlaceText(slot->attribute.value, values[i].c_str(), values[i].size(), next);
+        element.name = name_;
+        slot->attribute.name = attribute_;
+        PlaceText(slot->attribute.value, value.c_str(), value.size(), texts_);
         slot->attribute.previous = &element.attributes;
         slot->attribute.next = &element.attributes;
         element.attributes.previous = &slot->attribute;
         element.attributes.next = &slot->attribute;
         parent.AppendChild(&element);
     }
+    free_ -= values.size();
+    textsLeft_ -= bytes;
     return true;
+}
+
+std::size_t BlockChildren::ValueBytes(const std::vector<std::string>& values) {
+    std::size_t bytes = 0;
+    for (const std::string& value : values) {
+        bytes += value.size() + 1;
+    }
+    return bytes;
+}
+
+bool AppendBlockChildren(ProjectElement& parent, const char* elementName, const char* attributeName,
+                         const std::vector<std::string>& values) {
+    if (values.empty()) {
+        return true;
+    }
+    BlockChildren block(elementName, attributeName, values.size(),
+                        BlockChildren::ValueBytes(values));
+    return block.Append(parent, values);
 }
 
 ProjectElement* OwnInPlace(ProjectElement* element) {

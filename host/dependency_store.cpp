@@ -74,7 +74,9 @@ std::vector<std::string> DependencyPaths(const ProjectElement& file) {
     return paths;
 }
 
-void ReplaceDependencies(ProjectElement& file, const std::vector<std::string>& paths) {
+namespace {
+
+void RemoveDependencies(ProjectElement& file) {
     for (ProjectElement* child = file.firstChild; child != nullptr;) {
         ProjectElement* next = child->nextSibling;
         if (child->name.Equals(kDependencyElement)) {
@@ -83,6 +85,12 @@ void ReplaceDependencies(ProjectElement& file, const std::vector<std::string>& p
         }
         child = next;
     }
+}
+
+}  // namespace
+
+void ReplaceDependencies(ProjectElement& file, const std::vector<std::string>& paths) {
+    RemoveDependencies(file);
     AppendBlockChildren(file, kDependencyElement, kRelativePathAttribute, paths);
 }
 
@@ -131,6 +139,16 @@ DependencyStore OpenDependencies(ProjectElement& root, const std::string& projec
     }
 
     const DependencyTable& logged = store.log.Table();
+    // Every source's children in one block, sized for all that the log records.
+    std::size_t count = 0;
+    std::size_t valueBytes = 0;
+    if (attach) {
+        for (const auto& [source, paths] : logged) {
+            count += paths.size();
+            valueBytes += BlockChildren::ValueBytes(paths);
+        }
+    }
+    BlockChildren block(kDependencyElement, kRelativePathAttribute, count, valueBytes);
     int lost = 0;
     ForEachFile(root, [&](ProjectElement& file) {
         if (!IsSourceFile(file)) {
@@ -139,7 +157,12 @@ DependencyStore OpenDependencies(ProjectElement& root, const std::string& projec
         auto found = logged.find(AttributeText(&file, kRelativePathAttribute));
         if (found != logged.end()) {
             if (attach) {
-                ReplaceDependencies(file, found->second);
+                RemoveDependencies(file);
+                // A source stored twice has no room left in the block: it gets a block of its own.
+                if (!block.Append(file, found->second)) {
+                    AppendBlockChildren(file, kDependencyElement, kRelativePathAttribute,
+                                        found->second);
+                }
             }
             return;
         }

@@ -1,6 +1,7 @@
 // The "Dependency" children made in one block: they read as any element, each is deleted alone
-// in any order (the sanitizer build finds a block freed twice or never), a copy of this module
-// takes the place of one that is to change, and an element of this module stays as it is.
+// in any order (the sanitizer build finds a block freed twice or never), one block serves many
+// parents, a copy of this module takes the place of one that is to change, and an element of this
+// module stays as it is.
 #include "dependency_elements.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,34 @@ TEST(DependencyElementsTest, EachBlockChildIsDeletedAloneInAnyOrder) {
         ProjectElement::Delete(children[(order + 2) % 3]);
         EXPECT_EQ(Values(*file).size(), 1u) << order;
         // The last one goes with its parent.
+    }
+}
+
+// One block for the children of several parents, small and large (one that the system gives in
+// large pages): each parent gets its own, a parent that does not fit gets none, and the block
+// outlives its filler for as long as any child of it is left, in any order of deletion.
+TEST(DependencyElementsTest, OneBlockHoldsTheChildrenOfSeveralParents) {
+    for (const std::size_t extra : {std::size_t{0}, std::size_t{8192}}) {
+        const std::vector<std::string> two = {"a.h", "b.h"};
+        ElementPointer first(ProjectElement::Create("File"));
+        ElementPointer second(ProjectElement::Create("File"));
+        ElementPointer third(ProjectElement::Create("File"));
+        {
+            BlockChildren block("Dependency", "RelativePath", 4 + extra,
+                                2 * BlockChildren::ValueBytes(two) + extra);
+            ASSERT_TRUE(block.Append(*first, two));
+            ASSERT_TRUE(block.Append(*second, two));
+            if (extra == 0) {
+                EXPECT_FALSE(block.Append(*third, {"c.h"})) << "no room is left";
+                EXPECT_EQ(third->firstChild, nullptr);
+            }
+        }
+        ElementPointer copy(second->Clone());
+        second.reset();
+        EXPECT_EQ(Values(*first), (std::vector<std::string>{"Dependency=a.h", "Dependency=b.h"}));
+        EXPECT_EQ(Values(*copy), Values(*first));
+        ProjectElement::Delete(first->lastChild);
+        EXPECT_EQ(Values(*first), (std::vector<std::string>{"Dependency=a.h"}));
     }
 }
 
