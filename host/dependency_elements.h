@@ -1,8 +1,9 @@
 // The "Dependency" children that lodestar gives each source from the dependency log: tens of
 // thousands of small elements in a large project, all made at every start. They are made in one
-// block of memory per source instead of five allocations each, with a destructor table of their
-// own: deleting one leaves the block to the others, and the last one to go frees it. Like every
-// element, each is deleted through its own table, so each side still frees only what it made.
+// block of memory for the whole project at open (and in one for a source whose compile recorded
+// them anew) instead of five allocations each, with a destructor table of their own: deleting one
+// leaves the block to the others, and the last one to go frees it. Like every element, each is
+// deleted through its own table, so each side still frees only what it made.
 //
 // They read as any element does. Being of a table other than this module's own, they take no
 // change (ProjectElement::SetAttribute refuses them); OwnInPlace puts an element of this module
