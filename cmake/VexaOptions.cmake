@@ -33,6 +33,12 @@ if(VEXA_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The builds that look for leaks free everything before they end; the others let lodestar end
+# without freeing what the system takes back anyway.
+if(VEXA_FUZZ OR VEXA_SANITIZE)
+    add_compile_definitions(VEXA_FULL_TEARDOWN)
+endif()
+
 # Puts a target's output into a folder of the staged installation.
 function(vexa_stage target subdir)
     set_target_properties(${target} PROPERTIES

@@ -167,11 +167,11 @@ int SetAttributeCommand(CommandContext& context) {
         }
         value = *checked;
     }
+    // Found again to change: a missing child is made, and one that came from the dependency log
+    // becomes one of this module's own.
+    target = FindTarget(*context.root, text, true);
     if (target.element == nullptr) {
-        target = FindTarget(*context.root, text, true);
-        if (target.element == nullptr) {
-            return ReportError(target.error);
-        }
+        return ReportError(target.error);
     }
     MarkDocumentChanged();
     if (!target.element->SetAttribute(key.c_str(), value.c_str())) {

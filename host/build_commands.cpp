@@ -118,13 +118,15 @@ void KeepAnnounced(CommandContext& context, ProjectElement& file, bool& said) {
     }
 }
 
-// Keeps each compile's prerequisites as the plug-in announces them, while it is alive.
+// Keeps each compile's prerequisites as the plug-in announces them, while it is alive, and
+// remembers whose they were.
 class KeepPrerequisites {
 public:
     explicit KeepPrerequisites(CommandContext& context) {
         if (HostState* state = CurrentHostState()) {
             state->announced = [&context, this](ProjectElement& file) {
                 KeepAnnounced(context, file, said_);
+                announced_.push_back(&file);
             };
         }
     }
@@ -136,16 +138,24 @@ public:
     KeepPrerequisites(const KeepPrerequisites&) = delete;
     KeepPrerequisites& operator=(const KeepPrerequisites&) = delete;
 
+    // The sources announced so far, in their order; one compiled twice is there twice.
+    const std::vector<ProjectElement*>& Announced() const { return announced_; }
+
 private:
     bool said_ = false;
+    std::vector<ProjectElement*> announced_;
 };
 
-void StoreAllPrerequisites(CommandContext& context) {
-    ForEachFile(*context.root, [&](ProjectElement& file) {
-        if (IsSourceFile(file)) {
-            StorePrerequisites(context, file);
+// Only a compile changes what the plug-in records for a source, and each one announces its
+// source when it ends. A tool that runs later in the same entry may read the last source's
+// dependency file once more, so each announced source is asked again at the end; the others
+// keep what they have, and no source that was not compiled is asked at all.
+void StoreAnnouncedPrerequisites(CommandContext& context, const KeepPrerequisites& keep) {
+    for (ProjectElement* file : keep.Announced()) {
+        if (IsSourceFile(*file)) {
+            StorePrerequisites(context, *file);
         }
-    });
+    }
 }
 
 // Forgets the result line of an earlier entry, before a build or a compile starts.
@@ -247,10 +257,7 @@ int Build(CommandContext& context, int rebuild) {
         StopOnInterrupt stop(context.plugin);
         KeepPrerequisites keep(context);
         result = context.plugin->BuildProject(rebuild);
-    }
-    // A build that started no tool compiled nothing, so the recorded prerequisites are as stored.
-    if (CommandsRun() != commandsBefore) {
-        StoreAllPrerequisites(context);
+        StoreAnnouncedPrerequisites(context, keep);
     }
     if (g_interrupted.load()) {
         // What the user asked for, so a note rather than an error.

@@ -44,7 +44,7 @@ constexpr CommandEntry kCommands[] = {
      "group add Sources"},
     {"group remove", 1, 1, "NAME", CommandStart::Project, RemoveGroup,
      "removes a group with what it holds", "group remove Sources"},
-    {"get", 2, 2, "TARGET KEY", CommandStart::ReadProject, GetAttributeCommand,
+    {"get", 2, 2, "TARGET KEY", CommandStart::ReadAttribute, GetAttributeCommand,
      "prints an attribute's value (exit 1 when it is absent)", "get config/VEXA_Output OutName"},
     {"set", 3, 4, "[--raw] TARGET KEY VALUE", CommandStart::Project, SetAttributeCommand,
      "stores a checked setting (--raw: unchecked, for experts)", "set config/VEXA_CParam Opt O2",

@@ -33,6 +33,10 @@ enum class CommandStart {
     NewProject,   // a project file that does not exist yet, and the plug-in
     Project,      // the project file to change, and the plug-in
     ReadProject,  // the project file to read, never saved, and the plug-in
+    // The same for a command that reads the attributes of one element: the sources'
+    // prerequisites are read from the dependency log but left out of the tree unless the target
+    // names a "Dependency" child.
+    ReadAttribute,
 };
 
 struct CommandEntry {

@@ -1,5 +1,6 @@
 #include "dependency_store.h"
 
+#include "dependency_elements.h"
 #include "platform/platform.h"
 #include "project_tree.h"
 
@@ -73,7 +74,9 @@ std::vector<std::string> DependencyPaths(const ProjectElement& file) {
     return paths;
 }
 
-void ReplaceDependencies(ProjectElement& file, const std::vector<std::string>& paths) {
+namespace {
+
+void RemoveDependencies(ProjectElement& file) {
     for (ProjectElement* child = file.firstChild; child != nullptr;) {
         ProjectElement* next = child->nextSibling;
         if (child->name.Equals(kDependencyElement)) {
@@ -82,9 +85,13 @@ void ReplaceDependencies(ProjectElement& file, const std::vector<std::string>& p
         }
         child = next;
     }
-    for (const std::string& path : paths) {
-        AppendNamed(file, kDependencyElement, kRelativePathAttribute, path);
-    }
+}
+
+}  // namespace
+
+void ReplaceDependencies(ProjectElement& file, const std::vector<std::string>& paths) {
+    RemoveDependencies(file);
+    AppendBlockChildren(file, kDependencyElement, kRelativePathAttribute, paths);
 }
 
 bool IsSourceFile(const ProjectElement& file) {
@@ -107,7 +114,7 @@ DependencyTable TreeDependencies(const ProjectElement& root) {
 }
 
 DependencyStore OpenDependencies(ProjectElement& root, const std::string& projectFile,
-                                 std::string& note, bool& changed) {
+                                 std::string& note, bool& changed, bool attach) {
     DependencyStore store;
     store.path = DependencyLogPath(projectFile);
     note.clear();
@@ -132,6 +139,16 @@ DependencyStore OpenDependencies(ProjectElement& root, const std::string& projec
     }
 
     const DependencyTable& logged = store.log.Table();
+    // Every source's children in one block, sized for all that the log records.
+    std::size_t count = 0;
+    std::size_t valueBytes = 0;
+    if (attach) {
+        for (const auto& [source, paths] : logged) {
+            count += paths.size();
+            valueBytes += BlockChildren::ValueBytes(paths);
+        }
+    }
+    BlockChildren block(kDependencyElement, kRelativePathAttribute, count, valueBytes);
     int lost = 0;
     ForEachFile(root, [&](ProjectElement& file) {
         if (!IsSourceFile(file)) {
@@ -139,7 +156,14 @@ DependencyStore OpenDependencies(ProjectElement& root, const std::string& projec
         }
         auto found = logged.find(AttributeText(&file, kRelativePathAttribute));
         if (found != logged.end()) {
-            ReplaceDependencies(file, found->second);
+            if (attach) {
+                RemoveDependencies(file);
+                // A source stored twice has no room left in the block: it gets a block of its own.
+                if (!block.Append(file, found->second)) {
+                    AppendBlockChildren(file, kDependencyElement, kRelativePathAttribute,
+                                        found->second);
+                }
+            }
             return;
         }
         if (file.FindChild(kDependencyElement) != nullptr) {

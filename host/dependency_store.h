@@ -48,8 +48,10 @@ struct DependencyStore {
 // replacing children of the project file's earlier form. A log that is damaged gives a note for
 // the user in note (empty otherwise), and the sources left without prerequisites their flag
 // ("cModify", or "asModify" for assembler sources); changed tells whether any flag was set.
+// Without attach the sources keep the children they have, and all the rest is done the same: for
+// a command that only reads and has no use for the prerequisites.
 DependencyStore OpenDependencies(ProjectElement& root, const std::string& projectFile,
-                                 std::string& note, bool& changed);
+                                 std::string& note, bool& changed, bool attach = true);
 
 // Brings the log in step with root: appends the records of the sources whose prerequisites
 // changed, or writes the log anew (atomically) when it is to be rewritten or has grown past twice

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "dependency_elements.h"
 #include "nearest_names.h"
 #include "project_tree.h"
 
@@ -136,6 +137,8 @@ TargetLookup FindTarget(ProjectElement& root, std::string_view text, bool create
         ProjectElement* child = element->FindChild(reading.child.c_str());
         if (child == nullptr && createChild) {
             child = ChildOrNew(*element, reading.child.c_str());
+        } else if (createChild) {
+            child = OwnInPlace(child);  // one that is to change is of this module
         }
         if (child != nullptr) {
             return Found(child);
@@ -151,4 +154,13 @@ TargetLookup FindTarget(ProjectElement& root, std::string_view text, bool create
     }
     return Refused("target \"" + std::string(text) + "\": no such element in the project" +
                    DidYouMean(text, TargetNames(root)));
+}
+
+bool TargetNamesChild(std::string_view text, std::string_view child) {
+    for (const ElementTarget& reading : ReadTarget(text)) {
+        if (reading.child == child) {
+            return true;
+        }
+    }
+    return false;
 }

@@ -45,3 +45,6 @@ std::vector<std::string> TargetNames(const ProjectElement& root);
 // The element that a target text names in the project. With createChild, a missing child
 // element of a found element is created (empty); otherwise it is an error.
 TargetLookup FindTarget(ProjectElement& root, std::string_view text, bool createChild);
+
+// Whether one of the readings of a target text names a child element of that name.
+bool TargetNamesChild(std::string_view text, std::string_view child);

@@ -1,6 +1,7 @@
 #include "lodestar.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "command_line.h"
 #include "commands.h"
@@ -9,6 +10,7 @@
 #include "dependency_store.h"
 #include "device_apply.h"
 #include "element_pointer.h"
+#include "element_target.h"
 #include "help_text.h"
 #include "host_services.h"
 #include "nearest_names.h"
@@ -153,6 +155,21 @@ bool AsksForHelp(const std::vector<std::string>& arguments) {
     return false;
 }
 
+// Ends lodestar with status once the project is saved and the output flushed. The tree, the
+// plug-in's state and the library are left to the system, which takes the whole process back at
+// once: freeing a large project element by element takes longer than the no-op build itself. The
+// builds that look for leaks free everything, as an error's return does.
+int Finish(platform::FileLock& lock, int status) {
+#if !defined(VEXA_FULL_TEARDOWN)
+    lock.Unlock();
+    std::fflush(nullptr);
+    std::_Exit(status);
+#else
+    (void)lock;
+    return status;
+#endif
+}
+
 }  // namespace
 
 int RunLodestar(const std::vector<std::string>& arguments) {
@@ -224,7 +241,8 @@ int RunLodestar(const std::vector<std::string>& arguments) {
     }
     context.projectFolder = platform::FolderOf(context.projectFile);
     const std::string& shown = options->project;
-    const bool changes = entry->start != CommandStart::ReadProject;
+    const bool changes =
+        entry->start != CommandStart::ReadProject && entry->start != CommandStart::ReadAttribute;
 
     // Held from before the project is read until after it is saved, so declared first: it goes
     // last. A command that only reads needs none, since a save never leaves a partial file.
@@ -266,7 +284,9 @@ int RunLodestar(const std::vector<std::string>& arguments) {
     if (entry->start != CommandStart::NewProject) {
         std::string note;
         bool flagged = false;
-        dependencies = OpenDependencies(*root, context.projectFile, note, flagged);
+        const bool attach = entry->start != CommandStart::ReadAttribute ||
+                            TargetNamesChild(context.arguments[0], kDependencyElement);
+        dependencies = OpenDependencies(*root, context.projectFile, note, flagged, attach);
         if (!note.empty()) {
             PrintWarning(note);
         }
@@ -304,5 +324,6 @@ int RunLodestar(const std::vector<std::string>& arguments) {
                                 AttributeText(context.root, kActiveAttribute).c_str());
 
     const int status = entry->run(context);
-    return changes ? SaveDocument(context, shown, *root, state, dependencies, status) : status;
+    return Finish(
+        lock, changes ? SaveDocument(context, shown, *root, state, dependencies, status) : status);
 }

@@ -80,7 +80,9 @@ private:
     // "KEY" followed by a colon.
     bool Key(std::string_view key) {
         SkipBlanks();
-        if (text_.substr(at_, key.size() + 2) != "\"" + std::string(key) + "\"") {
+        const std::string_view quoted = text_.substr(at_, key.size() + 2);
+        if (quoted.size() != key.size() + 2 || quoted.front() != '"' || quoted.back() != '"' ||
+            quoted.substr(1, key.size()) != key) {
             return false;
         }
         at_ += key.size() + 2;
@@ -92,7 +94,19 @@ private:
         if (!Take('"')) {
             return std::nullopt;
         }
-        std::string text;
+        // Most texts hold no escape: they are taken whole, up to the quote that ends them.
+        const std::size_t start = at_;
+        while (at_ < text_.size() && text_[at_] != '"' && text_[at_] != '\\') {
+            if (static_cast<unsigned char>(text_[at_]) < 0x20 ||
+                static_cast<unsigned char>(text_[at_]) > 0x7E) {
+                return std::nullopt;
+            }
+            ++at_;
+        }
+        if (at_ < text_.size() && text_[at_] == '"') {
+            return TextFromUtf8(text_.substr(start, at_++ - start));
+        }
+        std::string text(text_.substr(start, at_ - start));
         while (at_ < text_.size()) {
             const char c = text_[at_++];
             if (c == '"') {

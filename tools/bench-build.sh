@@ -3,9 +3,11 @@
 # include 20 headers each (out of 100 shared headers), builds it once with lodestar, then:
 #
 # 1. times a no-op build through lodestar against ninja on an equivalent build.ninja (the same
-#    sources, objects and header dependencies, read from the compiler's dependency files), in the
-#    same run, and prints the ratio; then the same for a project of 10,000 sources, with the cost
-#    per source of both sizes (linear growth keeps it the same);
+#    sources, objects and header dependencies, read from the compiler's dependency files, and the
+#    same link with its map file and the same size step after it), in the same run, and prints the
+#    ratio; then the one-source incremental build (one source touched, compiled and linked again)
+#    and `get` of one attribute against ninja's no-op; then all of it for a project of 10,000
+#    sources, with the no-op cost per source of both sizes (linear growth keeps it the same);
 # 2. times a full rebuild through lodestar against the very command lines it ran (recorded once
 #    by wrappers in front of the toolchain shim) run one after another from a script, and prints
 #    the plug-in's and host's own share of the full build;
@@ -121,8 +123,11 @@ def ninja_project(folder, sources=SOURCES):
         "  deps = gcc",
         "rule link",
         # The objects go through a response file: 10,000 names are more than one argument of the
-        # shell that ninja starts the command with may hold.
-        f"  command = {shim_bin}/mcore-elf-ld.exe -o $out @$out.rsp",
+        # shell that ninja starts the command with may hold. The link writes the same map with
+        # cross references as the plug-in's, and the image's size is printed after it as the
+        # plug-in does.
+        f"  command = {shim_bin}/mcore-elf-ld.exe -EB -Map=Debug/bench.map --cref -o $out "
+        f"@$out.rsp && {shim_bin}/mcore-elf-size.exe --target=elf32-mcore-big $out",
         "  rspfile = $out.rsp",
         "  rspfile_content = $in",
         "",
@@ -174,9 +179,50 @@ def noop_times(project, ninja_dir):
         ninja_times.append(seconds)
     return lodestar_times, ninja_times
 
+# The source that the incremental builds touch, the same on both sides.
+TOUCHED = "src/f0005.c"
+
+def touch(path):
+    os.utime(path)
+
+def incremental_times(project, ninja_dir):
+    args = [lodestar, project, "build"]
+    lodestar_times, ninja_times = [], []
+    for _ in range(runs_noop):
+        touch(os.path.join(os.path.dirname(project), TOUCHED))
+        seconds, output = timed(args)
+        check_built(output, "an incremental build")
+        if output.count("Compiling ") != 1:
+            sys.exit("an incremental build compiled other than the one source:\n" + output[-4000:])
+        lodestar_times.append(seconds)
+        touch(os.path.join(ninja_dir, TOUCHED))
+        seconds, output = timed(["ninja", "-j", str(CORES)], ninja_dir)
+        if "[2/2]" not in output:
+            sys.exit("ninja's incremental build ran other than one compile and the link:\n" + output)
+        ninja_times.append(seconds)
+    return lodestar_times, ninja_times
+
+# get of one attribute, against ninja's no-op build.
+def get_times(project, ninja_dir):
+    args = [lodestar, project, "get", "config", "Name"]
+    lodestar_times, ninja_times = [], []
+    for _ in range(runs_noop):
+        seconds, output = timed(args)
+        check_output(args, output, "Debug")
+        lodestar_times.append(seconds)
+        seconds, output = timed(["ninja"], ninja_dir)
+        check_output(["ninja"], output, "ninja: no work to do.")
+        ninja_times.append(seconds)
+    return lodestar_times, ninja_times
+
+def medians(times):
+    return statistics.median(times[0]), statistics.median(times[1])
+
 lodestar_times, ninja_times = noop_times(project, ninja_dir)
 lodestar_noop = statistics.median(lodestar_times)
 ninja_noop = statistics.median(ninja_times)
+incremental = incremental_times(project, ninja_dir)
+gets = get_times(project, ninja_dir)
 
 # The same for 10,000 sources, first built with one compile per processor on both sides.
 print(f"Generating the variant of {LARGE} sources ...")
@@ -192,6 +238,8 @@ print(f"  ninja full build (parallel): {seconds:.2f} s")
 large_lodestar_times, large_ninja_times = noop_times(large_project, large_ninja)
 large_lodestar_noop = statistics.median(large_lodestar_times)
 large_ninja_noop = statistics.median(large_ninja_times)
+large_incremental = incremental_times(large_project, large_ninja)
+large_gets = get_times(large_project, large_ninja)
 
 # 2. The command lines of a full rebuild, recorded once by wrappers in front of the shim in a host
 # folder of its own; then the wrappers make way for links to the shim, and the timed rebuilds and
@@ -249,21 +297,34 @@ for _ in range(runs_full):
     ninja_full_times.append(seconds)
 parallel_build, ninja_full = min(parallel_times), min(ninja_full_times)
 
+# The aims: lodestar at ninja's speed or better (the whole process counted), and get of one
+# attribute in half of ninja's no-op build.
+NOOP_AIM, INCREMENTAL_AIM, GET_AIM, PARALLEL_AIM, GROWTH_AIM = 1.0, 1.0, 0.5, 1.0, 1.2
+
+def report(title, lodestar_times, ninja_times, what, aim):
+    lodestar_median, ninja_median = medians((lodestar_times, ninja_times))
+    ratio = lodestar_median / ninja_median
+    print(f"{title}, median of {len(lodestar_times)} runs:")
+    print(f"  lodestar  {lodestar_median * 1000:8.1f} ms   (best {min(lodestar_times) * 1000:.1f} ms)")
+    print(f"  ninja     {ninja_median * 1000:8.1f} ms   (best {min(ninja_times) * 1000:.1f} ms; {what})")
+    print(f"  ratio lodestar / ninja: {ratio:.2f}  (aim: at most {aim:.2f}"
+          f"{'' if ratio <= aim else '; not met'})")
+
 print()
-print(f"No-op build, median of {runs_noop} runs:")
-print(f"  lodestar  {lodestar_noop * 1000:8.1f} ms   (best {min(lodestar_times) * 1000:.1f} ms)")
-print(f"  ninja     {ninja_noop * 1000:8.1f} ms   (best {min(ninja_times) * 1000:.1f} ms)")
-print(f"  ratio lodestar / ninja: {lodestar_noop / ninja_noop:.2f}  (aim: at most 1.50)")
-print()
-print(f"No-op build of {LARGE} sources, median of {runs_noop} runs:")
-print(f"  lodestar  {large_lodestar_noop * 1000:8.1f} ms   (best {min(large_lodestar_times) * 1000:.1f} ms)")
-print(f"  ninja     {large_ninja_noop * 1000:8.1f} ms   (best {min(large_ninja_times) * 1000:.1f} ms)")
-print(f"  ratio lodestar / ninja: {large_lodestar_noop / large_ninja_noop:.2f}")
+for sources, noop, incr, get in [
+        (SOURCES, (lodestar_times, ninja_times), incremental, gets),
+        (LARGE, (large_lodestar_times, large_ninja_times), large_incremental, large_gets)]:
+    report(f"No-op build of {sources} sources", *noop, "no-op", NOOP_AIM)
+    report(f"Incremental build of {sources} sources, {TOUCHED} touched", *incr,
+           "the same", INCREMENTAL_AIM)
+    report(f"get of one attribute, {sources} sources", *get, "its no-op build", GET_AIM)
+    print()
 small_per_source = lodestar_noop / SOURCES * 1e6
 large_per_source = large_lodestar_noop / LARGE * 1e6
-print(f"  lodestar per source: {small_per_source:.1f} us with {SOURCES}, "
-      f"{large_per_source:.1f} us with {LARGE}: {large_per_source / small_per_source:.2f} times "
-      f"(aim: at most 1.20)")
+growth = large_per_source / small_per_source
+print(f"No-op cost per source: {small_per_source:.1f} us with {SOURCES}, "
+      f"{large_per_source:.1f} us with {LARGE}: {growth:.2f} times "
+      f"(aim: at most {GROWTH_AIM:.2f}{'' if growth <= GROWTH_AIM else '; not met'})")
 print()
 print(f"Full rebuild ({len(commands)} tool runs), best (median) of {runs_full} runs:")
 print(f"  through lodestar           {full_build:8.2f} s  ({median_build:.2f} s)")
@@ -274,7 +335,8 @@ print()
 print(f"Full rebuild with one compile per processor ({CORES}), best (median) of {runs_full} runs:")
 print(f"  lodestar rebuild -j        {parallel_build:8.2f} s  ({statistics.median(parallel_times):.2f} s)")
 print(f"  ninja -j {CORES:<3}              {ninja_full:8.2f} s  ({statistics.median(ninja_full_times):.2f} s)")
-print(f"  ratio lodestar / ninja: {parallel_build / ninja_full:.2f}  (aim: at most 1.50)")
+print(f"  ratio lodestar / ninja: {parallel_build / ninja_full:.2f}  (aim: at most {PARALLEL_AIM:.2f}"
+      f"{'' if parallel_build / ninja_full <= PARALLEL_AIM else '; not met'})")
 print(f"  lodestar one compile at a time: {full_build:.2f} s  "
       f"({full_build / parallel_build:.1f} times the parallel rebuild)")
 PYTHON

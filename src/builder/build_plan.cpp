@@ -1,7 +1,7 @@
 #include "builder/build_plan.h"
 
 #include <cstring>
-#include <map>
+#include <unordered_map>
 
 #include "builder/file_inclusion.h"
 #include "builder/output_paths.h"
@@ -34,6 +34,8 @@ int OwnFlag(const ProjectElement* file, const char* flag) {
 // without regard to case, as the file system does.
 class ObjectOwners {
 public:
+    explicit ObjectOwners(std::size_t files) { owners_.reserve(files); }
+
     // The error line when an earlier source writes object too; else empty.
     std::string Claim(const std::string& object, const ProjectElement* file) {
         auto [owner, added] = owners_.emplace(ToLowerCase(object), file);
@@ -46,7 +48,7 @@ public:
     }
 
 private:
-    std::map<std::string, const ProjectElement*> owners_;
+    std::unordered_map<std::string, const ProjectElement*> owners_;
 };
 
 }  // namespace
@@ -58,7 +60,7 @@ BuildPlan::BuildPlan(BuildContext& context, const ElementList& files, bool rebui
       modified_(modified),
       checkFolders_(CheckFoldersOf(PathsOf(context))) {
     FileInclusion inclusion;
-    ObjectOwners owners;
+    ObjectOwners owners(files.size());
     const std::string& outputFolder = PathsOf(context).outputFolder;
     for (ProjectElement* file : files) {
         if (!inclusion.Included(file)) {

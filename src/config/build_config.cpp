@@ -112,11 +112,16 @@ void BuildConfig::SeedHeaderMap(const ProjectElement* group, HeaderMap& headers)
         std::string source =
             AbsoluteProjectPath(projectFile, AttributeText(file, key::kRelativePath));
         HeaderSet prerequisites;
+        std::size_t children = 0;
+        for (ProjectElement* dep = file->firstChild; dep != nullptr; dep = dep->nextSibling) {
+            ++children;
+        }
+        prerequisites.reserve(children);
         for (ProjectElement* dep = file->firstChild; dep != nullptr; dep = dep->nextSibling) {
             const char* path = dep->GetAttribute(key::kRelativePath);
             if (path != nullptr && *path != '\0') {
                 // Stored prerequisites come sorted, as the set gave them: each goes last at once.
-                prerequisites.insert(prerequisites.end(), path);
+                prerequisites.insert(path);
             }
         }
         if (!prerequisites.empty()) {

@@ -338,6 +338,15 @@ std::string QuoteArgument(std::string_view argument);
 std::string QuotedText(std::string_view text);
 
 // ---------------------------------------------------------------------------------------------
+// Memory for many small objects that are made at once.
+
+// A zeroed block of at least size bytes straight from the system, in large pages where the system
+// offers them (Linux: transparent huge pages), which spares a fault for every few kilobytes first
+// touched; null when memory runs out. FreeLargeBlock takes it back, given the same size.
+void* AllocateLargeBlock(std::size_t size);
+void FreeLargeBlock(void* block, std::size_t size);
+
+// ---------------------------------------------------------------------------------------------
 // Dynamic libraries.
 
 using LibraryHandle = void*;

@@ -91,15 +91,27 @@ public:
 
     // Every source includes the next header instead, and is newer than its object.
     void SwitchIncludes() {
-        Strings sources;
-        ++switches;
+        std::vector<int> all;
         for (int i = 0; i < kSources; ++i) {
+            all.push_back(i);
+        }
+        SwitchIncludesOf(all);
+    }
+
+    // The same for the sources which alone; gives their stored paths.
+    Strings SwitchIncludesOf(const std::vector<int>& which) {
+        Strings sources;
+        Strings stored;
+        ++switches;
+        for (const int i : which) {
             includes[i] = (includes[i] + 1) % kHeaders;
             project.Write(OwnHeader(i), "/* nothing */\n");
             WriteSource(i);
             sources.push_back(Source(i));
+            stored.push_back(".\\" + Source(i));
         }
         Freshen(sources);
+        return stored;
     }
 
     void Freshen(const Strings& relatives) const { FreshenFiles(project, objects, relatives); }
@@ -195,6 +207,37 @@ void ExpectRepairedByTheNextBuild(Mesh& mesh) {
     mesh.ExpectObjectsHoldTheirValues();
     for (int h = 0; h < kHeaders; ++h) {
         mesh.ExpectAHeaderChangeCompilesExactlyItsDependents(h, "r1");
+    }
+}
+
+// Builds that compile some of the sources only, one at a time, four at once, and a single
+// compile, each followed by a change of every header: every source keeps the prerequisites of its
+// own last compile, whenever that was, so each header change compiles exactly the sources that
+// include that header now, and every object holds what its header says.
+TEST(DependencyLogE2e, BuildsThatCompileSomeSourcesKeepThePrerequisitesOfEverySource) {
+    struct Round {
+        const char* name;
+        std::vector<int> sources;  // whose includes change
+        Strings command;
+    };
+    const Round rounds[] = {
+        {"every-third", {0, 3, 6, 9, 12, 15, 18, 21, 24, 27}, {"build"}},
+        {"four-at-once", {1, 5, 9, 13, 17, 21, 25, 29}, {"build", "-j", "4"}},
+        {"one-compile", {7}, {"compile", "s07.c"}},
+        {"one-build", {8}, {"build"}},
+    };
+    Mesh mesh;
+    mesh.Populate();
+    ASSERT_EQ(mesh.project.Build().status, 0);
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.name);
+        const Strings changed = mesh.SwitchIncludesOf(round.sources);
+        const LodestarResult result = mesh.project.Run(round.command);
+        ASSERT_EQ(result.status, 0) << result;
+        EXPECT_THAT(CompiledIn(result.output), UnorderedElementsAreArray(changed)) << result;
+        for (int h = 0; h < kHeaders; ++h) {
+            mesh.ExpectAHeaderChangeCompilesExactlyItsDependents(h, round.name);
+        }
     }
 }
 

@@ -166,6 +166,21 @@ TEST_F(LodestarCommandsTest, PrerequisitesOfTodaysProjectFileMoveToTheDependency
               std::string::npos);
 }
 
+// A prerequisite that lodestar gave back from the dependency log is an element like any other to
+// set and to get: the change is saved, and the log gives it back so.
+TEST_F(LodestarCommandsTest, APrerequisiteFromTheDependencyLogTakesAChange) {
+    const std::string header = platform::FullPath(lodestar.Folder().Inside("board.h"));
+    ASSERT_TRUE(platform::WriteWholeFile(lodestar.ProjectPath(),
+                                         EarlierFormProject(header).dump(2) + "\n"));
+    lodestar.Ok({"set", "project", "Note", "moved"});
+    ASSERT_EQ(lodestar.ProjectText().find("Dependency"), std::string::npos);
+    const std::string other = platform::FullPath(lodestar.Folder().Inside("other.h"));
+    lodestar.Ok({"set", "file:main.c/Dependency", "RelativePath", other});
+    EXPECT_EQ(lodestar.Ok({"deps", "main.c"}), other + "\n");
+    EXPECT_EQ(lodestar.Ok({"get", "file:main.c/Dependency", "RelativePath"}), other + "\n");
+    EXPECT_EQ(lodestar.Ok({"get", "file:main.c", "RelativePath"}), "main.c\n");
+}
+
 #ifndef _WIN32
 // A dependency log that cannot be written (a folder in its place, a read-only file) does not stop
 // a change of settings: the change is saved, the warning says so, the prerequisites that the

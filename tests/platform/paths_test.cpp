@@ -124,7 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FullCase{R"(Q:\a\..\b)", R"(Q:\b)"},
                       FullCase{R"(Q:\a\b\..\..\..\c)", R"(Q:\c)"}, FullCase{R"(Q:\..)", R"(Q:\)"},
                       FullCase{R"(Q:\a\\b)", R"(Q:\a\b)"}, FullCase{"Q:/a/b", R"(Q:\a\b)"},
-                      FullCase{R"(Q:\a\b\)", R"(Q:\a\b\)"}, FullCase{R"(Q:\a\b\.)", R"(Q:\a\b)"}));
+                      FullCase{R"(Q:\a\b\)", R"(Q:\a\b\)"}, FullCase{R"(Q:\a\b\.)", R"(Q:\a\b)"},
+                      FullCase{R"(Q:\a\b\\)", R"(Q:\a\b\)"}, FullCase{R"(Q:\)", R"(Q:\)"},
+                      FullCase{R"(Q:\a\.\)", R"(Q:\a\)"},
+                      FullCase{R"(Q:\a..\.b\c.)", R"(Q:\a..\.b\c.)"},
+                      FullCase{R"(Q:\a/b)", R"(Q:\a\b)"}));
 
 TEST(FullPath, EmptyWhenTheResultDoesNotFitWithItsZero) {
     // "Q:\" and components of 50 characters up to 259 characters in all: the longest that fits.
@@ -158,9 +162,9 @@ TEST(NativeCommandLine, GivesThePathsOfEveryArgumentInTheSystemsSpelling) {
     EXPECT_EQ(platform::NativeCommandLine(line), line);
 #else
     EXPECT_EQ(platform::NativeCommandLine(line),
-              platform::QuoteArgument(platform::NativePath("Z:\\tools\\gcc.exe")) +
-                  " -I./inc -I" + platform::NativePath("Z:\\lib\\inc") +
-                  " -c \"./src/my file.c\" -o " + platform::NativePath("Z:\\out\\a.o") +
+              platform::QuoteArgument(platform::NativePath("Z:\\tools\\gcc.exe")) + " -I./inc -I" +
+                  platform::NativePath("Z:\\lib\\inc") + " -c \"./src/my file.c\" -o " +
+                  platform::NativePath("Z:\\out\\a.o") +
                   " -Wl,-Map=" + platform::NativePath("Z:\\out\\a.map") + " -DN=1");
 #endif
 }

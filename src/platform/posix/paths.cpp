@@ -1,6 +1,7 @@
 // Paths between the host's form and the Linux file system, the way Wine maps them: separators
 // turn around, and a drive letter stands for the root folder unless LODESTAR_DRIVE_<letter> names
 // a folder of its own for it.
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <optional>
@@ -68,6 +69,37 @@ std::size_t RootLength(std::string_view path) {
         return at;
     }
     return 0;
+}
+
+// Whether Collapse gives absolute back as it is: backslashes alone, each part a name, and a
+// final separator exactly when it is to be kept. Most paths are so already, and are then copied
+// once instead of being taken apart.
+bool IsCollapsed(std::string_view absolute, std::size_t rootLength, bool keepTrailingSeparator) {
+    if (absolute.find('/') != std::string_view::npos) {
+        return false;
+    }
+    std::string_view rest = absolute.substr(rootLength);
+    if (keepTrailingSeparator) {
+        if (rest.empty() || rest.back() != '\\') {
+            return false;
+        }
+        rest.remove_suffix(1);
+    }
+    if (rest.empty()) {
+        return false;
+    }
+    for (std::size_t at = 0; at < rest.size();) {
+        if (rest[at] != '\\') {
+            return false;
+        }
+        const std::size_t end = std::min(rest.find('\\', at + 1), rest.size());
+        const std::string_view part = rest.substr(at + 1, end - at - 1);
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+        at = end;
+    }
+    return true;
 }
 
 // A full host path with "." and ".." resolved and every separator a backslash. ".." stops at the
@@ -214,7 +246,10 @@ std::string FullPath(std::string_view path) {
             absolute += path;
         }
     }
-    std::string full = Collapse(absolute, IsSeparator(path.back()));
+    const bool keepTrailingSeparator = IsSeparator(path.back());
+    std::string full = IsCollapsed(absolute, RootLength(absolute), keepTrailingSeparator)
+                           ? std::move(absolute)
+                           : Collapse(absolute, keepTrailingSeparator);
     if (full.size() + 1 > kMaxPath) {
         return {};
     }
