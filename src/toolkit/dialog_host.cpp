@@ -12,6 +12,8 @@ std::optional<ControlEvent> CommandEvent(UINT code) {
             return ControlEvent::SelectionChanged;
         case LBN_DBLCLK:
             return ControlEvent::DoubleClicked;
+        case EN_KILLFOCUS:
+            return ControlEvent::FocusLost;
         default:
             return std::nullopt;
     }
