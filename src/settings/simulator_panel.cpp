@@ -3,12 +3,12 @@
 #include "config/attribute_values.h"
 #include "config/settings_keys.h"
 #include "settings/init_script.h"
+#include "settings/value_messages.h"
 
 namespace {
 
 constexpr const char* kDefaultOptions = "1,1,<>,<>";
 constexpr const char* kTooManyAreasMessage = "Too much definitions of storage, please merge them!";
-constexpr const char* kWrongNumberMessage = "Wrong Number Input!";
 constexpr const char* kFileTooLongMessage =
     "The file name is too long: the simulator takes at most 259 characters!";
 constexpr const char* kFileUnstorableMessage =
@@ -127,14 +127,22 @@ CStorageListCtrl::Editor CSimulatorPanel::EditStorageCell(int row, int column) {
     return {};
 }
 
-void CSimulatorPanel::CommitStorageCell(const std::string& text) {
+bool CSimulatorPanel::CommitStorageCell(const std::string& text) {
+    const int row = storage_.CurrentRow();
+    const int column = storage_.CurrentColumn();
     const CStorageListCtrl::Commit result = storage_.CommitEdit(text);
     switch (result) {
         case CStorageListCtrl::Commit::NoCell:
-            return;
-        case CStorageListCtrl::Commit::BadNumber:
-            ShowMessage(kWrongNumberMessage);
-            break;
+            return true;
+        case CStorageListCtrl::Commit::BadNumber: {
+            // The field: the row and the column's heading.
+            const std::string field =
+                "存储配置第" + std::to_string(row + 1) + "行的" +
+                (column == CStorageListCtrl::kStartColumn ? "StartAdress" : "Size");
+            ShowMessage(HexNumberRefusal(field, text));
+            StorageChanged();
+            return false;
+        }
         case CStorageListCtrl::Commit::FileTooLong:
             ShowMessage(kFileTooLongMessage);
             break;
@@ -148,4 +156,5 @@ void CSimulatorPanel::CommitStorageCell(const std::string& text) {
     // The cell shows the area's value again, which a refused text has left as it was.
     StorageChanged();
     modified_();
+    return true;
 }

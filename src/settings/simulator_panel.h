@@ -51,8 +51,10 @@ public:
     // A double-click on a cell: the editor the window is to show over it. The load file is
     // chosen in a file dialog here, and committed at once.
     CStorageListCtrl::Editor EditStorageCell(int row, int column);
-    // The in-place editor's text, when it lost the focus.
-    void CommitStorageCell(const std::string& text);
+    // The in-place editor's text, when it lost the focus. False when a start or size was refused
+    // with its message: the area keeps its value, and the editor is to show the text again,
+    // selected, for the user to correct.
+    bool CommitStorageCell(const std::string& text);
 
     SimulatorOptions options;
 

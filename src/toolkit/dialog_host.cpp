@@ -12,8 +12,6 @@ std::optional<ControlEvent> CommandEvent(UINT code) {
             return ControlEvent::SelectionChanged;
         case LBN_DBLCLK:
             return ControlEvent::DoubleClicked;
-        case EN_KILLFOCUS:
-            return ControlEvent::FocusLost;
         default:
             return std::nullopt;
     }
@@ -31,9 +29,30 @@ bool DialogHost::Initialize(HWND window, DialogSite& site) {
     return focus;
 }
 
+bool DialogHost::FocusStayedInTheDialog(HWND left) const {
+    HWND focus = GetFocus();
+    if (focus == nullptr || focus == left || !IsWindowVisible(window_)) {
+        return false;
+    }
+    HWND root = GetAncestor(window_, GA_ROOT);
+    if (GetAncestor(focus, GA_ROOT) != root) {
+        return false;
+    }
+    // Cancel, clicked, ends the sheet or dialog without the value.
+    return !(GetDlgCtrlID(focus) == IDCANCEL && GetParent(focus) == root);
+}
+
 bool DialogHost::Handle(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
     if (window_ == nullptr) {
         return false;
+    }
+    if (message == kFieldLeftMessage) {
+        const int id = static_cast<int>(wParam);
+        if (FocusStayedInTheDialog(GetDlgItem(window_, id))) {
+            logic_.OnCommand(id, ControlEvent::FocusLost);
+        }
+        result = TRUE;
+        return true;
     }
     if (message == WM_DESTROY && extension_) {
         extension_->OnDestroying(window_);
@@ -45,6 +64,11 @@ bool DialogHost::Handle(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& res
         // What the logic's own changes of the controls send is not the user's doing.
         if (controls_->Updating()) {
             return false;
+        }
+        if (HIWORD(wParam) == EN_KILLFOCUS) {
+            PostMessageA(window_, kFieldLeftMessage, LOWORD(wParam), 0);
+            result = TRUE;
+            return true;
         }
         if (std::optional<ControlEvent> event = CommandEvent(HIWORD(wParam))) {
             logic_.OnCommand(LOWORD(wParam), *event);

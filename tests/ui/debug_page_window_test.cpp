@@ -254,4 +254,59 @@ TEST_F(DebugPageWindowTest, TheMemoryListAddsARowFromItsMenuAndCommitsItsCells) 
     EXPECT_THAT(messages, ElementsAre());
 }
 
+TEST_F(DebugPageWindowTest, AStartBeyond32BitsIsRefusedAndItsEditorStaysWithTheTextSelected) {
+    debug->SetAttribute("DbgType", "0");
+    debug->SetAttribute("SfMem", "(0,0x20000000,0x00008000,c:\\Data.bin,1)");
+    bool editorShown = false;
+    bool editorFocused = false;
+    bool allSelected = false;
+    std::string editorText;
+    std::string start;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        HWND page = ShowDebugPage(sheet);
+        HWND listWindow =
+            PanelControl(page, CSimulatorPanel::kRunToMain, CSimulatorPanel::kStorageList);
+        toolkit::ListView list(listWindow);
+        const POINT size = CenterOf(list.CellRect(0, CStorageListCtrl::kSizeColumn));
+        PostMessageA(listWindow, WM_LBUTTONDBLCLK, MK_LBUTTON,
+                     At(CenterOf(list.CellRect(0, CStorageListCtrl::kStartColumn))));
+        sheet.Settle();
+        HWND edit = FindWindowExA(listWindow, nullptr, WC_EDITA, nullptr);
+        ASSERT_NE(edit, nullptr);
+        SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("100000000"));
+        // A click on another cell takes the focus from the editor.
+        PostMessageA(listWindow, WM_LBUTTONDOWN, MK_LBUTTON, At(size));
+        PostMessageA(listWindow, WM_LBUTTONUP, 0, At(size));
+        sheet.Settle();
+        editorShown = IsWindowVisible(edit) != FALSE;
+        editorFocused = sheet.Focused() == edit;
+        editorText = ui_test::WindowText(edit);
+        DWORD from = 1;
+        DWORD to = 0;
+        SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+                     reinterpret_cast<LPARAM>(&to));
+        allSelected = from == 0 && to == editorText.size();
+        // Corrected, it is taken when the focus moves on.
+        SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("0x20001000"));
+        PostMessageA(listWindow, WM_LBUTTONDOWN, MK_LBUTTON, At(size));
+        PostMessageA(listWindow, WM_LBUTTONUP, 0, At(size));
+        sheet.Settle();
+        start = list.CellText(0, CStorageListCtrl::kStartColumn);
+        sheet.PressSheetButton(IDOK);
+    });
+    EXPECT_EQ(table->ShowSettings(host.root), 3);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_TRUE(editorShown);
+    EXPECT_TRUE(editorFocused);
+    EXPECT_TRUE(allSelected);
+    EXPECT_EQ(editorText, "100000000");
+    EXPECT_THAT(
+        messages,
+        ElementsAre("存储配置第1行的StartAdress输入错误：\"100000000\"\r\n请输入十六进制数，"
+                    "可以0x开头(如0x20000000或8000)，不超过32位(最大0xFFFFFFFF)。\r\n"
+                    "原来的值保持不变。"));
+    EXPECT_EQ(start, "0x20001000");
+    EXPECT_EQ(Stored("SfMem"), "(0,0x20001000,0x00008000,c:\\Data.bin,1)");
+}
+
 }  // namespace
