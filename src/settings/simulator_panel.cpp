@@ -2,6 +2,7 @@
 
 #include "config/attribute_values.h"
 #include "config/settings_keys.h"
+#include "config/value_checks.h"
 #include "settings/init_script.h"
 #include "settings/value_messages.h"
 
@@ -75,7 +76,13 @@ void CSimulatorPanel::OnCommand(int id, ControlEvent event) {
     if ((id == kRunToMain || id == kAlwaysLoad) && event == ControlEvent::Clicked) {
         WriteOptions();
     } else if (id == kScript && event == ControlEvent::TextChanged) {
-        WriteOptions();
+        // A path that cannot be stored is not: it is refused as the field is left.
+        scriptTyped_ = !value_check::PathRefusals(TypedScript()).empty();
+        if (!scriptTyped_) {
+            WriteOptions();
+        }
+    } else if (id == kScript && event == ControlEvent::FocusLost) {
+        CheckScript();
     } else if (id == kBrowse && event == ControlEvent::Clicked) {
         Browse();
     } else if (id == kEdit && event == ControlEvent::Clicked) {
@@ -156,5 +163,23 @@ bool CSimulatorPanel::CommitStorageCell(const std::string& text) {
     // The cell shows the area's value again, which a refused text has left as it was.
     StorageChanged();
     modified_();
+    return true;
+}
+
+std::string CSimulatorPanel::TypedScript() {
+    return Attached() ? controls().Text(kScript) : options.script;
+}
+
+bool CSimulatorPanel::CheckScript() {
+    if (!scriptTyped_) {
+        return true;
+    }
+    const std::string script = TypedScript();
+    const std::string refused = value_check::PathRefusals(script);
+    if (!refused.empty()) {
+        return RefuseField(kScript, PathRefusal(kScriptField, refused));
+    }
+    scriptTyped_ = false;
+    WriteOptions();
     return true;
 }

@@ -171,6 +171,23 @@ TEST_F(SimulatorPanelTest, DeletingNeedsACurrentRow) {
     EXPECT_EQ(modifications, 1);
 }
 
+TEST_F(SimulatorPanelTest, AScriptPathWithAnAngleBracketIsRefused) {
+    debug->SetAttribute("sfSIM", "1,0,<.\\sim\\board.ini>,<>");
+    Open();
+    site.controls.SetText(CSimulatorPanel::kScript, "a>b");
+    panel->OnCommand(CSimulatorPanel::kScript, ControlEvent::TextChanged);
+    panel->OnCommand(CSimulatorPanel::kScript, ControlEvent::FocusLost);
+    EXPECT_THAT(messages, ElementsAre("初始化脚本文件含有路径中不能使用的字符：\">\"\r\n"
+                                      "原来的值保持不变。"));
+    EXPECT_TRUE(site.controls.AllSelected(CSimulatorPanel::kScript));
+    EXPECT_EQ(Stored("sfSIM"), "1,0,<.\\sim\\board.ini>,<>");
+    EXPECT_FALSE(panel->CheckScript());
+    site.controls.SetText(CSimulatorPanel::kScript, "ab.ini");
+    panel->OnCommand(CSimulatorPanel::kScript, ControlEvent::TextChanged);
+    EXPECT_EQ(Stored("sfSIM"), "1,0,<ab.ini>,<>");
+    EXPECT_TRUE(panel->CheckScript());
+}
+
 TEST_F(SimulatorPanelTest, AWrongNumberIsToldAndTheCellKeepsItsValue) {
     debug->SetAttribute("SfMem",
                         "(0,0x20000000,0x00008000,c:\\Data.bin,1)(1,0x0,0x10,c:\\b.bin,1)");
