@@ -227,6 +227,12 @@ bool CTargetPage::CheckField(int id) {
     if (id == kClock && !value_check::PositiveNumber(clock)) {
         return RefuseField(id, ClockRefusal(clock));
     }
+    if (id == kMakefilePath) {
+        const std::string refused = value_check::PathRefusals(makefile);
+        if (!refused.empty()) {
+            return RefuseField(id, PathRefusal(kMakefileField, refused));
+        }
+    }
     for (std::size_t i = 0; i < kRegions.size(); ++i) {
         const bool start = id == kRegions[i].start;
         if (!start && id != kRegions[i].length) {
@@ -248,7 +254,7 @@ bool CTargetPage::OnKillActive() {
     if (m_bModified == 1 && !edited_.empty()) {
         // Leaving the page, or Apply and OK: a typed value that is none keeps the page open.
         UpdateData(true);
-        if (!CheckField(kClock)) {
+        if (!CheckField(kClock) || !CheckField(kMakefilePath)) {
             return false;
         }
         for (const RegionRow& row : kRegions) {
@@ -325,7 +331,12 @@ void CTargetPage::OnCommand(int id, ControlEvent event) {
         }
     } else if (id == kMakefilePath && event == ControlEvent::TextChanged) {
         UpdateData(true);
-        configuration_->SetAttribute(key::kMakefile, makefile.c_str());
+        if (value_check::PathRefusals(makefile).empty()) {
+            configuration_->SetAttribute(key::kMakefile, makefile.c_str());
+            edited_.erase(id);
+        } else {
+            edited_.insert(id);  // refused when the field or the page is left
+        }
         OnModify();
     } else if (id == kEditMakefile && event == ControlEvent::Clicked) {
         UpdateData(true);

@@ -20,6 +20,7 @@ public:
     static constexpr int kEditMakefile = 1016;
     static constexpr int kMakefileNote = 1152;
     static constexpr int kClock = 1051;
+    static constexpr const char* kMakefileField = "Makefile路径";
     static constexpr int kCore = 1000;
     static constexpr int kByteOrder = 1020;
 

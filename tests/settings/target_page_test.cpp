@@ -306,6 +306,21 @@ TEST_F(TargetPageTest, ATypedValueIsCheckedWhenItsFieldIsLeftNotWhileItIsTyped) 
     EXPECT_EQ(iram[0].length, 0x2000u);
 }
 
+TEST_F(TargetPageTest, AMakefilePathWithAnAngleBracketIsRefused) {
+    configuration->SetAttribute("mk", ".\\Makefile");
+    page->OnSetActive();
+    Type(Page::kMakefilePath, ".\\make>file");
+    EXPECT_EQ(Stored("mk"), ".\\Makefile");
+    page->OnCommand(Page::kMakefilePath, ControlEvent::FocusLost);
+    EXPECT_THAT(messages,
+                ElementsAre("Makefile路径含有路径中不能使用的字符：\">\"\r\n原来的值保持不变。"));
+    EXPECT_TRUE(site.controls.AllSelected(Page::kMakefilePath));
+    EXPECT_FALSE(page->OnKillActive());
+    Type(Page::kMakefilePath, ".\\make\\Makefile");
+    EXPECT_EQ(Stored("mk"), ".\\make\\Makefile");
+    EXPECT_TRUE(page->OnKillActive());
+}
+
 TEST_F(TargetPageTest, DefaultsComeFromTheDevice) {
     configuration->SetAttribute("IRAM", "0,0,0,0#0,0,0,0");
     page->OnSetActive();
