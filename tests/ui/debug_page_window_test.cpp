@@ -309,4 +309,88 @@ TEST_F(DebugPageWindowTest, AStartBeyond32BitsIsRefusedAndItsEditorStaysWithTheT
     EXPECT_EQ(Stored("SfMem"), "(0,0x20001000,0x00008000,c:\\Data.bin,1)");
 }
 
+TEST_F(DebugPageWindowTest, ADriverAddedTwiceIsRegisteredOnceAndChosen) {
+    const std::string rdi = StagedPath("drivers\\SampleRDI.dll");
+    const std::string jdi = StagedPath("drivers\\SampleJDI.dll");
+    std::vector<std::string> answers = {rdi, jdi, rdi};
+    platform::SetDialogHook([&](const platform::DialogRequest& request) {
+        platform::DialogAnswer answer;
+        if (request.kind != platform::DialogRequest::Kind::OpenFile) {
+            messages.push_back(request.text);
+        } else if (!answers.empty()) {
+            answer.path = answers.front();
+            answers.erase(answers.begin());
+        }
+        return answer;
+    });
+    int rows = -1;
+    std::string shown;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        HWND page = ShowDebugPage(sheet);
+        HWND add = PanelControl(page, CHardwarePanel::kRunToMain, CHardwarePanel::kAdd);
+        Click(sheet, add);
+        Click(sheet, add);
+        // The JDI driver is chosen; adding the RDI one again chooses it back.
+        toolkit::ListView list(
+            PanelControl(page, CHardwarePanel::kRunToMain, CHardwarePanel::kDriverList));
+        Click(sheet, add);
+        rows = list.RowCount();
+        shown = ui_test::WindowText(
+            PanelControl(page, CHardwarePanel::kRunToMain, CHardwarePanel::kDriverPath));
+        sheet.PressSheetButton(IDOK);
+    });
+    EXPECT_EQ(table->ShowSettings(host.root), 3);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(TargetDriverRegistry().EnumerateDrivers().size(), 2u);
+    EXPECT_EQ(shown, rdi);
+    EXPECT_EQ(Stored("Drv"), "(RDI 0),<" + rdi + ">");
+    EXPECT_THAT(messages, ElementsAre());
+}
+
+TEST_F(DebugPageWindowTest, ServerOptionsBeyondTheLimitAreRefusedAndStay) {
+    const std::string rdi = StagedPath("drivers\\SampleRDI.dll");
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(StagedPath("SVexa.dll"), bytes));
+    ASSERT_TRUE(platform::WriteWholeFile(host.folder + "\\SVexa.dll", bytes));
+    TheApp().drivers->AddDriver(rdi, kRdiDriver);
+    debug->SetAttribute("Drv", ("(RDI 0),<" + rdi + ">").c_str());
+    const std::string tooLong(4096, 'o');
+    debug->SetAttribute("SrvOpt", tooLong.c_str());
+    SheetRobot robot([&](SheetRobot& sheet) {
+        HWND page = ShowDebugPage(sheet);
+        Click(sheet, PanelControl(page, CHardwarePanel::kRunToMain, CHardwarePanel::kConfigure));
+        sheet.PressSheetButton(IDOK);
+    });
+    table->ShowSettings(host.root);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_THAT(messages, ElementsAre("服务器选项长度为4096字节，超过了4095字节的上限。\r\n"
+                                      "原来的值保持不变。"));
+    EXPECT_EQ(Stored("SrvOpt"), tooLong);
+    EXPECT_FALSE(platform::PathExists(host.folder + "\\SVexa.txt"));  // not called
+}
+
+TEST_F(DebugPageWindowTest, AnInitialisationScriptWithAnAngleBracketIsRefused) {
+    debug->SetAttribute("hwSIM", "1,1,1,<.\\jtag\\board.ini>");
+    bool refocused = false;
+    bool openAfterOk = false;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        HWND page = ShowDebugPage(sheet);
+        HWND script = PanelControl(page, CHardwarePanel::kRunToMain, CHardwarePanel::kScript);
+        sheet.TypeAndTabAway(script, ".\\a>b.ini");
+        refocused = sheet.Focused() == script && SheetRobot::AllSelected(script);
+        sheet.PressSheetButton(IDOK);
+        openAfterOk = sheet.SheetOpen();
+        sheet.PressSheetButton(IDCANCEL);
+    });
+    table->ShowSettings(host.root);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_TRUE(refocused);
+    EXPECT_TRUE(openAfterOk);
+    const std::string message =
+        "初始化脚本文件含有路径中不能使用的字符：\">\"\r\n原来的值保持不变。";
+    EXPECT_THAT(messages, ElementsAre(message, message));
+    EXPECT_EQ(Stored("hwSIM"), "1,1,1,<.\\jtag\\board.ini>");
+}
+
 }  // namespace

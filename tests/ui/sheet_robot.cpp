@@ -181,9 +181,17 @@ void SheetRobot::Focus(int id) {
 }
 
 void SheetRobot::TypeAndTabAway(int id, const std::string& text) {
-    Focus(id);
-    Type(id, text);
-    PressKey(id, VK_TAB);
+    TypeAndTabAway(Control(id), text);
+}
+
+void SheetRobot::TypeAndTabAway(HWND edit, const std::string& text) {
+    PostMessageA(sheet_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
+    Settle();
+    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    Settle();
+    PostMessageA(edit, WM_KEYDOWN, VK_TAB, 1);
+    PostMessageA(edit, WM_KEYUP, VK_TAB, 1 | (3u << 30));
+    Settle();
 }
 
 HWND SheetRobot::Focused() const {
@@ -194,7 +202,10 @@ HWND SheetRobot::Focused() const {
 }
 
 bool SheetRobot::AllSelected(int id) const {
-    HWND control = Control(id);
+    return AllSelected(Control(id));
+}
+
+bool SheetRobot::AllSelected(HWND control) {
     DWORD start = 0;
     DWORD end = 0;
     SendMessageA(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start),

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include "settings/linker_page.h"
+#include "settings/output_page.h"
+#include "settings/target_page.h"
 #include "support/plugin_fixture.h"
 #include "toolchain/linker_options.h"
 #include "ui/sheet_robot.h"
@@ -19,6 +21,8 @@ using ::testing::Not;
 using ::testing::StartsWith;
 using ui_test::SheetRobot;
 using Linker = CLinkerPage;
+using Target = CTargetPage;
+using Output = COutputPage;
 
 constexpr const char* kKept = "\r\n原来的值保持不变。";
 constexpr const char* kAddressForms =
@@ -162,6 +166,74 @@ TEST_F(TypedValuesTest, TheEntrySymbolAndTheScriptPathAreChecked) {
     EXPECT_STREQ(Section("VEXA_Linker")->GetAttribute("Seg"), "Reset_Handler");
     EXPECT_STREQ(Section("VEXA_Linker")->GetAttribute("Sct"), "");
     EXPECT_THAT(LinkerOptions(), HasSubstr(" -e Reset_Handler"));
+}
+
+TEST_F(TypedValuesTest, AClockNotAboveZeroAndARegionStartBeyond32BitsAreRefused) {
+    debug->SetAttribute("CLK", "40.000000");
+    const std::string iram = debug->GetAttribute("IRAM");
+    bool clockRefocused = false;
+    bool startRefocused = false;
+    bool openAfterOk = false;
+    Run([&](SheetRobot& sheet) {
+        ShowTab(sheet, "目标设备");
+        sheet.TypeAndTabAway(Target::kClock, "-5");
+        clockRefocused = Refocused(sheet, Target::kClock);
+        sheet.Type(Target::kClock, "33");
+        sheet.TypeAndTabAway(Target::kRegions[8].start, "99999999999");
+        startRefocused = Refocused(sheet, Target::kRegions[8].start);
+        sheet.PressSheetButton(IDOK);  // refused again: the sheet stays
+        openAfterOk = sheet.SheetOpen();
+        sheet.PressSheetButton(IDCANCEL);
+    });
+    EXPECT_TRUE(clockRefocused);
+    EXPECT_TRUE(startRefocused);
+    EXPECT_TRUE(openAfterOk);
+    const std::string start =
+        std::string("存储区IRAM1开始地址输入错误：\"99999999999\"") + kAddressForms + kKept;
+    EXPECT_THAT(messages,
+                ElementsAre(std::string("时钟频率(MHz)输入错误：\"-5\"\r\n请输入大于0的数，"
+                                        "例如:40.00。") +
+                                kKept,
+                            start, start));
+    EXPECT_STREQ(debug->GetAttribute("CLK"), "40.000000");
+    EXPECT_EQ(debug->GetAttribute("IRAM"), iram);
+
+    // A clock above zero is stored when the sheet is confirmed.
+    messages.clear();
+    Run([&](SheetRobot& sheet) {
+        ShowTab(sheet, "目标设备");
+        sheet.TypeAndTabAway(Target::kClock, "12.5");
+        sheet.PressSheetButton(IDOK);
+    });
+    EXPECT_THAT(messages, ElementsAre());
+    EXPECT_STREQ(debug->GetAttribute("CLK"), "12.500000");
+}
+
+TEST_F(TypedValuesTest, AnOutputNameWithCharactersWindowsForbidsIsRefused) {
+    const std::string name = Section("VEXA_Output")->GetAttribute("OutName");
+    bool refocused = false;
+    bool openAfterOk = false;
+    Run([&](SheetRobot& sheet) {
+        ShowTab(sheet, "输出");
+        sheet.TypeAndTabAway(Output::kName, "bad:na/me*?\"<>|");
+        refocused = Refocused(sheet, Output::kName);
+        sheet.PressSheetButton(IDOK);
+        openAfterOk = sheet.SheetOpen();
+        sheet.TypeAndTabAway(Output::kName, "app.");
+        sheet.Type(Output::kName, "应用");
+        sheet.PressSheetButton(IDOK);
+    });
+    EXPECT_TRUE(refocused);
+    EXPECT_TRUE(openAfterOk);
+    const std::string forbidden = std::string(
+                                      "输出文件名含有文件名中不能使用的字符：\":\" \"/\" "
+                                      "\"*\" \"?\" \"\"\" \"<\" \">\" \"|\"") +
+                                  kKept;
+    EXPECT_THAT(messages, ElementsAre(forbidden, forbidden,
+                                      std::string("输出文件名不能以点(.)或空格结尾。") + kKept));
+    EXPECT_NE(name.find('\\'), std::string::npos);
+    EXPECT_EQ(std::string(Section("VEXA_Output")->GetAttribute("OutName")),
+              "1," + name.substr(2, name.rfind('\\') - 1) + "应用");
 }
 
 }  // namespace
