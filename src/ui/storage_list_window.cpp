@@ -169,25 +169,29 @@ void StorageListWindow::Commit() {
         ShowWindow(edit_, SW_HIDE);
     }
     combo_.Hide();
+    // The cell edited: a message box that refuses the text lets a click on another cell make
+    // that one current meanwhile.
+    const int row = panel_.Storage().CurrentRow();
+    const int column = panel_.Storage().CurrentColumn();
     if (!panel_.CommitStorageCell(value) && text) {
-        EditAgain(value);
+        EditAgain(value, row, column);
     }
 }
 
-void StorageListWindow::EditAgain(const std::string& text) {
-    const CStorageListCtrl& storage = panel_.Storage();
-    if (edit_ == nullptr || storage.CurrentRow() < 0) {
+void StorageListWindow::EditAgain(const std::string& text, int row, int column) {
+    if (edit_ == nullptr || row < 0) {
         return;
     }
-    const RECT cell = list_.CellRect(storage.CurrentRow(), storage.CurrentColumn());
+    const RECT cell = list_.CellRect(row, column);
     SetWindowTextA(edit_, text.c_str());
     SetWindowPos(edit_, HWND_TOP, cell.left, cell.top, cell.right - cell.left,
                  cell.bottom - cell.top, SWP_SHOWWINDOW);
     editing_ = Editing::Text;
     // The click that took the focus away makes its own cell current after this: the refused
     // cell is made current again with the focus.
-    PostMessageA(list_.Window(), kFocusEditMessage, static_cast<WPARAM>(storage.CurrentRow()),
-                 static_cast<LPARAM>(storage.CurrentColumn()));
+    panel_.SelectStorageCell(row, column);
+    PostMessageA(list_.Window(), kFocusEditMessage, static_cast<WPARAM>(row),
+                 static_cast<LPARAM>(column));
 }
 
 bool StorageListWindow::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -37,9 +37,9 @@ private:
     void OnNotify(const NMHDR& header);
     void BeginEdit(int row, int column);
     void Commit();
-    // The edit over the current cell again, showing text; the focus comes once the edit's own
-    // focus change is over.
-    void EditAgain(const std::string& text);
+    // The edit over the cell again, showing text, and the cell current; the focus comes once
+    // the edit's own focus change is over.
+    void EditAgain(const std::string& text, int row, int column);
     void ShowMenu(LPARAM screenPoint);
 
     CSimulatorPanel& panel_;
