@@ -414,8 +414,14 @@ constexpr const Setting* FindSetting(std::string_view section, std::string_view 
 
 // The control of a row, for the pages' names of their controls.
 constexpr int ControlOf(std::string_view section, std::string_view key, int field = -1) {
-    const Setting* row = FindSetting(section, key, field);
-    return row != nullptr ? row->control : 0;
+    // The rows by reference, here and below, not through FindSetting's pointer: GCC's
+    // null-pointer sanitizer makes a member read through a pointer no constant expression.
+    for (const Setting& row : SectionRows(section)) {
+        if (key == row.key && row.field == field) {
+            return row.control;
+        }
+    }
+    return 0;
 }
 
 // The controls of the Flag fields of a packed attribute, in field order.
@@ -424,12 +430,18 @@ constexpr std::array<int, N> FlagControls(std::string_view section, std::string_
     std::array<int, N> controls{};
     std::size_t count = 0;
     for (int field = 0; count < N; ++field) {
-        const Setting* row = FindSetting(section, key, field);
-        if (row == nullptr) {
-            break;
+        bool found = false;
+        for (const Setting& row : SectionRows(section)) {
+            if (key == row.key && row.field == field) {
+                found = true;
+                if (row.kind == Kind::Flag && row.control != 0) {
+                    controls[count++] = row.control;
+                }
+                break;
+            }
         }
-        if (row->kind == Kind::Flag && row->control != 0) {
-            controls[count++] = row->control;
+        if (!found) {
+            break;
         }
     }
     return controls;
@@ -459,9 +471,11 @@ constexpr int TableNumber(std::string_view text) {
 template <std::size_t N>
 constexpr std::array<int, N> InheritFields(std::string_view section, std::string_view key) {
     std::array<int, N> values{};
-    for (std::size_t field = 0; field < N; ++field) {
-        const Setting* row = FindSetting(section, key, static_cast<int>(field));
-        values[field] = row != nullptr && row->inherit != nullptr ? TableNumber(row->inherit) : 0;
+    for (const Setting& row : SectionRows(section)) {
+        if (key == row.key && row.field >= 0 && static_cast<std::size_t>(row.field) < N &&
+            row.inherit != nullptr) {
+            values[static_cast<std::size_t>(row.field)] = TableNumber(row.inherit);
+        }
     }
     return values;
 }
