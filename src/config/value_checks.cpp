@@ -101,6 +101,8 @@ bool Symbol(std::string_view text) {
     return true;
 }
 
+namespace {
+
 // The single-byte characters of text that refused holds, each once; the bytes of a multi-byte
 // character are never taken for one (a trail byte of code page 936 may be "\\" or "|").
 template <typename Refused>
@@ -115,6 +117,8 @@ std::string SingleByteRefusals(std::string_view text, Refused refused) {
     }
     return found;
 }
+
+}  // namespace
 
 std::string PathRefusals(std::string_view text) {
     return SingleByteRefusals(text, [](unsigned char c) { return c == '>' || c == '<'; });

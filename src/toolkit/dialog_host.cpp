@@ -38,7 +38,12 @@ bool DialogHost::FocusStayedInTheDialog(HWND left) const {
     if (GetAncestor(focus, GA_ROOT) != root) {
         return false;
     }
-    // Cancel, clicked, ends the sheet or dialog without the value.
+    if (root != window_) {
+        // A page: the sheet's own controls (its tabs, OK, Apply, Cancel) leave the page, which
+        // checks its fields itself then, or end the sheet.
+        return GetParent(focus) != root;
+    }
+    // Cancel, clicked, ends the dialog without the value.
     return !(GetDlgCtrlID(focus) == IDCANCEL && GetParent(focus) == root);
 }
 

@@ -80,6 +80,9 @@ TEST(ValueChecks, AFileNameHoldsNoCharacterWindowsForbids) {
     EXPECT_EQ(value_check::FileNameRefusals("应用程序 v1.2"), "");
     EXPECT_EQ(value_check::FileNameRefusals("bad:na/me*?\"<>|"), ":/*?\"<>|");
     EXPECT_EQ(value_check::FileNameRefusals("a\\b\tc"), "\\\t");
+    // In code page 936 the second bytes of these are "\\" (8A 5C) and "|" (83 7C).
+    EXPECT_EQ(value_check::FileNameRefusals("奬億"), "");
+    EXPECT_EQ(value_check::FileNameRefusals("奬|"), "|");
     EXPECT_TRUE(value_check::EndsWithDotOrBlank("app."));
     EXPECT_TRUE(value_check::EndsWithDotOrBlank("app "));
     EXPECT_FALSE(value_check::EndsWithDotOrBlank("app.x"));
