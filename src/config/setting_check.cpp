@@ -11,6 +11,7 @@
 #include "config/text_case.h"
 #include "config/text_scan.h"
 #include "config/user_commands.h"
+#include "config/value_checks.h"
 
 namespace {
 
@@ -77,36 +78,6 @@ std::optional<std::string> CheckRanged(const Setting& row, std::string_view valu
     return std::to_string(*number);
 }
 
-bool IsDecimalNumber(std::string_view value) {
-    if (value.empty() || std::isspace(static_cast<unsigned char>(value.front()))) {
-        return false;
-    }
-    const std::string text(value);
-    char* end = nullptr;
-    const double number = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size() && std::isfinite(number);
-}
-
-// "0x" and one to eight hexadecimal digits, or a decimal number below 2^32, as ld reads them.
-bool IsAddress(std::string_view value) {
-    if (value.size() > 2 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X')) {
-        const std::string_view digits = value.substr(2);
-        return digits.size() <= 8 && std::all_of(digits.begin(), digits.end(), [](char c) {
-                   return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-               });
-    }
-    const std::optional<long long> number = WholeNumber(value);
-    return number && value.front() != '+' && *number >= 0 && *number <= 0xffffffffLL;
-}
-
-bool IsSymbol(std::string_view value) {
-    auto symbolCharacter = [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '.' || c == '$';
-    };
-    return value.empty() || (std::isdigit(static_cast<unsigned char>(value.front())) == 0 &&
-                             std::all_of(value.begin(), value.end(), symbolCharacter));
-}
-
 bool IsUserCommands(std::string_view value) {
     const UserCommands read = ReadUserCommands(value, UserCommands{});
     const char close = value.empty() ? '\0' : value.back();
@@ -151,18 +122,18 @@ std::optional<std::string> CheckValue(const Setting& row, std::string_view value
         case Kind::Integer:
             return CheckRanged(row, value, level);
         case Kind::Number:
-            return IsDecimalNumber(value) ? std::optional<std::string>(value) : std::nullopt;
         case Kind::Address:
-            return IsAddress(value) ? std::optional<std::string>(value) : std::nullopt;
         case Kind::Symbol:
-            return IsSymbol(value) ? std::optional<std::string>(value) : std::nullopt;
+        case Kind::Path:
+            // As the settings sheet takes a typed value of the kind.
+            return value_check::Accepts(row.kind, value) ? std::optional<std::string>(value)
+                                                         : std::nullopt;
         case Kind::Commands:
             return IsUserCommands(value) ? std::optional<std::string>(value) : std::nullopt;
         case Kind::Regions:
             return IsRegionList(row.key, value) ? std::optional<std::string>(value) : std::nullopt;
         case Kind::Text:
         case Kind::Options:
-        case Kind::Path:
         case Kind::PathList:
         case Kind::Record:
             return std::string(value);
@@ -190,9 +161,11 @@ std::string RowValues(const Setting& row, SettingsLevel level) {
             break;
         }
         case Kind::Number:
-            return "a decimal number (48 or 7.3728)";
+            return "a decimal number above zero (48 or 7.3728)";
         case Kind::Address:
-            return "an address: 0x and 1 to 8 hexadecimal digits, or a decimal number";
+            return "an address of 32 bits: 0x and hexadecimal digits, or a decimal number";
+        case Kind::Path:
+            return "a path without '<' or '>'";
         case Kind::Symbol:
             return "a symbol: letters, digits, '_', '.' and '$', not first a digit; or nothing";
         case Kind::Commands:

@@ -3,6 +3,7 @@
 #include "config/attribute_values.h"
 #include "config/settings_keys.h"
 #include "config/text_scan.h"
+#include "config/value_checks.h"
 #include "debug/fixed_text.h"
 #include "platform/path_parts.h"
 #include "platform/platform.h"
@@ -35,33 +36,43 @@ void FillXdiSettingsBlock(XdiSettingsBlock& block, const DriverOperation& operat
     block.littleEndian = LittleEndianFlag(operation.configuration);
 }
 
-bool RunDriverOperation(const BuildConfig& model, const DriverOperation& operation,
-                        ProjectElement& debugSection) {
+DriverOperationResult RunDriverOperation(const BuildConfig& model, const DriverOperation& operation,
+                                         ProjectElement& debugSection) {
+    const std::string_view options = AttributeText(&debugSection, key::kServerOptions);
+    if (!value_check::ServerOptions(options)) {
+        return DriverOperationResult::OptionsTooLong;
+    }
     // Only the host folder's copy: a bare file name would be searched along the system's paths.
     std::string folder = model.hostFolder;
     if (folder.empty()) {
-        return false;
+        return DriverOperationResult::NoConfigurator;
     }
     if (folder.back() != '\\') {
         folder += '\\';
     }
     platform::LibraryHandle library = platform::OpenLibrary(folder + kConfiguratorFileName);
     if (library == nullptr) {
-        return false;
+        return DriverOperationResult::NoConfigurator;
     }
     auto configure =
         reinterpret_cast<ConfigXdiFunction>(platform::FindSymbol(library, kConfigXdiExport));
+    DriverOperationResult result = DriverOperationResult::NoConfigurator;
     if (configure != nullptr) {
         const std::string projectPath =
             ProjectPathWithConfiguration(model.projectFile, model.activeConfiguration);
         XdiSettingsBlock block{};
-        FillXdiSettingsBlock(block, operation, AttributeText(&debugSection, key::kServerOptions),
-                             projectPath);
+        FillXdiSettingsBlock(block, operation, options, projectPath);
         configure(operation.kind, operation.mode, &block);
-        // The configurator may fill the whole field without a terminating zero.
-        debugSection.SetAttribute(key::kServerOptions,
-                                  std::string(FieldText(block.serverOptions)).c_str());
+        // A configurator may fill the whole field without a terminating zero: such options
+        // cannot be handed back to it whole, and are not taken.
+        const std::string_view returned = FieldText(block.serverOptions);
+        if (value_check::ServerOptions(returned)) {
+            debugSection.SetAttribute(key::kServerOptions, std::string(returned).c_str());
+            result = DriverOperationResult::Done;
+        } else {
+            result = DriverOperationResult::ReturnedTooLong;
+        }
     }
     platform::CloseLibrary(library);
-    return configure != nullptr;
+    return result;
 }

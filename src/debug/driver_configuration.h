@@ -34,9 +34,17 @@ int LittleEndianFlag(const ProjectElement* configuration);
 void FillXdiSettingsBlock(XdiSettingsBlock& block, const DriverOperation& operation,
                           std::string_view serverOptions, const std::string& projectPath);
 
+// What an operation came to.
+enum class DriverOperationResult {
+    Done,             // ConfigXDI ran, and its server options are the new "SrvOpt"
+    NoConfigurator,   // SVexa.dll does not load or has no ConfigXDI
+    OptionsTooLong,   // "SrvOpt" is longer than the block's field holds: ConfigXDI was not called
+    ReturnedTooLong,  // ConfigXDI filled the whole field, without its terminating zero
+};
+
 // Loads SVexa.dll from the model's host folder and hands it the operation with "SrvOpt" of
 // debugSection (the panel's working copy of "VEXA_Debug") and the project path of the active
 // configuration; the server options that ConfigXDI gives back become the new "SrvOpt" there.
-// False, with nothing changed, when SVexa.dll does not load or has no ConfigXDI.
-bool RunDriverOperation(const BuildConfig& model, const DriverOperation& operation,
-                        ProjectElement& debugSection);
+// Server options are never cut: unless the result is Done, "SrvOpt" is as it was.
+DriverOperationResult RunDriverOperation(const BuildConfig& model, const DriverOperation& operation,
+                                         ProjectElement& debugSection);

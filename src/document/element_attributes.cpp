@@ -144,6 +144,20 @@ bool ProjectElement::SetAttributeDouble(const char* attributeName, double value)
     return SetAttribute(attributeName, text);
 }
 
+bool ProjectElement::RemoveAttribute(const char* attributeName) {
+    if (!IsOwnElement()) {
+        return false;
+    }
+    ElementAttribute* node = FindAttribute(attributes, attributeName);
+    if (node == nullptr) {
+        return false;
+    }
+    node->previous->next = node->next;
+    node->next->previous = node->previous;
+    FreeAttribute(node);
+    return true;
+}
+
 void ProjectElement::ClearAttributes() {
     if (IsOwnElement()) {
         FreeAttributes(attributes);

@@ -76,6 +76,8 @@ struct ProjectElement {
     bool SetAttribute(const char* attributeName, const char* text);
     bool SetAttributeInt(const char* attributeName, int value);
     bool SetAttributeDouble(const char* attributeName, double value);
+    // Removes the attribute; false when there is none, and for an element of another module.
+    bool RemoveAttribute(const char* attributeName);
     // Removes every attribute; does nothing to an element of another module.
     void ClearAttributes();
 

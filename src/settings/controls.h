@@ -11,6 +11,7 @@ enum class ControlEvent {
     TextChanged,       // the text of an edit changed
     SelectionChanged,  // another entry of a combo box or list box was chosen
     DoubleClicked,     // an entry of a list box was double-clicked
+    FocusLost,         // an edit lost the keyboard focus (tabbed or clicked away)
 };
 
 // The states of a check box; three-state boxes also take the third.
@@ -42,4 +43,7 @@ public:
 
     // Places the caret of an edit at position (no selection) and scrolls it into view.
     virtual void SetCaret(int id, int position) = 0;
+    // Gives an edit the keyboard focus with its whole text selected, once the notification being
+    // handled is over.
+    virtual void FocusAndSelectAll(int id) = 0;
 };

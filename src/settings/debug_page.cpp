@@ -31,6 +31,13 @@ void CDebugPage::ShowPanel() {
     }
 }
 
+bool CDebugPage::OnKillActive() {
+    if (!simulator_.CheckScript() || !hardware_.CheckScript()) {
+        return false;
+    }
+    return CVexaPropertyPage::OnKillActive();
+}
+
 void CDebugPage::OnCommand(int id, ControlEvent event) {
     if ((id != kSimulation && id != kHardware) || event != ControlEvent::Clicked) {
         return;

@@ -31,6 +31,9 @@ public:
                ProjectElement* outputSection, ProjectElement* debugSection);
 
     bool OnInitDialog() override;
+    // Leaving the page, Apply and OK: a script path typed into either panel that cannot be
+    // stored keeps the page open.
+    bool OnKillActive() override;
     void OnCommand(int id, ControlEvent event) override;
     void DoDataExchange(DataExchange& exchange) override;
     // The defaults of the panel shown.

@@ -67,3 +67,11 @@ int DialogLogic::ShowMessage(const std::string& text, unsigned style) {
     return platform::ShowMessageBox(Attached() ? site().DialogWindow() : nullptr, text,
                                     kMessageCaption, style);
 }
+
+bool DialogLogic::RefuseField(int id, const std::string& message) {
+    ShowMessage(message);
+    if (Attached()) {
+        controls().FocusAndSelectAll(id);
+    }
+    return false;
+}

@@ -55,6 +55,9 @@ public:
 
     // A message box over the dialog's window with the plug-in's caption; the button pressed.
     int ShowMessage(const std::string& text, unsigned style = platform::kMbOk);
+    // Refuses the text of an edit: the message, then the edit gets the focus back with its text
+    // selected. Always false, for the caller to return.
+    bool RefuseField(int id, const std::string& message);
 
 protected:
     Controls& controls() { return site_->DialogControls(); }

@@ -4,11 +4,13 @@
 #include "config/settings_keys.h"
 #include "config/text_case.h"
 #include "config/text_scan.h"
+#include "config/value_checks.h"
 #include "debug/driver_configuration.h"
 #include "debug/driver_kinds.h"
 #include "debug/driver_validation.h"
 #include "interface/plugin_interface.h"
 #include "settings/init_script.h"
+#include "settings/value_messages.h"
 
 namespace {
 
@@ -182,6 +184,14 @@ void CHardwarePanel::AddDriver() {
         ShowMessage(*chosen + kNotADriverMessage);
         return;
     }
+    // A driver registered already is chosen, not registered twice.
+    FillDriverList();
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        if (rows_[row].kind == kind && EqualsIgnoringCase(rows_[row].path, *chosen)) {
+            OnDriverClicked(static_cast<int>(row));
+            return;
+        }
+    }
     if (context_.drivers == nullptr || context_.drivers->AddDriver(*chosen, kind) < 0) {
         ShowMessage(*chosen + kNotRegisteredMessage);
         return;
@@ -229,18 +239,33 @@ void CHardwarePanel::RunOperation(int mode) {
     operation.configuration = configuration_;
     operation.hostWindow = context_.model.hostWindow;
     operation.device = context_.hostInfo != nullptr ? context_.hostInfo->device : nullptr;
-    if (!RunDriverOperation(context_.model, operation, *section_)) {
-        ShowMessage(kNoConfiguratorMessage);
-        return;
+    switch (RunDriverOperation(context_.model, operation, *section_)) {
+        case DriverOperationResult::Done:
+            modified_();
+            break;
+        case DriverOperationResult::NoConfigurator:
+            ShowMessage(kNoConfiguratorMessage);
+            break;
+        case DriverOperationResult::OptionsTooLong:
+            ShowMessage(ServerOptionsRefusal(AttributeText(section_, key::kServerOptions).size()));
+            break;
+        case DriverOperationResult::ReturnedTooLong:
+            ShowMessage(ServerOptionsRefusal(sizeof XdiSettingsBlock{}.serverOptions));
+            break;
     }
-    modified_();
 }
 
 void CHardwarePanel::OnCommand(int id, ControlEvent event) {
-    if (event == ControlEvent::TextChanged) {
-        if (id == kScript) {
+    if (id == kScript && event == ControlEvent::TextChanged) {
+        // A path that cannot be stored is not: it is refused as the field is left.
+        scriptTyped_ = !value_check::PathRefusals(TypedScript()).empty();
+        if (!scriptTyped_) {
             WriteOptions();
         }
+        return;
+    }
+    if (id == kScript && event == ControlEvent::FocusLost) {
+        CheckScript();
         return;
     }
     if (event != ControlEvent::Clicked) {
@@ -274,4 +299,22 @@ void CHardwarePanel::OnCommand(int id, ControlEvent event) {
         default:
             break;
     }
+}
+
+std::string CHardwarePanel::TypedScript() {
+    return Attached() ? controls().Text(kScript) : options.script;
+}
+
+bool CHardwarePanel::CheckScript() {
+    if (!scriptTyped_) {
+        return true;
+    }
+    const std::string script = TypedScript();
+    const std::string refused = value_check::PathRefusals(script);
+    if (!refused.empty()) {
+        return RefuseField(kScript, PathRefusal(kScriptField, refused));
+    }
+    scriptTyped_ = false;
+    WriteOptions();
+    return true;
 }

@@ -59,6 +59,12 @@ public:
     void OnCommand(int id, ControlEvent event) override;
     void DoDataExchange(DataExchange& exchange) override;
 
+    // A typed initialisation script path that no path may be (one with ">"): its message, the
+    // focus back on the field, and false; "sfSIM"/"hwSIM" keep the path stored before. Only a
+    // path typed since it was last checked is looked at. The debug page asks on Apply and OK.
+    bool CheckScript();
+    static constexpr const char* kScriptField = "初始化脚本文件";
+
     // "hwSIM" and "Drv" into the members and the controls.
     void LoadSettings();
     // The registered drivers into the list, with the chosen one marked.
@@ -83,6 +89,9 @@ public:
 
 private:
     void WriteOptions();
+    // The script text of the edit, without the rest of the controls.
+    std::string TypedScript();
+    bool scriptTyped_ = false;
     void Browse();
     void AddDriver();
     void DeleteDriver();

@@ -9,11 +9,13 @@
 #include "config/settings_keys.h"
 #include "config/settings_table.h"
 #include "config/text_scan.h"
+#include "config/value_checks.h"
 #include "platform/path_parts.h"
 #include "settings/number_text.h"
 #include "settings/page_exchange.h"
 #include "settings/path_forms.h"
 #include "settings/path_list_dialog.h"
+#include "settings/value_messages.h"
 #include "toolchain/linker_options.h"
 
 namespace {
@@ -25,10 +27,16 @@ struct AddressField {
     const char* name;
 };
 constexpr AddressField kAddressFields[] = {
-    {CLinkerPage::kTextAddress, key::kRomAddress, "TEXT"},
-    {CLinkerPage::kDataAddress, key::kRamAddress, "DATA"},
-    {CLinkerPage::kBssAddress, key::kBssAddress, "BSS"},
+    {CLinkerPage::kTextAddress, key::kRomAddress, "TEXT地址"},
+    {CLinkerPage::kDataAddress, key::kRamAddress, "DATA地址"},
+    {CLinkerPage::kBssAddress, key::kBssAddress, "BSS地址"},
 };
+constexpr std::size_t kBss = 2;
+
+// The kind of a key of the section, as the settings table gives it.
+settings::Kind KindOf(const char* key) {
+    return settings::FindSetting(element::kLinker, key)->kind;
+}
 
 // What a control's notification changes.
 enum class Change {
@@ -95,11 +103,6 @@ CLinkerPage::CLinkerPage(SettingsContext& context, ProjectElement* configuration
       output_(output),
       linker_(linker) {}
 
-std::string CLinkerPage::RefusedAddressMessage(const char* name, const std::string& kept) {
-    return std::string(name) + "地址输入错误，仍使用原来的地址" + kept +
-           "\r\n输入如:0x10000000或8192";
-}
-
 bool CLinkerPage::OnInitDialog() {
     std::vector<std::string> uses;
     for (const settings::Choice& use :
@@ -146,12 +149,12 @@ void CLinkerPage::ApplyDefaultScriptRule(int useDefault) {
 
 void CLinkerPage::WriteAddresses() {
     for (std::size_t i = 0; i < addresses.size(); ++i) {
-        std::uint32_t value = 0;
-        // An empty text or one that is no number leaves the stored address as it was.
-        refused_[i] = addresses[i].empty() || ParseNumber(addresses[i], 0, &value) != 0;
-        if (!refused_[i]) {
-            linker_->SetAttribute(kAddressFields[i].key, AddressText(value).c_str());
+        if (i == kBss && addresses[i].empty()) {
+            linker_->RemoveAttribute(kAddressFields[i].key);
+        } else if (std::optional<std::uint32_t> value = value_check::Address(addresses[i])) {
+            linker_->SetAttribute(kAddressFields[i].key, AddressText(*value).c_str());
         }
+        // Any other text leaves the stored address as it was.
     }
 }
 
@@ -161,9 +164,56 @@ void CLinkerPage::ShowStoredAddresses() {
             std::uint32_t value = 0;
             ScanText(stored, "%x", &value);
             addresses[i] = AddressText(value);
+        } else if (i == kBss) {
+            addresses[i].clear();
         }
-        refused_[i] = false;
+        edited_.erase(kAddressFields[i].id);
     }
+}
+
+bool CLinkerPage::AcceptAddress(std::size_t index) {
+    const AddressField& field = kAddressFields[index];
+    const std::string& text = addresses[index];
+    if (index == kBss && text.empty()) {
+        // No BSS address: the linker places .bss after .data.
+        linker_->RemoveAttribute(field.key);
+        return true;
+    }
+    const std::optional<std::uint32_t> value = value_check::Address(text);
+    if (!value) {
+        return RefuseField(field.id, AddressRefusal(field.name, text));
+    }
+    linker_->SetAttribute(field.key, AddressText(*value).c_str());
+    return true;
+}
+
+bool CLinkerPage::AcceptField(int id) {
+    if (edited_.count(id) == 0) {
+        return true;
+    }
+    bool accepted = true;
+    for (std::size_t i = 0; i < addresses.size(); ++i) {
+        if (kAddressFields[i].id == id) {
+            accepted = AcceptAddress(i);
+        }
+    }
+    if (id == kEntry) {
+        if (!value_check::Accepts(KindOf(key::kEntry), entry)) {
+            accepted = RefuseField(kEntry, SymbolRefusal(kEntryName, entry));
+        } else {
+            linker_->SetAttribute(key::kEntry, entry.c_str());
+        }
+    }
+    if (id == kScript) {
+        const std::string refused = value_check::PathRefusals(script);
+        if (!refused.empty()) {
+            accepted = RefuseField(kScript, PathRefusal(kScriptName, refused));
+        }
+    }
+    if (accepted) {
+        edited_.erase(id);
+    }
+    return accepted;
 }
 
 void CLinkerPage::WriteCode() {
@@ -188,14 +238,15 @@ void CLinkerPage::LoadFromElement() {
         EnableAddresses(script.empty());
     }
 
-    // The addresses the section holds; a missing one is the start of the first internal ROM or
-    // RAM region, or 0 for BSS, and is stored.
-    addresses = {AddressText(0), AddressText(0), AddressText(0)};
+    // The addresses the section holds; a missing TEXT or DATA address is the start of the first
+    // internal ROM or RAM region, and is stored. A missing BSS address stays missing and shows
+    // empty: the linker then places .bss after .data.
+    addresses = {AddressText(0), AddressText(0), std::string()};
+    edited_.clear();
     ShowStoredAddresses();
     const std::uint32_t defaults[] = {FirstRegionStart(configuration_, region_list::kInternalRom),
-                                      FirstRegionStart(configuration_, region_list::kInternalRam),
-                                      0};
-    for (std::size_t i = 0; i < addresses.size(); ++i) {
+                                      FirstRegionStart(configuration_, region_list::kInternalRam)};
+    for (std::size_t i = 0; i < std::size(defaults); ++i) {
         if (linker_->GetAttribute(kAddressFields[i].key) == nullptr) {
             addresses[i] = AddressText(defaults[i]);
             linker_->SetAttribute(kAddressFields[i].key, addresses[i].c_str());
@@ -284,6 +335,14 @@ void CLinkerPage::OnCommand(int id, ControlEvent event) {
         return;
     }
 
+    if (event == ControlEvent::FocusLost) {
+        UpdateData(true);
+        if (edited_.count(id) != 0 && AcceptField(id)) {
+            RefreshPreview();
+        }
+        return;
+    }
+
     const Change change = ChangeOf(id, event);
     if (change == Change::None) {
         return;
@@ -294,9 +353,18 @@ void CLinkerPage::OnCommand(int id, ControlEvent event) {
             linker_->SetAttribute(key::kStandardLibraries, FormatFields(libraries).c_str());
             break;
         case Change::Address:
-            WriteAddresses();
-            break;
+        case Change::Entry:
+            // Stored once the field is left (or the page), when the text is a value.
+            edited_.insert(id);
+            OnModify();
+            return;
         case Change::Script:
+            if (!value_check::PathRefusals(script).empty()) {
+                edited_.insert(id);  // refused when the field is left
+                OnModify();
+                return;
+            }
+            edited_.erase(id);
             linker_->SetAttribute(key::kScript, script.c_str());
             if (script.empty()) {
                 // The addresses come back as the section holds them.
@@ -317,9 +385,6 @@ void CLinkerPage::OnCommand(int id, ControlEvent event) {
             WriteCode();
             EnableItem(kExternalRamUse, useExternalRam != 0);
             break;
-        case Change::Entry:
-            linker_->SetAttribute(key::kEntry, entry.c_str());
-            break;
         case Change::Misc:
             linker_->SetAttribute(key::kMisc, misc.c_str());
             break;
@@ -333,28 +398,16 @@ void CLinkerPage::OnCommand(int id, ControlEvent event) {
     OnModify();
 }
 
-void CLinkerPage::ReportRefusedAddresses() {
-    bool any = false;
-    for (std::size_t i = 0; i < addresses.size(); ++i) {
-        if (!refused_[i]) {
-            continue;
-        }
-        any = true;
-        const char* stored = linker_->GetAttribute(kAddressFields[i].key);
-        std::uint32_t value = 0;
-        ScanText(TextOrEmpty(stored), "%x", &value);
-        ShowMessage(RefusedAddressMessage(kAddressFields[i].name, AddressText(value)));
-    }
-    if (any) {
-        // The edits show what is stored.
-        ShowStoredAddresses();
-        UpdateData(false);
-    }
-}
-
 bool CLinkerPage::OnKillActive() {
-    if (linker_ != nullptr) {
-        ReportRefusedAddresses();
+    if (linker_ != nullptr && !edited_.empty()) {
+        // Leaving the page, or Apply and OK: a field that cannot be stored keeps the page open.
+        UpdateData(true);
+        for (const int id : {kTextAddress, kDataAddress, kBssAddress, kScript, kEntry}) {
+            if (!AcceptField(id)) {
+                return false;
+            }
+        }
+        RefreshPreview();
     }
     return CVexaPropertyPage::OnKillActive();
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 
 #include "config/settings_table.h"
@@ -62,11 +63,12 @@ public:
     ProjectElement* OutputSection() const { return output_; }
     ProjectElement* LinkerSection() const { return linker_; }
 
-    // The message for an address that is not a number: its name and the address kept.
-    static std::string RefusedAddressMessage(const char* name, const std::string& kept);
+    // The names of the checked fields in their messages.
+    static constexpr const char* kScriptName = "连接脚本文件";
+    static constexpr const char* kEntryName = "镜像入口符号";
 
     std::array<int, kLibraryFields> libraries{};
-    // TEXT, DATA and BSS, as shown.
+    // TEXT, DATA and BSS, as shown; an empty BSS is no "bss" at all.
     std::array<std::string, 3> addresses;
     std::string script;
     std::string entry;
@@ -82,8 +84,14 @@ public:
 private:
     void EnableAddresses(bool enabled);
     void ApplyDefaultScriptRule(int useDefault);
-    // The stored address of each edit whose text is a number; the others keep theirs.
+    // The stored address of each edit whose text is a number; the others keep theirs, but an
+    // empty BSS removes "bss".
     void WriteAddresses();
+    // The typed value of a checked field (an address, the entry symbol, the script) into the
+    // section when it can be stored; otherwise the field's message, the focus back on it, and
+    // false. Only a field typed into since it was last stored is looked at.
+    bool AcceptField(int id);
+    bool AcceptAddress(std::size_t index);
     // The stored addresses, as "0x%08x", into the members.
     void ShowStoredAddresses();
     void WriteCode();
@@ -91,12 +99,11 @@ private:
     void BrowseScript();
     void EditScript();
     void EditList(const char* title, std::string& member, const char* key, int mode);
-    void ReportRefusedAddresses();
 
     SettingsContext& context_;
     ProjectElement* configuration_;
     ProjectElement* output_;
     ProjectElement* linker_;
-    // Whether the text of each address edit was refused at its last write.
-    std::array<bool, 3> refused_{};
+    // The checked fields typed into since they were last stored.
+    std::set<int> edited_;
 };

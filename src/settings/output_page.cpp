@@ -3,8 +3,10 @@
 #include "config/attribute_values.h"
 #include "config/output_names.h"
 #include "config/settings_keys.h"
+#include "config/value_checks.h"
 #include "debug/debug_options.h"
 #include "settings/folder_browser.h"
+#include "settings/value_messages.h"
 
 namespace {
 
@@ -45,7 +47,34 @@ void COutputPage::UpdateCaptions() {
     SetItemText(kLibrary, "创建库文件:" + ImagePath() + ".a");
 }
 
+bool COutputPage::CheckName() {
+    if (!nameTyped_) {
+        return true;
+    }
+    const std::string refused = value_check::FileNameRefusals(name);
+    if (!refused.empty()) {
+        return RefuseField(kName, FileNameRefusal(kNameField, refused));
+    }
+    if (value_check::EndsWithDotOrBlank(name)) {
+        return RefuseField(kName, FileNameEndRefusal(kNameField));
+    }
+    nameTyped_ = false;
+    return true;
+}
+
+bool COutputPage::OnKillActive() {
+    if (m_bModified == 1 && nameTyped_) {
+        // Leaving the page, or Apply and OK: a name that Windows cannot take keeps the page open.
+        UpdateData(true);
+        if (!CheckName()) {
+            return false;
+        }
+    }
+    return CVexaPropertyPage::OnKillActive();
+}
+
 void COutputPage::LoadFromElement() {
+    nameTyped_ = false;
     OutputNameParts parts = OutputPagePartsOf(AttributeText(output_, key::kOutName), projectName_);
     folder = parts.folder;
     name = parts.name;
@@ -122,7 +151,11 @@ void COutputPage::OnCommand(int id, ControlEvent event) {
     } else if (id == kName && event == ControlEvent::TextChanged) {
         UpdateData(true);
         UpdateCaptions();
+        nameTyped_ = true;
         OnModify();
+    } else if (id == kName && event == ControlEvent::FocusLost) {
+        UpdateData(true);
+        CheckName();
     } else if ((id == kExecutable || id == kLibrary) && event == ControlEvent::Clicked) {
         OnModify();
     } else if ((id == kDebugInfo && event == ControlEvent::Clicked) ||

@@ -21,12 +21,15 @@ public:
     static constexpr int kFormat = settings::ControlOf(element::kOutput, key::kOutHex);
 
     static constexpr const char* kFormats[] = {"None", "HEX文件", "BIN文件", "OBJ文件"};
+    // The name of the file name field in its messages.
+    static constexpr const char* kNameField = "输出文件名";
 
     // The configuration and the working copies of "VEXA_Output" and "VEXA_Debug".
     COutputPage(SettingsContext& context, ProjectElement* configuration, ProjectElement* output,
                 ProjectElement* debug, std::string projectName);
 
     bool OnInitDialog() override;
+    bool OnKillActive() override;
     void LoadFromElement() override;
     void SaveToElement() override;
     bool OnApply() override;
@@ -50,6 +53,9 @@ private:
     // be compiled again.
     void ConversionChanged();
     bool NeedsRecompile() const;
+    // A typed file name that Windows cannot take: its message, the focus back on the field, and
+    // false.
+    bool CheckName();
 
     SettingsContext& context_;
     ProjectElement* configuration_;
@@ -58,4 +64,5 @@ private:
     std::string projectName_;
     int loadedDebugInfo_ = 0;
     int loadedFormat_ = 0;
+    bool nameTyped_ = false;  // typed into since the name was last checked
 };

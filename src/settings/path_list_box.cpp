@@ -1,8 +1,11 @@
 #include "settings/path_list_box.h"
 
+#include "config/host_services.h"
+#include "config/value_checks.h"
 #include "platform/path_parts.h"
 #include "settings/folder_browser.h"
 #include "settings/path_forms.h"
+#include "settings/value_messages.h"
 
 void CPathListBox::OnBrowse(int) {
     const std::string projectFolder(platform::FolderOf(projectFile_));
@@ -29,4 +32,17 @@ void CPathListBox::OnBrowse(int) {
             AppendItem(std::move(relative));
         }
     }
+}
+
+int CPathListBox::OnEndEdit(int, bool cancelled) {
+    if (cancelled) {
+        return 0;
+    }
+    const std::string refused = value_check::PathRefusals(EditorText());
+    if (refused.empty()) {
+        return 1;
+    }
+    platform::ShowMessageBox(owner_, PathRefusal("路径\"" + EditorText() + "\"", refused),
+                             kMessageCaption, platform::kMbOk);
+    return 0;
 }

@@ -25,6 +25,9 @@ public:
     // editor and every further one becomes a new item at the end. Both start in the project
     // folder and give paths relative to it.
     void OnBrowse(int index) override;
+    // A typed path that no path may be (one with ">") is refused with a message: the item stays
+    // as it was.
+    int OnEndEdit(int index, bool cancelled) override;
 
 private:
     std::string projectFile_;

@@ -2,13 +2,14 @@
 
 #include "config/attribute_values.h"
 #include "config/settings_keys.h"
+#include "config/value_checks.h"
 #include "settings/init_script.h"
+#include "settings/value_messages.h"
 
 namespace {
 
 constexpr const char* kDefaultOptions = "1,1,<>,<>";
 constexpr const char* kTooManyAreasMessage = "Too much definitions of storage, please merge them!";
-constexpr const char* kWrongNumberMessage = "Wrong Number Input!";
 constexpr const char* kFileTooLongMessage =
     "The file name is too long: the simulator takes at most 259 characters!";
 constexpr const char* kFileUnstorableMessage =
@@ -75,7 +76,13 @@ void CSimulatorPanel::OnCommand(int id, ControlEvent event) {
     if ((id == kRunToMain || id == kAlwaysLoad) && event == ControlEvent::Clicked) {
         WriteOptions();
     } else if (id == kScript && event == ControlEvent::TextChanged) {
-        WriteOptions();
+        // A path that cannot be stored is not: it is refused as the field is left.
+        scriptTyped_ = !value_check::PathRefusals(TypedScript()).empty();
+        if (!scriptTyped_) {
+            WriteOptions();
+        }
+    } else if (id == kScript && event == ControlEvent::FocusLost) {
+        CheckScript();
     } else if (id == kBrowse && event == ControlEvent::Clicked) {
         Browse();
     } else if (id == kEdit && event == ControlEvent::Clicked) {
@@ -127,14 +134,22 @@ CStorageListCtrl::Editor CSimulatorPanel::EditStorageCell(int row, int column) {
     return {};
 }
 
-void CSimulatorPanel::CommitStorageCell(const std::string& text) {
+bool CSimulatorPanel::CommitStorageCell(const std::string& text) {
+    const int row = storage_.CurrentRow();
+    const int column = storage_.CurrentColumn();
     const CStorageListCtrl::Commit result = storage_.CommitEdit(text);
     switch (result) {
         case CStorageListCtrl::Commit::NoCell:
-            return;
-        case CStorageListCtrl::Commit::BadNumber:
-            ShowMessage(kWrongNumberMessage);
-            break;
+            return true;
+        case CStorageListCtrl::Commit::BadNumber: {
+            // The field: the row and the column's heading.
+            const std::string field =
+                "存储配置第" + std::to_string(row + 1) + "行的" +
+                (column == CStorageListCtrl::kStartColumn ? "StartAdress" : "Size");
+            ShowMessage(HexNumberRefusal(field, text));
+            StorageChanged();
+            return false;
+        }
         case CStorageListCtrl::Commit::FileTooLong:
             ShowMessage(kFileTooLongMessage);
             break;
@@ -148,4 +163,23 @@ void CSimulatorPanel::CommitStorageCell(const std::string& text) {
     // The cell shows the area's value again, which a refused text has left as it was.
     StorageChanged();
     modified_();
+    return true;
+}
+
+std::string CSimulatorPanel::TypedScript() {
+    return Attached() ? controls().Text(kScript) : options.script;
+}
+
+bool CSimulatorPanel::CheckScript() {
+    if (!scriptTyped_) {
+        return true;
+    }
+    const std::string script = TypedScript();
+    const std::string refused = value_check::PathRefusals(script);
+    if (!refused.empty()) {
+        return RefuseField(kScript, PathRefusal(kScriptField, refused));
+    }
+    scriptTyped_ = false;
+    WriteOptions();
+    return true;
 }

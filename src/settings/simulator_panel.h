@@ -36,6 +36,12 @@ public:
     void OnCommand(int id, ControlEvent event) override;
     void DoDataExchange(DataExchange& exchange) override;
 
+    // A typed initialisation script path that no path may be (one with ">"): its message, the
+    // focus back on the field, and false; "sfSIM"/"hwSIM" keep the path stored before. Only a
+    // path typed since it was last checked is looked at. The debug page asks on Apply and OK.
+    bool CheckScript();
+    static constexpr const char* kScriptField = "初始化脚本文件";
+
     // "sfSIM" into the members and the controls; what it does not give keeps its value.
     void LoadOptions();
     // "sfSIM" back to its default; the memory list stays.
@@ -51,13 +57,18 @@ public:
     // A double-click on a cell: the editor the window is to show over it. The load file is
     // chosen in a file dialog here, and committed at once.
     CStorageListCtrl::Editor EditStorageCell(int row, int column);
-    // The in-place editor's text, when it lost the focus.
-    void CommitStorageCell(const std::string& text);
+    // The in-place editor's text, when it lost the focus. False when a start or size was refused
+    // with its message: the area keeps its value, and the editor is to show the text again,
+    // selected, for the user to correct.
+    bool CommitStorageCell(const std::string& text);
 
     SimulatorOptions options;
 
 private:
     void WriteOptions();
+    // The script text of the edit, without the rest of the controls.
+    std::string TypedScript();
+    bool scriptTyped_ = false;
     void Browse();
     void StorageChanged();
 

@@ -9,8 +9,10 @@
 #include "config/settings_keys.h"
 #include "config/text_case.h"
 #include "config/text_scan.h"
+#include "config/value_checks.h"
 #include "settings/number_text.h"
 #include "settings/path_forms.h"
+#include "settings/value_messages.h"
 
 namespace {
 
@@ -104,6 +106,7 @@ void CTargetPage::DoDataExchange(DataExchange& exchange) {
 void CTargetPage::LoadFromElement() {
     const DeviceCopy& device = context_.model.device;
     deviceLabel = "器件名称：" + device.name;
+    edited_.clear();
 
     clock = Megahertz(static_cast<double>(DeviceClockHz(device)) * 1e-6);
     if (!restoring_) {
@@ -217,15 +220,63 @@ bool CTargetPage::ValidateRegions(MemoryLayout& records) {
     return all;
 }
 
+bool CTargetPage::CheckField(int id) {
+    if (edited_.count(id) == 0) {
+        return true;
+    }
+    if (id == kClock && !value_check::PositiveNumber(clock)) {
+        return RefuseField(id, ClockRefusal(clock));
+    }
+    if (id == kMakefilePath) {
+        const std::string refused = value_check::PathRefusals(makefile);
+        if (!refused.empty()) {
+            return RefuseField(id, PathRefusal(kMakefileField, refused));
+        }
+    }
+    for (std::size_t i = 0; i < kRegions.size(); ++i) {
+        const bool start = id == kRegions[i].start;
+        if (!start && id != kRegions[i].length) {
+            continue;
+        }
+        // An empty text leaves the region out; the region rules say whether it may be.
+        const std::string& text = start ? starts[i] : lengths[i];
+        if (!text.empty() && !value_check::Address(text)) {
+            const std::string field =
+                "存储区" + MemoryLayout::NameOf(i) + (start ? "开始地址" : "长度");
+            return RefuseField(id, AddressRefusal(field, text));
+        }
+    }
+    edited_.erase(id);
+    return true;
+}
+
+bool CTargetPage::OnKillActive() {
+    if (m_bModified == 1 && !edited_.empty()) {
+        // Leaving the page, or Apply and OK: a typed value that is none keeps the page open.
+        UpdateData(true);
+        if (!CheckField(kClock) || !CheckField(kMakefilePath)) {
+            return false;
+        }
+        for (const RegionRow& row : kRegions) {
+            if (!CheckField(row.start) || !CheckField(row.length)) {
+                return false;
+            }
+        }
+    }
+    return CVexaPropertyPage::OnKillActive();
+}
+
 void CTargetPage::SaveToElement() {
     double megahertz = 0.0;
-    if (ReadClock(clock, megahertz)) {
+    if (std::optional<double> typed = value_check::PositiveNumber(clock)) {
         char text[64];
-        std::snprintf(text, sizeof text, "%f", megahertz);
+        std::snprintf(text, sizeof text, "%f", *typed);
         configuration_->SetAttribute(key::kClock, text);
-    } else {
+    } else if (!ReadClock(clock, megahertz)) {
         ShowMessage(kClockMessage);
     }
+    // A clock not above zero that the user did not type (a stored or the device's) stays as
+    // stored.
 
     MemoryLayout records;
     if (!ValidateRegions(records)) {
@@ -280,7 +331,12 @@ void CTargetPage::OnCommand(int id, ControlEvent event) {
         }
     } else if (id == kMakefilePath && event == ControlEvent::TextChanged) {
         UpdateData(true);
-        configuration_->SetAttribute(key::kMakefile, makefile.c_str());
+        if (value_check::PathRefusals(makefile).empty()) {
+            configuration_->SetAttribute(key::kMakefile, makefile.c_str());
+            edited_.erase(id);
+        } else {
+            edited_.insert(id);  // refused when the field or the page is left
+        }
         OnModify();
     } else if (id == kEditMakefile && event == ControlEvent::Clicked) {
         UpdateData(true);
@@ -302,8 +358,14 @@ void CTargetPage::OnCommand(int id, ControlEvent event) {
         }
         configuration_->SetAttributeInt(key::kBigEndian, bigEndian);
         OnModify();
-    } else if (event == ControlEvent::Clicked || event == ControlEvent::TextChanged) {
-        OnModify();  // the regions and the clock are stored on leaving
+    } else if (event == ControlEvent::FocusLost) {
+        UpdateData(true);
+        CheckField(id);
+    } else if (event == ControlEvent::TextChanged) {
+        edited_.insert(id);  // checked when the field or the page is left
+        OnModify();          // the regions and the clock are stored on leaving
+    } else if (event == ControlEvent::Clicked) {
+        OnModify();
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 
 #include "config/memory_regions.h"
@@ -19,6 +20,7 @@ public:
     static constexpr int kEditMakefile = 1016;
     static constexpr int kMakefileNote = 1152;
     static constexpr int kClock = 1051;
+    static constexpr const char* kMakefileField = "Makefile路径";
     static constexpr int kCore = 1000;
     static constexpr int kByteOrder = 1020;
 
@@ -52,6 +54,7 @@ public:
     bool OnInitDialog() override;
     void LoadFromElement() override;
     void SaveToElement() override;
+    bool OnKillActive() override;
     bool OnApply() override;
     void RestoreDefaults() override;
     void OnCommand(int id, ControlEvent event) override;
@@ -77,9 +80,14 @@ private:
     bool ValidateRegion(std::size_t index, MemoryRegion& record);
     void ShowRegionMessage(const char* format, std::size_t index);
     void EnableMakefileControls();
+    // A typed clock, start or length that is no value of its kind: the field's message, the focus
+    // back on it, and false. Only a field typed into since it was last checked is looked at.
+    bool CheckField(int id);
 
     SettingsContext& context_;
     ProjectElement* configuration_;
     ProjectElement* c_;
     bool restoring_ = false;
+    // The clock, start and length edits typed into since they were last checked.
+    std::set<int> edited_;
 };

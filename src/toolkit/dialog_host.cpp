@@ -29,9 +29,35 @@ bool DialogHost::Initialize(HWND window, DialogSite& site) {
     return focus;
 }
 
+bool DialogHost::FocusStayedInTheDialog(HWND left) const {
+    HWND focus = GetFocus();
+    if (focus == nullptr || focus == left || !IsWindowVisible(window_)) {
+        return false;
+    }
+    HWND root = GetAncestor(window_, GA_ROOT);
+    if (GetAncestor(focus, GA_ROOT) != root) {
+        return false;
+    }
+    if (root != window_) {
+        // A page: the sheet's own controls (its tabs, OK, Apply, Cancel) leave the page, which
+        // checks its fields itself then, or end the sheet.
+        return GetParent(focus) != root;
+    }
+    // Cancel, clicked, ends the dialog without the value.
+    return !(GetDlgCtrlID(focus) == IDCANCEL && GetParent(focus) == root);
+}
+
 bool DialogHost::Handle(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
     if (window_ == nullptr) {
         return false;
+    }
+    if (message == kFieldLeftMessage) {
+        const int id = static_cast<int>(wParam);
+        if (FocusStayedInTheDialog(GetDlgItem(window_, id))) {
+            logic_.OnCommand(id, ControlEvent::FocusLost);
+        }
+        result = TRUE;
+        return true;
     }
     if (message == WM_DESTROY && extension_) {
         extension_->OnDestroying(window_);
@@ -43,6 +69,11 @@ bool DialogHost::Handle(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& res
         // What the logic's own changes of the controls send is not the user's doing.
         if (controls_->Updating()) {
             return false;
+        }
+        if (HIWORD(wParam) == EN_KILLFOCUS) {
+            PostMessageA(window_, kFieldLeftMessage, LOWORD(wParam), 0);
+            result = TRUE;
+            return true;
         }
         if (std::optional<ControlEvent> event = CommandEvent(HIWORD(wParam))) {
             logic_.OnCommand(LOWORD(wParam), *event);

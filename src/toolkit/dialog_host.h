@@ -28,12 +28,21 @@ public:
     // when handled, with result as the procedure's result.
     bool Handle(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result);
 
+    // Posted to the dialog when an edit lost the focus (wParam: its id): the logic hears of it
+    // once the focus has arrived where it went, and only when that is another control of the
+    // same top-level window (the sheet closing, or another program taking the focus, is no
+    // leaving of a field), and neither Cancel nor one of the sheet's own tabs and buttons, which
+    // leave the page through its own check or end the sheet.
+    static constexpr UINT kFieldLeftMessage = WM_APP + 40;
+
     HWND Window() const { return window_; }
     Controls& DialogControls() { return *controls_; }
     DialogLogic& Logic() { return logic_; }
     int TemplateId() const { return templateId_; }
 
 private:
+    bool FocusStayedInTheDialog(HWND left) const;
+
     DialogLogic& logic_;
     int templateId_;
     const WindowExtensions& extensions_;

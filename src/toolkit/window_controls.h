@@ -32,6 +32,7 @@ public:
     void Enable(int id, bool enabled) override;
     bool IsEnabled(int id) const override;
     void SetCaret(int id, int position) override;
+    void FocusAndSelectAll(int id) override;
 
 private:
     HWND Item(int id) const { return GetDlgItem(dialog_, id); }

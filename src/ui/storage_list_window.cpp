@@ -161,14 +161,37 @@ void StorageListWindow::Commit() {
     if (editing_ == Editing::None) {
         return;
     }
-    const std::string text = editing_ == Editing::Text ? toolkit::WindowText(edit_) : combo_.Text();
+    const bool text = editing_ == Editing::Text;
+    const std::string value = text ? toolkit::WindowText(edit_) : combo_.Text();
     // Hidden, not destroyed: the editor is still inside its own notification.
     editing_ = Editing::None;
     if (edit_ != nullptr) {
         ShowWindow(edit_, SW_HIDE);
     }
     combo_.Hide();
-    panel_.CommitStorageCell(text);
+    // The cell edited: a message box that refuses the text lets a click on another cell make
+    // that one current meanwhile.
+    const int row = panel_.Storage().CurrentRow();
+    const int column = panel_.Storage().CurrentColumn();
+    if (!panel_.CommitStorageCell(value) && text) {
+        EditAgain(value, row, column);
+    }
+}
+
+void StorageListWindow::EditAgain(const std::string& text, int row, int column) {
+    if (edit_ == nullptr || row < 0) {
+        return;
+    }
+    const RECT cell = list_.CellRect(row, column);
+    SetWindowTextA(edit_, text.c_str());
+    SetWindowPos(edit_, HWND_TOP, cell.left, cell.top, cell.right - cell.left,
+                 cell.bottom - cell.top, SWP_SHOWWINDOW);
+    editing_ = Editing::Text;
+    // The click that took the focus away makes its own cell current after this: the refused
+    // cell is made current again with the focus.
+    panel_.SelectStorageCell(row, column);
+    PostMessageA(list_.Window(), kFocusEditMessage, static_cast<WPARAM>(row),
+                 static_cast<LPARAM>(column));
 }
 
 bool StorageListWindow::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -193,6 +216,13 @@ bool StorageListWindow::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam
             }
             return false;
         }
+        case kFocusEditMessage:
+            if (editing_ == Editing::Text && edit_ != nullptr) {
+                panel_.SelectStorageCell(static_cast<int>(wParam), static_cast<int>(lParam));
+                SetFocus(edit_);
+                SendMessageA(edit_, EM_SETSEL, 0, -1);
+            }
+            return true;
         case WM_VSCROLL:
         case WM_HSCROLL:
         case WM_MOUSEWHEEL:

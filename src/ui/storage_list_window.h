@@ -1,7 +1,8 @@
 // The simulator panel's memory list in its window (the extension of template 1039): the report
 // view 1050 with the rows of the panel's CStorageListCtrl, the in-place editors of its cells (a
 // one-line edit and a CSpCombo, made on demand as children of the list), and the ADD / DELETE
-// context menu. An editor commits its text when it loses the focus.
+// context menu. An editor commits its text when it loses the focus; a start or size that the
+// panel refuses is shown again in the edit, selected, with the focus.
 #pragma once
 
 #include "settings/simulator_panel.h"
@@ -18,6 +19,8 @@ public:
     static constexpr int kEditId = 1;
     static constexpr int kComboId = 2;
     static constexpr int kMaxEditText = 1024;
+    // Posted to the list: the edit that shows a refused text gets the focus.
+    static constexpr UINT kFocusEditMessage = WM_APP + 31;
 
     explicit StorageListWindow(CSimulatorPanel& panel) : panel_(panel) {}
 
@@ -34,6 +37,9 @@ private:
     void OnNotify(const NMHDR& header);
     void BeginEdit(int row, int column);
     void Commit();
+    // The edit over the cell again, showing text, and the cell current; the focus comes once
+    // the edit's own focus change is over.
+    void EditAgain(const std::string& text, int row, int column);
     void ShowMenu(LPARAM screenPoint);
 
     CSimulatorPanel& panel_;

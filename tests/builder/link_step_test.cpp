@@ -312,6 +312,24 @@ TEST_F(LinkStepTest, LinkListReachesTheLinkerWithAbsolutePaths) {
     RemoveTree(outside);
 }
 
+// The section addresses reach the linker as the linker page stores them: a configuration
+// without "bss" gets no -Tbss, and ld places .bss after .data.
+TEST_F(LinkStepTest, TheLinkerGetsABssAddressOnlyWhenOneIsStored) {
+    ProjectElement* linker = debug->FindChild("VEXA_Linker");
+    linker->SetAttribute("Rom", "0x00010000");
+    linker->SetAttribute("Ram", "0x20000000");
+    ASSERT_EQ(linker->GetAttribute("bss"), nullptr);
+    EXPECT_EQ(Build(), 1) << Output();
+    const std::string withoutBss = tools.CallsOf("ld")[0].commandLine;
+    EXPECT_THAT(withoutBss, HasSubstr(" -Ttext 0x00010000 -Tdata 0x20000000 "));
+    EXPECT_THAT(withoutBss, Not(HasSubstr("-Tbss")));
+
+    linker->SetAttribute("bss", "0x20004000");
+    debug->SetAttribute("linkModify", "1");
+    EXPECT_EQ(Build(), 1) << Output();
+    EXPECT_THAT(tools.CallsOf("ld")[0].commandLine, HasSubstr(" -Tbss 0x20004000"));
+}
+
 TEST_F(LinkStepTest, LibraryIsArchivedWithoutConversionSizeOrAfB) {
     SetOutput("OutType", "2");
     SetOutput("OutHex", "1");

@@ -96,7 +96,7 @@ TEST_F(DriverOperationTest, ConfiguratorGetsTheBlockAndGivesTheOptionsBack) {
     DriverOperation operation = Operation(2, kXdiProgram);
     operation.hostWindow = &window;
     operation.device = &device;
-    ASSERT_TRUE(RunDriverOperation(config(), operation, *section));
+    ASSERT_EQ(RunDriverOperation(config(), operation, *section), DriverOperationResult::Done);
     EXPECT_STREQ(section->GetAttribute("SrvOpt"), "SVexa kind=2 mode=1");
     std::map<std::string, std::string> recorded = Recorded();
     EXPECT_EQ(recorded["kind"], "2");
@@ -110,42 +110,57 @@ TEST_F(DriverOperationTest, ConfiguratorGetsTheBlockAndGivesTheOptionsBack) {
 
     DriverOperation configure = Operation(0, kXdiConfigure);
     configure.configuration = nullptr;
-    ASSERT_TRUE(RunDriverOperation(config(), configure, *section));
+    ASSERT_EQ(RunDriverOperation(config(), configure, *section), DriverOperationResult::Done);
     EXPECT_STREQ(section->GetAttribute("SrvOpt"), "SVexa kind=0 mode=0");
     recorded = Recorded();
     EXPECT_EQ(recorded["options"], "SVexa kind=2 mode=1");
     EXPECT_EQ(recorded["little-endian"], "0");
 }
 
-TEST_F(DriverOperationTest, LongTextsAreCutBothWays) {
+TEST_F(DriverOperationTest, ServerOptionsAreNeverCut) {
     InstallConfigurator();
-    section->SetAttribute("SrvOpt", std::string(5000, 'o').c_str());
     DriverOperation operation = Operation(1, kXdiConfigure);
     operation.driverPath = std::string(300, 'd');
-    ASSERT_TRUE(RunDriverOperation(config(), operation, *section));
+    // At the limit they go to the configurator whole.
+    section->SetAttribute("SrvOpt", std::string(4095, 'o').c_str());
+    ASSERT_EQ(RunDriverOperation(config(), operation, *section), DriverOperationResult::Done);
     std::map<std::string, std::string> recorded = Recorded();
     EXPECT_EQ(recorded["options"], std::string(4095, 'o'));
     EXPECT_EQ(recorded["driver"], std::string(259, 'd'));
     EXPECT_EQ(recorded["little-endian"], "1");
 
-    // A configurator that fills the whole field leaves it without a terminating zero.
+    // Beyond it, the configurator is not called and the stored options stay.
+    const std::string tooLong(4096, 'o');
+    section->SetAttribute("SrvOpt", tooLong.c_str());
+    platform::RemoveFile(host.folder + "\\SVexa.txt");
+    EXPECT_EQ(RunDriverOperation(config(), operation, *section),
+              DriverOperationResult::OptionsTooLong);
+    EXPECT_EQ(std::string(section->GetAttribute("SrvOpt")), tooLong);
+    EXPECT_FALSE(platform::PathExists(host.folder + "\\SVexa.txt"));
+
+    // A configurator that fills the whole field leaves it without a terminating zero: the
+    // options it gave are not taken.
     section->SetAttribute("SrvOpt", "fill");
-    ASSERT_TRUE(RunDriverOperation(config(), operation, *section));
-    EXPECT_EQ(std::string(section->GetAttribute("SrvOpt")), std::string(4096, '#'));
+    EXPECT_EQ(RunDriverOperation(config(), operation, *section),
+              DriverOperationResult::ReturnedTooLong);
+    EXPECT_STREQ(section->GetAttribute("SrvOpt"), "fill");
 }
 
 TEST_F(DriverOperationTest, NothingChangesWithoutAConfigurator) {
-    EXPECT_FALSE(RunDriverOperation(config(), Operation(0, kXdiConfigure), *section));
+    EXPECT_EQ(RunDriverOperation(config(), Operation(0, kXdiConfigure), *section),
+              DriverOperationResult::NoConfigurator);
     EXPECT_STREQ(section->GetAttribute("SrvOpt"), "-old");
     // A library of that name without the export.
     InstallConfigurator(StagedPath("DevCat.dll"));
-    EXPECT_FALSE(RunDriverOperation(config(), Operation(0, kXdiConfigure), *section));
+    EXPECT_EQ(RunDriverOperation(config(), Operation(0, kXdiConfigure), *section),
+              DriverOperationResult::NoConfigurator);
     EXPECT_STREQ(section->GetAttribute("SrvOpt"), "-old");
     // Only the host folder's copy counts, never one that a search for the bare name finds.
     InstallConfigurator();
     ASSERT_TRUE(platform::SetCurrentFolder(host.folder));
     config().hostFolder.clear();
-    EXPECT_FALSE(RunDriverOperation(config(), Operation(0, kXdiConfigure), *section));
+    EXPECT_EQ(RunDriverOperation(config(), Operation(0, kXdiConfigure), *section),
+              DriverOperationResult::NoConfigurator);
     EXPECT_STREQ(section->GetAttribute("SrvOpt"), "-old");
 }
 

@@ -144,6 +144,24 @@ TEST_F(DocumentAttributes, ClearLeavesAnEmptyListThatTakesNewAttributes) {
     EXPECT_EQ(Order(), (std::vector<std::string>{"C=3"}));
 }
 
+TEST_F(DocumentAttributes, RemoveTakesOneAttributeOutAndKeepsTheOthersInOrder) {
+    element->SetAttribute("A", "1");
+    element->SetAttribute("B", "2");
+    element->SetAttribute("C", "3");
+    AllocationWatch watch;
+    EXPECT_TRUE(element->RemoveAttribute("B"));
+    EXPECT_EQ(watch.Outstanding(), -3);  // the node, its name and its value
+    EXPECT_EQ(Order(), (std::vector<std::string>{"A=1", "C=3"}));
+    EXPECT_FALSE(element->RemoveAttribute("B"));
+    EXPECT_FALSE(element->RemoveAttribute(nullptr));
+    EXPECT_TRUE(element->RemoveAttribute("C"));
+    EXPECT_TRUE(element->RemoveAttribute("A"));
+    EXPECT_TRUE(element->IsEnd(element->FirstAttribute()));
+    EXPECT_EQ(element->attributes.previous, &element->attributes);
+    ASSERT_TRUE(element->SetAttribute("D", "4"));
+    EXPECT_EQ(Order(), (std::vector<std::string>{"D=4"}));
+}
+
 TEST_F(DocumentAttributes, RunningOutOfMemoryChangesNothing) {
     element->SetAttribute("A", "1");
     element->SetAttribute("B", "2");

@@ -3,6 +3,8 @@
 // operations through the stand-in SVexa.dll.
 #include "settings/hardware_panel.h"
 
+#include <cctype>
+
 #include <gmock/gmock.h>
 
 #include <map>
@@ -102,6 +104,57 @@ TEST_F(HardwarePanelTest, TheFirstDriverIsChosenAtOnce) {
     EXPECT_EQ(panel->chosenIndex, 0);
     EXPECT_EQ(modifications, 1);
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(HardwarePanelTest, ADriverAddedAgainSelectsItsEntryInsteadOfASecondOne) {
+    Open();
+    const std::string rdi = SampleDriver("SampleRDI");
+    const std::string jdi = SampleDriver("SampleJDI");
+    Add(rdi);
+    Add(jdi);
+    ASSERT_EQ(panel->DriverRows().size(), 2u);
+    panel->OnDriverClicked(1);
+    ASSERT_EQ(Stored("Drv"), "(JDI 0),<" + jdi + ">");
+    // The same file again, also written in other letters where the file system takes it so, is
+    // the entry there is.
+    std::string upper = rdi;
+    for (char& c : upper) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    std::vector<std::string> paths = {rdi};
+    if (platform::PathExists(upper)) {
+        paths.push_back(upper);
+    }
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        Add(path);
+        EXPECT_EQ(registry.EnumerateDrivers().size(), 2u);
+        EXPECT_EQ(panel->DriverRows().size(), 2u);
+        ASSERT_GE(panel->MarkedRow(), 0);
+        EXPECT_EQ(panel->DriverRows()[static_cast<std::size_t>(panel->MarkedRow())].path, rdi);
+        EXPECT_EQ(Stored("Drv"), "(RDI 0),<" + rdi + ">");
+        panel->OnDriverClicked(panel->MarkedRow() == 0 ? 1 : 0);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(HardwarePanelTest, AScriptPathWithAnAngleBracketIsRefused) {
+    debug->SetAttribute("hwSIM", "1,1,1,<.\\jtag\\board.ini>");
+    Open();
+    site.controls.SetText(Panel::kScript, ".\\a>b.ini");
+    panel->OnCommand(Panel::kScript, ControlEvent::TextChanged);
+    EXPECT_EQ(Stored("hwSIM"), "1,1,1,<.\\jtag\\board.ini>");  // not while typing
+    EXPECT_TRUE(messages.empty());
+    panel->OnCommand(Panel::kScript, ControlEvent::FocusLost);
+    EXPECT_THAT(messages, ElementsAre("初始化脚本文件含有路径中不能使用的字符：\">\"\r\n"
+                                      "原来的值保持不变。"));
+    EXPECT_TRUE(site.controls.AllSelected(Panel::kScript));
+    EXPECT_FALSE(panel->CheckScript());  // as the debug page asks on Apply and OK
+    EXPECT_EQ(Stored("hwSIM"), "1,1,1,<.\\jtag\\board.ini>");
+    site.controls.SetText(Panel::kScript, ".\\ab.ini");
+    panel->OnCommand(Panel::kScript, ControlEvent::TextChanged);
+    EXPECT_TRUE(panel->CheckScript());
+    EXPECT_EQ(Stored("hwSIM"), "1,1,1,<.\\ab.ini>");
 }
 
 TEST_F(HardwarePanelTest, ALibraryWithTheAgdiAndJdiMarkersIsAnAgdiDriver) {
@@ -370,6 +423,31 @@ TEST_F(DriverOperationPanelTest, WithoutAConfiguratorTheOptionsStay) {
     EXPECT_EQ(messages[0], messages[1]);
     EXPECT_NE(messages[0].find("SVexa.dll"), std::string::npos);
     EXPECT_EQ(modifications, 1);  // the click on the row
+}
+
+TEST_F(DriverOperationPanelTest, ServerOptionsBeyond4095BytesAreRefusedAndTheStoredOnesStay) {
+    InstallConfigurator(StagedPath("SVexa.dll"));
+    Open();
+    panel->OnDriverClicked(0);
+    const int chosen = modifications;
+    const std::string tooLong(4096, 'o');
+    debug->SetAttribute("SrvOpt", tooLong.c_str());
+    Click(Panel::kConfigure);
+    EXPECT_EQ(Stored("SrvOpt"), tooLong);
+    // What the configurator gives back without room for its end is not taken either.
+    debug->SetAttribute("SrvOpt", "fill");
+    Click(Panel::kProgram);
+    EXPECT_EQ(Stored("SrvOpt"), "fill");
+    EXPECT_THAT(
+        messages,
+        ElementsAre("服务器选项长度为4096字节，超过了4095字节的上限。\r\n原来的值保持不变。",
+                    "服务器选项长度为4096字节，超过了4095字节的上限。\r\n原来的值保持不变。"));
+    EXPECT_EQ(modifications, chosen);
+    // At the limit they are handed over and taken.
+    debug->SetAttribute("SrvOpt", std::string(4095, 'o').c_str());
+    Click(Panel::kConfigure);
+    EXPECT_EQ(Recorded()["options"], std::string(4095, 'o'));
+    EXPECT_EQ(Stored("SrvOpt"), "SVexa kind=0 mode=0");
 }
 
 TEST_F(DriverOperationPanelTest, DefaultsForgetTheDriverAndItsOptions) {

@@ -14,8 +14,10 @@
 
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 using Page = CLinkerPage;
 
@@ -92,75 +94,212 @@ protected:
     RecordingHost recorder{TheApp().host};
 };
 
-TEST_F(LinkerPageTest, MissingAddressesComeFromTheFirstInternalRegions) {
+TEST_F(LinkerPageTest, MissingTextAndDataAddressesComeFromTheFirstInternalRegions) {
     ASSERT_EQ(StoredLinker()->GetAttribute("Rom"), nullptr);
     Show([&](ScriptedSheet& sheet) {
         FakeControls& shown = Shown(sheet);
         EXPECT_EQ(shown.Text(Page::kTextAddress), "0x00010000");
         EXPECT_EQ(shown.Text(Page::kDataAddress), "0x20000000");
-        EXPECT_EQ(shown.Text(Page::kBssAddress), "0x00000000");
         EXPECT_STREQ(Linker(sheet)->GetAttribute("Rom"), "0x00010000");
         EXPECT_STREQ(Linker(sheet)->GetAttribute("Ram"), "0x20000000");
-        EXPECT_STREQ(Linker(sheet)->GetAttribute("bss"), "0x00000000");
         EXPECT_THAT(shown.Text(Page::kPreview),
                     StartsWith(" -Ttext 0x00010000 -Tdata 0x20000000  -EB"));
-        EXPECT_THAT(shown.Text(Page::kPreview), HasSubstr(" -Tbss 0x00000000"));
         sheet.Click(Page::kLibraryChecks[0]);  // a change, so that OK writes the copies
         sheet.Ok();
     });
     EXPECT_STREQ(StoredLinker()->GetAttribute("Rom"), "0x00010000");
     EXPECT_STREQ(StoredLinker()->GetAttribute("Ram"), "0x20000000");
-    EXPECT_STREQ(StoredLinker()->GetAttribute("bss"), "0x00000000");
+}
+
+TEST_F(LinkerPageTest, AMissingBssAddressStaysMissingAndAnEmptiedOneIsRemoved) {
+    // Any change of the page leaves a missing "bss" missing: the edit shows nothing, and the
+    // linker gets no -Tbss, so .bss follows .data as its default script places it.
+    Show([&](ScriptedSheet& sheet) {
+        FakeControls& shown = Shown(sheet);
+        EXPECT_EQ(shown.Text(Page::kBssAddress), "");
+        EXPECT_EQ(Linker(sheet)->GetAttribute("bss"), nullptr);
+        sheet.Click(Page::kLibraryChecks[0]);
+        sheet.LeaveField(Page::kBssAddress);  // passing through it types nothing
+        sheet.Enter(Page::kDataAddress, "0x20001000");
+        EXPECT_EQ(Linker(sheet)->GetAttribute("bss"), nullptr);
+        EXPECT_THAT(shown.Text(Page::kPreview), Not(HasSubstr("-Tbss")));
+        sheet.Ok();
+    });
+    EXPECT_EQ(StoredLinker()->GetAttribute("bss"), nullptr);
+    EXPECT_STREQ(StoredLinker()->GetAttribute("Ram"), "0x20001000");
+    EXPECT_THAT(
+        BuildLinkerOptions(TheApp().config, debug, StoredLinker(), debug->FindChild("VEXA_Output")),
+        AllOf(HasSubstr(" -Tdata 0x20001000 "), Not(HasSubstr("-Tbss"))));
+
+    // A typed address is stored; emptying the edit removes it again.
+    Show([&](ScriptedSheet& sheet) {
+        sheet.Enter(Page::kBssAddress, "0x20004000");
+        EXPECT_THAT(Shown(sheet).Text(Page::kPreview), HasSubstr(" -Tbss 0x20004000"));
+        sheet.Ok();
+    });
+    EXPECT_STREQ(StoredLinker()->GetAttribute("bss"), "0x20004000");
+    Show([&](ScriptedSheet& sheet) {
+        EXPECT_EQ(Shown(sheet).Text(Page::kBssAddress), "0x20004000");
+        sheet.Type(Page::kBssAddress, "");
+        sheet.Ok();  // OK checks and stores the field being typed into
+    });
+    EXPECT_EQ(StoredLinker()->GetAttribute("bss"), nullptr);
+    EXPECT_THAT(
+        BuildLinkerOptions(TheApp().config, debug, StoredLinker(), debug->FindChild("VEXA_Output")),
+        Not(HasSubstr("-Tbss")));
 }
 
 TEST_F(LinkerPageTest, StoredAddressesAreShownAsTheyAre) {
     StoredLinker()->SetAttribute("Rom", "0x100");
     StoredLinker()->SetAttribute("Ram", "0x00200000");
+    StoredLinker()->SetAttribute("bss", "0x300");
     Show([&](ScriptedSheet& sheet) {
         EXPECT_EQ(Shown(sheet).Text(Page::kTextAddress), "0x00000100");
         EXPECT_EQ(Shown(sheet).Text(Page::kDataAddress), "0x00200000");
-        EXPECT_EQ(Shown(sheet).Text(Page::kBssAddress), "0x00000000");
+        EXPECT_EQ(Shown(sheet).Text(Page::kBssAddress), "0x00000300");
         sheet.Cancel();
     });
 }
 
-TEST_F(LinkerPageTest, AnAddressThatIsNoNumberKeepsTheStoredOneAndSaysSo) {
+constexpr const char* kAddressForms =
+    "\r\n请输入十进制数(如8192)或以0x开头的十六进制数(如0x10000000)，不超过32位"
+    "(最大0xFFFFFFFF)。\r\n原来的值保持不变。";
+
+TEST_F(LinkerPageTest, AnAddressIsCheckedWhenItsFieldIsLeftAndARefusedOneKeepsTheStoredValue) {
     struct Case {
+        int id;
+        const char* key;
         const char* typed;
-        const char* stored;
-        bool refused;
+        const char* stored;   // after leaving the field
+        const char* message;  // null: accepted
     };
     const Case cases[] = {
-        {"0x12345", "0x00012345", false}, {"4096", "0x00001000", false},
-        {"0X1f", "0x0000001f", false},    {"", "0x00010000", true},
-        {"0x", "0x00010000", true},       {"12k", "0x00010000", true},
-        {"-1", "0x00010000", true},       {"0x100000000", "0x00010000", true},
+        {Page::kTextAddress, "Rom", "0x12345", "0x00012345", nullptr},
+        {Page::kTextAddress, "Rom", "4096", "0x00001000", nullptr},
+        {Page::kTextAddress, "Rom", "0X1f", "0x0000001f", nullptr},
+        {Page::kTextAddress, "Rom", "4294967295", "0xffffffff", nullptr},
+        {Page::kTextAddress, "Rom", "", "0x00010000", "TEXT地址输入错误：\"\""},
+        {Page::kTextAddress, "Rom", "0x", "0x00010000", "TEXT地址输入错误：\"0x\""},
+        {Page::kTextAddress, "Rom", "12k", "0x00010000", "TEXT地址输入错误：\"12k\""},
+        {Page::kTextAddress, "Rom", "-1", "0x00010000", "TEXT地址输入错误：\"-1\""},
+        {Page::kTextAddress, "Rom", "0x100000000", "0x00010000",
+         "TEXT地址输入错误：\"0x100000000\""},
+        {Page::kDataAddress, "Ram", "99999999999", "0x20000000",
+         "DATA地址输入错误：\"99999999999\""},
+        {Page::kDataAddress, "Ram", "4294967296", "0x20000000", "DATA地址输入错误：\"4294967296\""},
+        {Page::kBssAddress, "bss", " 0x10", nullptr, "BSS地址输入错误：\" 0x10\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         messages.clear();
         Show([&](ScriptedSheet& sheet) {
-            sheet.Type(Page::kTextAddress, c.typed);
-            EXPECT_STREQ(Linker(sheet)->GetAttribute("Rom"), c.stored);
-            EXPECT_EQ(Shown(sheet).Text(Page::kPreview), Expected(sheet));
-            EXPECT_THAT(Shown(sheet).Text(Page::kPreview),
-                        StartsWith(std::string(" -Ttext ") + c.stored));
-            EXPECT_TRUE(messages.empty());  // not while typing
             FakeControls& shown = Shown(sheet);
-            sheet.SwitchTo(0);  // leaving the page
-            if (c.refused) {
-                EXPECT_EQ(shown.Text(Page::kTextAddress), c.stored);
+            const std::string before = shown.Text(Page::kPreview);
+            sheet.Type(c.id, c.typed);
+            // Nothing is stored, and nothing said, while the user types.
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(shown.Text(Page::kPreview), before);
+            sheet.LeaveField(c.id);
+            const char* stored = Linker(sheet)->GetAttribute(c.key);
+            EXPECT_EQ(stored != nullptr ? std::string(stored) : "(none)",
+                      c.stored != nullptr ? std::string(c.stored) : "(none)");
+            EXPECT_EQ(shown.Text(Page::kPreview), Expected(sheet));
+            if (c.message != nullptr) {
+                EXPECT_THAT(messages, ElementsAre(std::string(c.message) + kAddressForms));
+                // The field has the focus back, its text selected, and still shows the text.
+                EXPECT_TRUE(shown.AllSelected(c.id));
+                EXPECT_EQ(shown.Text(c.id), c.typed);
+            } else {
+                EXPECT_THAT(messages, ElementsAre());
+                EXPECT_EQ(shown.Focused(), 0);
             }
             sheet.Cancel();
         });
-        if (c.refused) {
-            EXPECT_THAT(messages,
-                        ElementsAre("TEXT地址输入错误，仍使用原来的地址0x00010000\r\n输入如:"
-                                    "0x10000000或8192"));
-        } else {
+    }
+}
+
+TEST_F(LinkerPageTest, ApplyAndOkRefuseAnAddressThatIsNoNumberAndTheSheetStaysOpen) {
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Apply");
+        messages.clear();
+        StoredLinker()->SetAttribute("Ram", "0x20000000");
+        int refusedAt = -1;
+        const int result = Show([&](ScriptedSheet& sheet) {
+            sheet.Type(Page::kDataAddress, "99999999999");  // the focus is still in the field
+            if (ok) {
+                sheet.Ok();
+            } else {
+                sheet.Apply();
+            }
+            refusedAt = sheet.Active();
+            EXPECT_TRUE(Shown(sheet).AllSelected(Page::kDataAddress));
+            EXPECT_STREQ(Linker(sheet)->GetAttribute("Ram"), "0x20000000");
+            // Another page cannot be shown either.
+            sheet.SwitchTo(0);
+            EXPECT_EQ(sheet.Active(), refusedAt);
+            // Corrected, the value is stored with OK.
+            sheet.Type(Page::kDataAddress, "0x20000100");
+            sheet.Ok();
+        });
+        EXPECT_EQ(result, 1);
+        EXPECT_THAT(messages,
+                    ElementsAre(std::string("DATA地址输入错误：\"99999999999\"") + kAddressForms,
+                                std::string("DATA地址输入错误：\"99999999999\"") + kAddressForms));
+        EXPECT_STREQ(StoredLinker()->GetAttribute("Ram"), "0x20000100");
+    }
+}
+
+TEST_F(LinkerPageTest, TheEntryIsASymbolOfTheCharactersTheAssemblerAllows) {
+    struct Case {
+        const char* typed;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"_start", true}, {"Reset_Handler", true}, {"main.1", true},    {"$entry", true},
+        {"", true},       {"main 入口", false},    {"main入口", false}, {"1main", false},
+        {"a-b", false},   {"main\"", false},       {"-e", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        StoredLinker()->SetAttribute("Seg", "start");
+        Show([&](ScriptedSheet& sheet) {
+            sheet.Enter(Page::kEntry, c.typed);
+            EXPECT_STREQ(Linker(sheet)->GetAttribute("Seg"), c.accepted ? c.typed : "start");
+            EXPECT_EQ(Shown(sheet).AllSelected(Page::kEntry), !c.accepted);
+            sheet.Ok();
+            if (!c.accepted) {
+                sheet.Type(Page::kEntry, "start");
+                sheet.Ok();
+            }
+        });
+        if (c.accepted) {
             EXPECT_THAT(messages, ElementsAre());
+            EXPECT_STREQ(StoredLinker()->GetAttribute("Seg"), c.typed);
+        } else {
+            EXPECT_THAT(messages,
+                        ElementsAre(std::string("镜像入口符号输入错误：\"") + c.typed +
+                                        "\"\r\n符号只能由英文字母、数字、下划线(_)、点(.)和$组成，"
+                                        "且不能以数字开头。\r\n原来的值保持不变。",
+                                    ::testing::_));
+            EXPECT_STREQ(StoredLinker()->GetAttribute("Seg"), "start");
         }
     }
+}
+
+TEST_F(LinkerPageTest, AScriptPathWithAnAngleBracketIsRefused) {
+    StoredLinker()->SetAttribute("Sct", ".\\app.ld");
+    Show([&](ScriptedSheet& sheet) {
+        sheet.Enter(Page::kScript, ".\\a>b.ld");
+        EXPECT_STREQ(Linker(sheet)->GetAttribute("Sct"), ".\\app.ld");
+        EXPECT_TRUE(Shown(sheet).AllSelected(Page::kScript));
+        sheet.Type(Page::kScript, ".\\ab.ld");
+        EXPECT_STREQ(Linker(sheet)->GetAttribute("Sct"), ".\\ab.ld");
+        sheet.Ok();
+    });
+    EXPECT_THAT(messages, ElementsAre("连接脚本文件含有路径中不能使用的字符：\">\"\r\n"
+                                      "原来的值保持不变。"));
+    EXPECT_STREQ(StoredLinker()->GetAttribute("Sct"), ".\\ab.ld");
 }
 
 TEST_F(LinkerPageTest, ALinkerScriptDisablesTheAddresses) {
@@ -257,15 +396,15 @@ TEST_F(LinkerPageTest, EveryChangeShowsInThePreviewAtOnce) {
          "Lib_cm", "0,1,0,0,0,0", " -lm -lgcc"},
         {"libsim", [](ScriptedSheet& s) { s.Check(Page::kLibraryChecks[5], kChecked); }, "Lib_cm",
          "0,0,0,0,0,1", " -lsim -lgcc"},
-        {"entry", [](ScriptedSheet& s) { s.Type(Page::kEntry, "reset"); }, "Seg", "reset",
+        {"entry", [](ScriptedSheet& s) { s.Enter(Page::kEntry, "reset"); }, "Seg", "reset",
          " -EB -e reset"},
         {"options before", [](ScriptedSheet& s) { s.Type(Page::kMisc, "--gc-sections"); }, "Misc",
          "--gc-sections", " -EB --gc-sections"},
         {"options after", [](ScriptedSheet& s) { s.Type(Page::kMiscEnd, "-lfoo"); }, "Misc_end",
          "-lfoo", " (*.obj) -lfoo"},
-        {"data address", [](ScriptedSheet& s) { s.Type(Page::kDataAddress, "0x20001000"); }, "Ram",
+        {"data address", [](ScriptedSheet& s) { s.Enter(Page::kDataAddress, "0x20001000"); }, "Ram",
          "0x20001000", " -Tdata 0x20001000 "},
-        {"bss address", [](ScriptedSheet& s) { s.Type(Page::kBssAddress, "0x20002000"); }, "bss",
+        {"bss address", [](ScriptedSheet& s) { s.Enter(Page::kBssAddress, "0x20002000"); }, "bss",
          "0x20002000", " -Tbss 0x20002000"},
         {"external RAM", [](ScriptedSheet& s) { s.Check(Page::kUseExternalRam, kChecked); }, "Code",
          "1,0", " -EB", false},  // only with the default script

@@ -173,6 +173,45 @@ TEST_F(OutputPagesTest, AnEmptyNameIsRefusedAndTheRestIsSaved) {
     EXPECT_EQ(Stored(output, "OutHex"), "1");
 }
 
+TEST_F(OutputPagesTest, ANameThatWindowsCannotTakeIsRefusedAndTheStoredOneStays) {
+    struct Case {
+        const char* typed;
+        const char* message;  // null: stored
+    };
+    const Case cases[] = {
+        {"boot", nullptr},
+        {"应用 v1.2", nullptr},
+        {"bad:na/me*?\"<>|",
+         "输出文件名含有文件名中不能使用的字符：\":\" \"/\" \"*\" \"?\" \"\"\" \"<\" \">\" \"|\""},
+        {"a\\b", "输出文件名含有文件名中不能使用的字符：\"\\\""},
+        {"app.", "输出文件名不能以点(.)或空格结尾。"},
+        {"app ", "输出文件名不能以点(.)或空格结尾。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        output->SetAttribute("OutName", "1,.\\Debug\\app");
+        COutputPage& page = OutputPage();
+        site.controls.SetText(COutputPage::kName, c.typed);
+        page.OnCommand(COutputPage::kName, ControlEvent::TextChanged);
+        EXPECT_THAT(messages, IsEmpty());  // not while typing
+        page.OnCommand(COutputPage::kName, ControlEvent::FocusLost);
+        if (c.message == nullptr) {
+            EXPECT_THAT(messages, IsEmpty());
+            EXPECT_TRUE(page.OnKillActive());
+            EXPECT_EQ(Stored(output, "OutName"), std::string("1,.\\Debug\\") + c.typed);
+            continue;
+        }
+        const std::string message = std::string(c.message) + "\r\n原来的值保持不变。";
+        EXPECT_THAT(messages, ElementsAre(message));
+        EXPECT_TRUE(site.controls.AllSelected(COutputPage::kName));
+        // Leaving the page, Apply or OK refuse it again, and nothing is written.
+        EXPECT_FALSE(page.OnKillActive());
+        EXPECT_THAT(messages, ElementsAre(message, message));
+        EXPECT_EQ(Stored(output, "OutName"), "1,.\\Debug\\app");
+    }
+}
+
 TEST_F(OutputPagesTest, AnImageWithoutAFolderIsCalledByItsBareName) {
     output->SetAttribute("OutName", "1,app");
     output->SetAttribute("OutType", "");

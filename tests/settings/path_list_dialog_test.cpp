@@ -74,6 +74,26 @@ TEST_F(PathListDialogTest, ClosingTakesTheTextOfAnOpenEdit) {
     EXPECT_EQ(result, ".\\inc|.\\lib\\inc|");
 }
 
+TEST_F(PathListDialogTest, ATypedPathWithAnAngleBracketIsRefusedAndTheItemStays) {
+    std::vector<std::string> messages;
+    platform::SetDialogHook([&](const platform::DialogRequest& request) {
+        messages.push_back(request.text);
+        return platform::DialogAnswer{};
+    });
+    const std::string result = Edit(".\\inc|", CPathListDlg::kBrowseFolders, [](Dialog& shown) {
+        ASSERT_TRUE(ListOf(shown).BeginEdit(0));
+        ListOf(shown).SetEditorText(".\\a>b");
+        ListOf(shown).OnNotification({InPlaceNotification::kKey, CListBoxEx::kKeyReturn});
+        ListOf(shown).OnBarCommand(CListBoxEx::kNew);
+        ListOf(shown).SetEditorText("c>");
+        shown.Click(platform::kIdCancel);  // closing takes an open edit, as Enter does
+    });
+    EXPECT_EQ(result, ".\\inc|");
+    EXPECT_THAT(messages,
+                ElementsAre("路径\".\\a>b\"含有路径中不能使用的字符：\">\"\r\n原来的值保持不变。",
+                            "路径\"c>\"含有路径中不能使用的字符：\">\"\r\n原来的值保持不变。"));
+}
+
 TEST_F(PathListDialogTest, TheListControlFollowsTheModel) {
     Edit("a|b|c|", CPathListDlg::kBrowseFolders, [](Dialog& shown) {
         shown.Select(CPathListDlg::kList, 2);

@@ -171,20 +171,64 @@ TEST_F(SimulatorPanelTest, DeletingNeedsACurrentRow) {
     EXPECT_EQ(modifications, 1);
 }
 
-TEST_F(SimulatorPanelTest, AWrongNumberIsToldAndTheCellKeepsItsValue) {
-    debug->SetAttribute("SfMem", "(0,0x20000000,0x00008000,c:\\Data.bin,1)");
+TEST_F(SimulatorPanelTest, AScriptPathWithAnAngleBracketIsRefused) {
+    debug->SetAttribute("sfSIM", "1,0,<.\\sim\\board.ini>,<>");
     Open();
-    EXPECT_EQ(panel->EditStorageCell(0, CStorageListCtrl::kSizeColumn).text, "0x8000");
-    const int shown = display.changes;
-    panel->CommitStorageCell("8k");
-    EXPECT_THAT(messages, ElementsAre("Wrong Number Input!"));
-    EXPECT_EQ(panel->Storage().CellText(0, CStorageListCtrl::kSizeColumn), "0x8000");
-    EXPECT_EQ(display.changes, shown + 1);
+    site.controls.SetText(CSimulatorPanel::kScript, "a>b");
+    panel->OnCommand(CSimulatorPanel::kScript, ControlEvent::TextChanged);
+    panel->OnCommand(CSimulatorPanel::kScript, ControlEvent::FocusLost);
+    EXPECT_THAT(messages, ElementsAre("初始化脚本文件含有路径中不能使用的字符：\">\"\r\n"
+                                      "原来的值保持不变。"));
+    EXPECT_TRUE(site.controls.AllSelected(CSimulatorPanel::kScript));
+    EXPECT_EQ(Stored("sfSIM"), "1,0,<.\\sim\\board.ini>,<>");
+    EXPECT_FALSE(panel->CheckScript());
+    site.controls.SetText(CSimulatorPanel::kScript, "ab.ini");
+    panel->OnCommand(CSimulatorPanel::kScript, ControlEvent::TextChanged);
+    EXPECT_EQ(Stored("sfSIM"), "1,0,<ab.ini>,<>");
+    EXPECT_TRUE(panel->CheckScript());
+}
+
+TEST_F(SimulatorPanelTest, AWrongNumberIsToldAndTheCellKeepsItsValue) {
+    debug->SetAttribute("SfMem",
+                        "(0,0x20000000,0x00008000,c:\\Data.bin,1)(1,0x0,0x10,c:\\b.bin,1)");
+    Open();
+    const std::string stored = Stored("SfMem");
+    struct Case {
+        int row;
+        int column;
+        const char* typed;
+        const char* field;
+    };
+    const Case cases[] = {
+        {0, CStorageListCtrl::kSizeColumn, "8k", "存储配置第1行的Size"},
+        {1, CStorageListCtrl::kStartColumn, "100000000", "存储配置第2行的StartAdress"},
+        {1, CStorageListCtrl::kStartColumn, "0x-1", "存储配置第2行的StartAdress"},
+        {0, CStorageListCtrl::kSizeColumn, "", "存储配置第1行的Size"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        const std::string before = panel->Storage().CellText(c.row, c.column);
+        panel->EditStorageCell(c.row, c.column);
+        const int shown = display.changes;
+        // Refused: the editor is to show the text again, and the area keeps its value.
+        EXPECT_FALSE(panel->CommitStorageCell(c.typed));
+        EXPECT_THAT(messages,
+                    ElementsAre(std::string(c.field) + "输入错误：\"" + c.typed +
+                                "\"\r\n请输入十六进制数，可以0x开头(如0x20000000或"
+                                "8000)，不超过32位(最大0xFFFFFFFF)。\r\n原来的值保持不变。"));
+        EXPECT_EQ(panel->Storage().CellText(c.row, c.column), before);
+        EXPECT_EQ(display.changes, shown + 1);
+        EXPECT_EQ(Stored("SfMem"), stored);
+        EXPECT_EQ(modifications, 0);
+    }
+    // Corrected in the same cell, the value is stored ("8192" is hexadecimal here).
     panel->EditStorageCell(0, CStorageListCtrl::kSizeColumn);
-    panel->CommitStorageCell("8192");
-    EXPECT_EQ(Stored("SfMem"), "(0,0x20000000,0x00008192,c:\\Data.bin,1)");
-    EXPECT_EQ(messages.size(), 1u);
-    EXPECT_EQ(modifications, 2);  // every commit tells the page
+    EXPECT_FALSE(panel->CommitStorageCell("8k"));
+    EXPECT_TRUE(panel->CommitStorageCell("8192"));
+    EXPECT_EQ(Stored("SfMem"),
+              "(0,0x20000000,0x00008192,c:\\Data.bin,1)(1,0x00000000,0x00000010,c:\\b.bin,1)");
+    EXPECT_EQ(modifications, 1);  // a stored commit tells the page
 }
 
 TEST_F(SimulatorPanelTest, TheLoadFileIsChosenInAFileDialog) {

@@ -11,7 +11,12 @@
 
 namespace {
 
+constexpr const char* kAddressForms =
+    "\r\n请输入十进制数(如8192)或以0x开头的十六进制数(如0x10000000)，不超过32位"
+    "(最大0xFFFFFFFF)。\r\n原来的值保持不变。";
+
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using Page = CTargetPage;
 
@@ -160,12 +165,13 @@ TEST_F(TargetPageTest, EachFaultyRegionIsNamedAndNothingIsWritten) {
         {6, "0x1000", "", kChecked, "存储区XRAM2缺少块长度"},
         {6, "0x1000", "", kUnchecked, "存储区XRAM2缺少块长度"},
         {0, "", "0x100", kChecked, "存储区XROM1缺少块开始地址"},
-        {8, "0x2000000g", "0x100", kChecked,
-         "存储区IRAM1开始地址输入错误\r\n输入如:0x10000000或8192"},
-        {8, " 0x100", "0x100", kChecked, "存储区IRAM1开始地址输入错误\r\n输入如:0x10000000或8192"},
-        {8, "-16", "0x100", kChecked, "存储区IRAM1开始地址输入错误\r\n输入如:0x10000000或8192"},
-        {4, "0x0", "0x100000000", kChecked, "存储区IROM2地址长度输入错误\r\n输入如:0x10000或8192"},
-        {4, "0x0", "+5", kChecked, "存储区IROM2地址长度输入错误\r\n输入如:0x10000或8192"},
+        // A text that is no number of 32 bits is refused as its field is left, or the page.
+        {8, "0x2000000g", "0x100", kChecked, "存储区IRAM1开始地址输入错误：\"0x2000000g\""},
+        {8, " 0x100", "0x100", kChecked, "存储区IRAM1开始地址输入错误：\" 0x100\""},
+        {8, "-16", "0x100", kChecked, "存储区IRAM1开始地址输入错误：\"-16\""},
+        {8, "99999999999", "0x100", kChecked, "存储区IRAM1开始地址输入错误：\"99999999999\""},
+        {4, "0x0", "0x100000000", kChecked, "存储区IROM2长度输入错误：\"0x100000000\""},
+        {4, "0x0", "+5", kChecked, "存储区IROM2长度输入错误：\"+5\""},
         {3, "0x0", "0", kChecked, "存储区IROM1的长度不能为0\r\n输入如:0x10000或8192"},
         {3, "0x0", "0x00000000", kUnchecked, "存储区IROM1的长度不能为0\r\n输入如:0x10000或8192"},
         // The region must end within the 4 GiB the addresses reach.
@@ -187,9 +193,20 @@ TEST_F(TargetPageTest, EachFaultyRegionIsNamedAndNothingIsWritten) {
         Click(Page::kRegions[c.region].enable, c.enabled);
         Type(Page::kRegions[c.region].start, c.start);
         Type(Page::kRegions[c.region].length, c.length);
-        page->OnKillActive();
+        const bool left = page->OnKillActive();
         if (c.message != nullptr) {
-            EXPECT_THAT(messages, ElementsAre(c.message));
+            const std::string message = c.message;
+            if (message.find("输入错误：") != std::string::npos) {
+                // Refused by the check of its kind: the page is not left.
+                EXPECT_FALSE(left);
+                EXPECT_THAT(messages, ElementsAre(message + kAddressForms));
+                const bool start = message.find("开始地址") != std::string::npos;
+                EXPECT_TRUE(site.controls.AllSelected(start ? Page::kRegions[c.region].start
+                                                            : Page::kRegions[c.region].length));
+            } else {
+                EXPECT_TRUE(left);
+                EXPECT_THAT(messages, ElementsAre(message));
+            }
             EXPECT_EQ(Stored("XROM"), kXrom);
             EXPECT_EQ(Stored("IROM"), kIrom);
             EXPECT_EQ(Stored("XRAM"), kXram);
@@ -231,6 +248,7 @@ TEST_F(TargetPageTest, TheClockIsANumberOfMegahertz) {
         {"40.00", "40.000000"}, {" 12.5 ", "12.500000"}, {"8", "8.000000"},
         {"1e2", "100.000000"},  {"abc", "(kept)"},       {"", "(kept)"},
         {"12 MHz", "(kept)"},   {"1.2.3", "(kept)"},     {"inf", "(kept)"},
+        {"-5", "(kept)"},       {"0", "(kept)"},         {"0.000000", "(kept)"},
     };
     for (const Case& c : cases) {
         configuration->SetAttribute("CLK", "40.000000");
@@ -239,19 +257,68 @@ TEST_F(TargetPageTest, TheClockIsANumberOfMegahertz) {
         Type(Page::kClock, c.typed);
         Type(Page::kRegions[1].start, "0x300000");  // the regions are saved in both cases
         Type(Page::kRegions[1].length, "0x10");
-        page->OnKillActive();
-        if (std::string(c.stored) == "(kept)") {
+        const bool kept = std::string(c.stored) == "(kept)";
+        // A clock that is no number above zero keeps the page open, and nothing is stored.
+        EXPECT_EQ(page->OnKillActive(), !kept) << c.typed;
+        MemoryRegion xrom[3];
+        ReadRegionList(Stored("XROM"), xrom, 3);
+        if (kept) {
             EXPECT_EQ(Stored("CLK"), "40.000000") << c.typed;
-            EXPECT_THAT(messages, ElementsAre("错误时钟输入，该格式例如:40.00")) << c.typed;
+            EXPECT_THAT(messages, ElementsAre(std::string("时钟频率(MHz)输入错误：\"") + c.typed +
+                                              "\"\r\n请输入大于0的数，例如:40.00。\r\n"
+                                              "原来的值保持不变。"))
+                << c.typed;
+            EXPECT_TRUE(site.controls.AllSelected(Page::kClock));
+            EXPECT_EQ(Stored("XROM"), kXrom) << c.typed;
         } else {
             EXPECT_EQ(Stored("CLK"), c.stored) << c.typed;
             EXPECT_THAT(messages, IsEmpty()) << c.typed;
+            EXPECT_EQ(xrom[1].start, 0x300000u) << c.typed;
         }
-        MemoryRegion xrom[3];
-        ReadRegionList(Stored("XROM"), xrom, 3);
-        EXPECT_EQ(xrom[1].start, 0x300000u) << c.typed;
         configuration->SetAttribute("XROM", kXrom);
     }
+}
+
+TEST_F(TargetPageTest, ATypedValueIsCheckedWhenItsFieldIsLeftNotWhileItIsTyped) {
+    page->OnSetActive();
+    Type(Page::kClock, "-5");
+    Type(Page::kRegions[8].length, "0x1g");
+    EXPECT_THAT(messages, IsEmpty());
+    page->OnCommand(Page::kClock, ControlEvent::FocusLost);
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("时钟频率(MHz)输入错误：\"-5\"")));
+    EXPECT_TRUE(site.controls.AllSelected(Page::kClock));
+    Type(Page::kClock, "33");
+    page->OnCommand(Page::kClock, ControlEvent::FocusLost);
+    page->OnCommand(Page::kRegions[8].length, ControlEvent::FocusLost);
+    EXPECT_THAT(messages,
+                ElementsAre(HasSubstr("时钟频率"),
+                            std::string("存储区IRAM1长度输入错误：\"0x1g\"") + kAddressForms));
+    EXPECT_TRUE(site.controls.AllSelected(Page::kRegions[8].length));
+    // An edit left without typing into it again is not checked again.
+    page->OnCommand(Page::kClock, ControlEvent::FocusLost);
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(Stored("CLK"), "40.000000");
+    Type(Page::kRegions[8].length, "0x2000");
+    EXPECT_TRUE(page->OnKillActive());
+    EXPECT_EQ(Stored("CLK"), "33.000000");
+    MemoryRegion iram[2];
+    ReadRegionList(Stored("IRAM"), iram, 2);
+    EXPECT_EQ(iram[0].length, 0x2000u);
+}
+
+TEST_F(TargetPageTest, AMakefilePathWithAnAngleBracketIsRefused) {
+    configuration->SetAttribute("mk", ".\\Makefile");
+    page->OnSetActive();
+    Type(Page::kMakefilePath, ".\\make>file");
+    EXPECT_EQ(Stored("mk"), ".\\Makefile");
+    page->OnCommand(Page::kMakefilePath, ControlEvent::FocusLost);
+    EXPECT_THAT(messages,
+                ElementsAre("Makefile路径含有路径中不能使用的字符：\">\"\r\n原来的值保持不变。"));
+    EXPECT_TRUE(site.controls.AllSelected(Page::kMakefilePath));
+    EXPECT_FALSE(page->OnKillActive());
+    Type(Page::kMakefilePath, ".\\make\\Makefile");
+    EXPECT_EQ(Stored("mk"), ".\\make\\Makefile");
+    EXPECT_TRUE(page->OnKillActive());
 }
 
 TEST_F(TargetPageTest, DefaultsComeFromTheDevice) {

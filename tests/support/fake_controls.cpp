@@ -82,6 +82,16 @@ bool FakeControls::IsEnabled(int id) const {
 void FakeControls::SetCaret(int id, int position) {
     if (Control* control = Find(id)) {
         control->caret = position;
+        if (id == focused_) {
+            allSelected_ = false;
+        }
+    }
+}
+
+void FakeControls::FocusAndSelectAll(int id) {
+    if (Find(id) != nullptr) {
+        focused_ = id;
+        allSelected_ = true;
     }
 }
 

@@ -29,12 +29,17 @@ public:
     void Enable(int id, bool enabled) override;
     bool IsEnabled(int id) const override;
     void SetCaret(int id, int position) override;
+    void FocusAndSelectAll(int id) override;
 
     // What a test reads besides.
     const std::vector<std::string>& Items(int id) const;
     // The text of the chosen entry; empty without one.
     std::string SelectedText(int id) const;
     int Caret(int id) const;
+    // The control that FocusAndSelectAll gave the focus last (0: none), and whether its whole text
+    // is still selected (no caret was placed since).
+    int Focused() const { return focused_; }
+    bool AllSelected(int id) const { return focused_ == id && allSelected_; }
 
 private:
     struct Control {
@@ -48,5 +53,7 @@ private:
     const Control* Find(int id) const;
     Control* Find(int id);
     bool anyId_ = true;
+    int focused_ = 0;
+    bool allSelected_ = false;
     mutable std::map<int, Control> controls_;
 };

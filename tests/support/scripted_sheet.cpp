@@ -121,6 +121,15 @@ void ScriptedSheet::Type(int id, const std::string& text) {
     ActivePage().OnCommand(id, ControlEvent::TextChanged);
 }
 
+void ScriptedSheet::LeaveField(int id) {
+    ActivePage().OnCommand(id, ControlEvent::FocusLost);
+}
+
+void ScriptedSheet::Enter(int id, const std::string& text) {
+    Type(id, text);
+    LeaveField(id);
+}
+
 CVexaPropertyPage& ScriptedSheet::ActivePage() {
     return *sheet_->Pages().at(static_cast<std::size_t>(active_));
 }

@@ -35,6 +35,10 @@ public:
     void Check(int id, int state);
     void Select(int id, int index);
     void Type(int id, const std::string& text);
+    // The edit loses the focus (the user tabs or clicks away), and the page hears of it.
+    void LeaveField(int id);
+    // Type, then LeaveField.
+    void Enter(int id, const std::string& text);
 
     CVexaPropertyPage& ActivePage();
     FakeControls& ControlsOf(int page);

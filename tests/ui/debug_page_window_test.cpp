@@ -254,4 +254,143 @@ TEST_F(DebugPageWindowTest, TheMemoryListAddsARowFromItsMenuAndCommitsItsCells) 
     EXPECT_THAT(messages, ElementsAre());
 }
 
+TEST_F(DebugPageWindowTest, AStartBeyond32BitsIsRefusedAndItsEditorStaysWithTheTextSelected) {
+    debug->SetAttribute("DbgType", "0");
+    debug->SetAttribute("SfMem", "(0,0x20000000,0x00008000,c:\\Data.bin,1)");
+    bool editorShown = false;
+    bool editorFocused = false;
+    bool allSelected = false;
+    std::string editorText;
+    std::string start;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        HWND page = ShowDebugPage(sheet);
+        HWND listWindow =
+            PanelControl(page, CSimulatorPanel::kRunToMain, CSimulatorPanel::kStorageList);
+        toolkit::ListView list(listWindow);
+        const POINT size = CenterOf(list.CellRect(0, CStorageListCtrl::kSizeColumn));
+        PostMessageA(listWindow, WM_LBUTTONDBLCLK, MK_LBUTTON,
+                     At(CenterOf(list.CellRect(0, CStorageListCtrl::kStartColumn))));
+        sheet.Settle();
+        HWND edit = FindWindowExA(listWindow, nullptr, WC_EDITA, nullptr);
+        ASSERT_NE(edit, nullptr);
+        SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("100000000"));
+        // A click on another cell takes the focus from the editor.
+        PostMessageA(listWindow, WM_LBUTTONDOWN, MK_LBUTTON, At(size));
+        PostMessageA(listWindow, WM_LBUTTONUP, 0, At(size));
+        sheet.Settle();
+        editorShown = IsWindowVisible(edit) != FALSE;
+        editorFocused = sheet.Focused() == edit;
+        editorText = ui_test::WindowText(edit);
+        DWORD from = 1;
+        DWORD to = 0;
+        SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+                     reinterpret_cast<LPARAM>(&to));
+        allSelected = from == 0 && to == editorText.size();
+        // Corrected, it is taken when the focus moves on.
+        SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("0x20001000"));
+        PostMessageA(listWindow, WM_LBUTTONDOWN, MK_LBUTTON, At(size));
+        PostMessageA(listWindow, WM_LBUTTONUP, 0, At(size));
+        sheet.Settle();
+        start = list.CellText(0, CStorageListCtrl::kStartColumn);
+        sheet.PressSheetButton(IDOK);
+    });
+    EXPECT_EQ(table->ShowSettings(host.root), 3);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_TRUE(editorShown);
+    EXPECT_TRUE(editorFocused);
+    EXPECT_TRUE(allSelected);
+    EXPECT_EQ(editorText, "100000000");
+    EXPECT_THAT(
+        messages,
+        ElementsAre("存储配置第1行的StartAdress输入错误：\"100000000\"\r\n请输入十六进制数，"
+                    "可以0x开头(如0x20000000或8000)，不超过32位(最大0xFFFFFFFF)。\r\n"
+                    "原来的值保持不变。"));
+    EXPECT_EQ(start, "0x20001000");
+    EXPECT_EQ(Stored("SfMem"), "(0,0x20001000,0x00008000,c:\\Data.bin,1)");
+}
+
+TEST_F(DebugPageWindowTest, ADriverAddedTwiceIsRegisteredOnceAndChosen) {
+    const std::string rdi = StagedPath("drivers\\SampleRDI.dll");
+    const std::string jdi = StagedPath("drivers\\SampleJDI.dll");
+    std::vector<std::string> answers = {rdi, jdi, rdi};
+    platform::SetDialogHook([&](const platform::DialogRequest& request) {
+        platform::DialogAnswer answer;
+        if (request.kind != platform::DialogRequest::Kind::OpenFile) {
+            messages.push_back(request.text);
+        } else if (!answers.empty()) {
+            answer.path = answers.front();
+            answers.erase(answers.begin());
+        }
+        return answer;
+    });
+    int rows = -1;
+    std::string shown;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        HWND page = ShowDebugPage(sheet);
+        HWND add = PanelControl(page, CHardwarePanel::kRunToMain, CHardwarePanel::kAdd);
+        Click(sheet, add);
+        Click(sheet, add);
+        // The JDI driver is chosen; adding the RDI one again chooses it back.
+        toolkit::ListView list(
+            PanelControl(page, CHardwarePanel::kRunToMain, CHardwarePanel::kDriverList));
+        Click(sheet, add);
+        rows = list.RowCount();
+        shown = ui_test::WindowText(
+            PanelControl(page, CHardwarePanel::kRunToMain, CHardwarePanel::kDriverPath));
+        sheet.PressSheetButton(IDOK);
+    });
+    EXPECT_EQ(table->ShowSettings(host.root), 3);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(TargetDriverRegistry().EnumerateDrivers().size(), 2u);
+    EXPECT_EQ(shown, rdi);
+    EXPECT_EQ(Stored("Drv"), "(RDI 0),<" + rdi + ">");
+    EXPECT_THAT(messages, ElementsAre());
+}
+
+TEST_F(DebugPageWindowTest, ServerOptionsBeyondTheLimitAreRefusedAndStay) {
+    const std::string rdi = StagedPath("drivers\\SampleRDI.dll");
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(StagedPath("SVexa.dll"), bytes));
+    ASSERT_TRUE(platform::WriteWholeFile(host.folder + "\\SVexa.dll", bytes));
+    TheApp().drivers->AddDriver(rdi, kRdiDriver);
+    debug->SetAttribute("Drv", ("(RDI 0),<" + rdi + ">").c_str());
+    const std::string tooLong(4096, 'o');
+    debug->SetAttribute("SrvOpt", tooLong.c_str());
+    SheetRobot robot([&](SheetRobot& sheet) {
+        HWND page = ShowDebugPage(sheet);
+        Click(sheet, PanelControl(page, CHardwarePanel::kRunToMain, CHardwarePanel::kConfigure));
+        sheet.PressSheetButton(IDOK);
+    });
+    table->ShowSettings(host.root);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_THAT(messages, ElementsAre("服务器选项长度为4096字节，超过了4095字节的上限。\r\n"
+                                      "原来的值保持不变。"));
+    EXPECT_EQ(Stored("SrvOpt"), tooLong);
+    EXPECT_FALSE(platform::PathExists(host.folder + "\\SVexa.txt"));  // not called
+}
+
+TEST_F(DebugPageWindowTest, AnInitialisationScriptWithAnAngleBracketIsRefused) {
+    debug->SetAttribute("hwSIM", "1,1,1,<.\\jtag\\board.ini>");
+    bool refocused = false;
+    bool openAfterOk = false;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        HWND page = ShowDebugPage(sheet);
+        HWND script = PanelControl(page, CHardwarePanel::kRunToMain, CHardwarePanel::kScript);
+        sheet.TypeAndTabAway(script, ".\\a>b.ini");
+        refocused = sheet.Focused() == script && SheetRobot::AllSelected(script);
+        sheet.PressSheetButton(IDOK);
+        openAfterOk = sheet.SheetOpen();
+        sheet.PressSheetButton(IDCANCEL);
+    });
+    table->ShowSettings(host.root);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_TRUE(refocused);
+    EXPECT_TRUE(openAfterOk);
+    const std::string message =
+        "初始化脚本文件含有路径中不能使用的字符：\">\"\r\n原来的值保持不变。";
+    EXPECT_THAT(messages, ElementsAre(message, message));
+    EXPECT_EQ(Stored("hwSIM"), "1,1,1,<.\\jtag\\board.ini>");
+}
+
 }  // namespace

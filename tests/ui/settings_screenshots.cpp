@@ -15,9 +15,14 @@
 #include "plugin/entries.h"
 #include "settings/compiler_page.h"
 #include "settings/debug_page.h"
+#include "settings/hardware_panel.h"
 #include "settings/linker_page.h"
+#include "settings/output_page.h"
 #include "settings/path_list_dialog.h"
+#include "settings/simulator_panel.h"
+#include "settings/target_page.h"
 #include "support/fake_host.h"
+#include "toolkit/list_view.h"
 #include "ui/path_list_robot.h"
 #include "ui/sheet_robot.h"
 #include "ui/window_picture.h"
@@ -77,6 +82,148 @@ void SavePathListEditor(ui_test::SheetRobot& sheet, const std::string& folder, c
     sheet.Settle();
 }
 
+void Redraw(ui_test::SheetRobot& sheet);
+
+// The message boxes of the pages answer themselves, except while an error message is pictured.
+void AnswerMessageBoxes() {
+    platform::SetDialogHook(
+        [](const platform::DialogRequest&) { return platform::DialogAnswer{}; });
+}
+
+void ShowTab(ui_test::SheetRobot& sheet, const char* tab) {
+    const std::vector<std::string> tabs = sheet.TabTexts();
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        if (tabs[i] == tab) {
+            sheet.SelectTab(static_cast<int>(i));
+        }
+    }
+}
+
+// Runs act, which leads to a message box; the box is saved over the sheet as error-NAME.png and
+// closed.
+void SaveMessage(ui_test::SheetRobot& sheet, const std::string& folder, const std::string& name,
+                 const std::function<void()>& act) {
+    platform::SetDialogHook(nullptr);  // a real message box
+    act();
+    HWND box =
+        ui_test::WaitForDialog(GetWindowThreadProcessId(sheet.Sheet(), nullptr), kMessageCaption);
+    AnswerMessageBoxes();
+    if (box == nullptr) {
+        ++failed;
+        std::fprintf(stderr, "no message for %s\n", name.c_str());
+        return;
+    }
+    RedrawWindow(box, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Sleep(300);
+    const std::string path = folder + "\\error-" + name + ".png";
+    if (ui_test::SaveWindowsPicture(sheet.Sheet(), box, path)) {
+        ++saved;
+        std::printf("%s\n", path.c_str());
+    } else {
+        ++failed;
+        std::fprintf(stderr, "could not save %s\n", path.c_str());
+    }
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    sheet.Settle();
+}
+
+// Types text into edit and tabs away; the message that refuses it is saved, and the edit then
+// gets correction.
+void SaveRefusal(ui_test::SheetRobot& sheet, const std::string& folder, const std::string& name,
+                 HWND edit, const std::string& text, const std::string& correction) {
+    SaveMessage(sheet, folder, name, [&] {
+        PostMessageA(sheet.Sheet(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
+        SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        PostMessageA(edit, WM_KEYDOWN, VK_TAB, 1);
+        PostMessageA(edit, WM_KEYUP, VK_TAB, 1 | (3u << 30));
+    });
+    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(correction.c_str()));
+    sheet.Settle();
+}
+
+struct ControlSearch {
+    int id;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindById(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<ControlSearch*>(parameter);
+    if (GetDlgCtrlID(window) == search->id) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A control of the debug page's panel that holds the control marker.
+HWND PanelControl(HWND page, int marker, int id) {
+    ControlSearch search{marker};
+    EnumChildWindows(page, FindById, reinterpret_cast<LPARAM>(&search));
+    HWND panel = search.found != nullptr ? GetParent(search.found) : nullptr;
+    return panel != nullptr ? GetDlgItem(panel, id) : nullptr;
+}
+
+// The messages that refuse typed values, one picture each; the debug page shows its hardware
+// panel by now.
+void SaveRefusals(ui_test::SheetRobot& sheet, const std::string& folder) {
+    ShowTab(sheet, "目标设备");
+    SaveRefusal(sheet, folder, "target-clock", sheet.Control(CTargetPage::kClock), "-5", "40");
+    SaveRefusal(sheet, folder, "target-region-start", sheet.Control(CTargetPage::kRegions[8].start),
+                "99999999999", "0x20000000");
+    ShowTab(sheet, "输出");
+    SaveRefusal(sheet, folder, "output-name", sheet.Control(COutputPage::kName), "bad:na/me*?\"<>|",
+                "app");
+    ShowTab(sheet, "连接");
+    SaveRefusal(sheet, folder, "linker-address", sheet.Control(CLinkerPage::kDataAddress),
+                "99999999999", "0x20000000");
+    SaveRefusal(sheet, folder, "linker-entry", sheet.Control(CLinkerPage::kEntry), "main 入口",
+                "main");
+    SaveRefusal(sheet, folder, "linker-script", sheet.Control(CLinkerPage::kScript), ".\\a>b.ld",
+                "");
+    ShowTab(sheet, "调试");
+    HWND page = sheet.Page();
+    SaveRefusal(sheet, folder, "debug-hardware-script",
+                PanelControl(page, CHardwarePanel::kRunToMain, CHardwarePanel::kScript),
+                ".\\jtag>board.ini", ".\\jtag\\board.ini");
+    // The project's server options are longer than the configurator's field.
+    HWND configure = PanelControl(page, CHardwarePanel::kRunToMain, CHardwarePanel::kConfigure);
+    SaveMessage(sheet, folder, "debug-server-options",
+                [&] { PostMessageA(configure, BM_CLICK, 0, 0); });
+}
+
+// The simulator's memory list refuses a start beyond 32 bits.
+void SaveMemoryRefusal(ui_test::SheetRobot& sheet, const std::string& folder) {
+    ShowTab(sheet, "调试");
+    HWND listWindow =
+        PanelControl(sheet.Page(), CSimulatorPanel::kRunToMain, CSimulatorPanel::kStorageList);
+    toolkit::ListView list(listWindow);
+    auto at = [&](int column) {
+        const RECT cell = list.CellRect(0, column);
+        return MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    };
+    PostMessageA(listWindow, WM_LBUTTONDBLCLK, MK_LBUTTON, at(CStorageListCtrl::kStartColumn));
+    sheet.Settle();
+    HWND edit = FindWindowExA(listWindow, nullptr, WC_EDITA, nullptr);
+    if (edit == nullptr) {
+        ++failed;
+        std::fprintf(stderr, "the memory list's editor did not open\n");
+        return;
+    }
+    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("100000000"));
+    SaveMessage(sheet, folder, "debug-memory-start", [&] {
+        PostMessageA(listWindow, WM_LBUTTONDOWN, MK_LBUTTON, at(CStorageListCtrl::kSizeColumn));
+        PostMessageA(listWindow, WM_LBUTTONUP, 0, at(CStorageListCtrl::kSizeColumn));
+    });
+    Redraw(sheet);
+    Save(sheet.Sheet(), folder, "error-debug-memory-start-refocused");
+    // Corrected, the start is taken when the focus moves on.
+    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("0x20000000"));
+    PostMessageA(listWindow, WM_LBUTTONDOWN, MK_LBUTTON, at(CStorageListCtrl::kSizeColumn));
+    PostMessageA(listWindow, WM_LBUTTONUP, 0, at(CStorageListCtrl::kSizeColumn));
+    sheet.Settle();
+}
+
 void Redraw(ui_test::SheetRobot& sheet) {
     RedrawWindow(sheet.Sheet(), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -127,9 +274,7 @@ int main(int argc, char** argv) {
     }
     const std::string folder = platform::FullPath(platform::HostPath(argv[1]));
     platform::MakeFolder(folder);
-    // Message boxes of the pages answer themselves.
-    platform::SetDialogHook(
-        [](const platform::DialogRequest&) { return platform::DialogAnswer{}; });
+    AnswerMessageBoxes();
 
     PluginInterface* table = FillInterface();
     FakeHost host(table);
@@ -172,6 +317,7 @@ int main(int argc, char** argv) {
                                "(1,0x20000000,0x00008000,,1)"
                                "(1,0x60000000,0x00100000,c:\\Data.bin,1)");
     debugSection->SetAttribute("hwSIM", "1,1,1,<.\\jtag\\board.ini>");
+    debugSection->SetAttribute("SrvOpt", std::string(4096, 'o').c_str());
     TargetDriverRegistry& drivers = TheApp().drivers.emplace();
     std::vector<DriverEntry> registered;
     for (auto [name, kind] : {std::pair{"SampleRDI", kRdiDriver},
@@ -191,7 +337,18 @@ int main(int argc, char** argv) {
                            CSourceParamPage::kIncludeEditorTitle, "project-c-compiler-pathlist");
         SavePathListEditor(sheet, folder, "连接", CLinkerPage::kEditLibraryFiles,
                            CLinkerPage::kLibraryFilesTitle, "project-linker-pathlist");
+        SaveRefusals(sheet, folder);
     });
+    // A second sheet over the project, whose debug page shows the simulator again.
+    ui_test::SheetRobot memory([&](ui_test::SheetRobot& sheet) {
+        SaveMemoryRefusal(sheet, folder);
+        sheet.PressSheetButton(IDCANCEL);
+    });
+    table->ShowSettings(host.root);
+    if (!memory.Acted()) {
+        ++failed;
+        std::fprintf(stderr, "the project sheet did not open again\n");
+    }
     SaveSheet(table, group, folder, "group");
     SaveSheet(table, main, folder, "file");
     SaveSheet(table, start, folder, "asm-file");

@@ -175,6 +175,46 @@ void SheetRobot::PressKey(int id, WPARAM key) {
     Settle();
 }
 
+void SheetRobot::Focus(int id) {
+    PostMessageA(sheet_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(id)), TRUE);
+    Settle();
+}
+
+void SheetRobot::TypeAndTabAway(int id, const std::string& text) {
+    TypeAndTabAway(Control(id), text);
+}
+
+void SheetRobot::TypeAndTabAway(HWND edit, const std::string& text) {
+    PostMessageA(sheet_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit), TRUE);
+    Settle();
+    SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    Settle();
+    PostMessageA(edit, WM_KEYDOWN, VK_TAB, 1);
+    PostMessageA(edit, WM_KEYUP, VK_TAB, 1 | (3u << 30));
+    Settle();
+}
+
+HWND SheetRobot::Focused() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(sheet_, nullptr), &info) ? info.hwndFocus
+                                                                              : nullptr;
+}
+
+bool SheetRobot::AllSelected(int id) const {
+    return AllSelected(Control(id));
+}
+
+bool SheetRobot::AllSelected(HWND control) {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageA(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    // The end in the control's own count: characters (double-byte ones count once) or bytes.
+    return start == 0 && (end == static_cast<DWORD>(GetWindowTextLengthW(control)) ||
+                          end == static_cast<DWORD>(GetWindowTextLengthA(control)));
+}
+
 void SheetRobot::ChooseTreeItem(HWND tree, const std::vector<int>& path) {
     // Item handles are plain values, so this works on another process's tree as well.
     LPARAM item = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0);

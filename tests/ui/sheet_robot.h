@@ -40,6 +40,17 @@ public:
     void Click(int id);  // a control of the page shown
     void Type(int id, const std::string& text);
     void PressKey(int id, WPARAM key);  // a key pressed in a control of the page shown
+    // Gives a control of the page shown the focus, as a click into it would.
+    void Focus(int id);
+    // Focus, Type, then the Tab key: the edit loses the focus to the next control.
+    void TypeAndTabAway(int id, const std::string& text);
+    // The same for an edit found otherwise (a panel's, which is no control of the page itself).
+    void TypeAndTabAway(HWND edit, const std::string& text);
+    // The control of the sheet's thread that has the focus (null: none).
+    HWND Focused() const;
+    // Whether the edit's whole text is selected.
+    bool AllSelected(int id) const;
+    static bool AllSelected(HWND edit);
     // Selects the item of a tree view found by its position: path[0] among the top items, then
     // path[1] among that one's children, and so on.
     void ChooseTreeItem(HWND tree, const std::vector<int>& path);

@@ -6,11 +6,9 @@
 
 namespace ui_test {
 
-bool SaveWindowPicture(HWND window, const std::string& path) {
-    RECT rect{};
-    if (!GetWindowRect(window, &rect)) {
-        return false;
-    }
+namespace {
+
+bool SaveScreenPicture(const RECT& rect, const std::string& path) {
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0) {
@@ -43,6 +41,21 @@ bool SaveWindowPicture(HWND window, const std::string& path) {
         pixel &= 0xFFFFFF;  // BGRA in memory reads as 0xAARRGGBB
     }
     return WritePng(path, width, height, pixels);
+}
+
+}  // namespace
+
+bool SaveWindowPicture(HWND window, const std::string& path) {
+    RECT rect{};
+    return GetWindowRect(window, &rect) && SaveScreenPicture(rect, path);
+}
+
+bool SaveWindowsPicture(HWND first, HWND second, const std::string& path) {
+    RECT a{};
+    RECT b{};
+    RECT both{};
+    return GetWindowRect(first, &a) && GetWindowRect(second, &b) && UnionRect(&both, &a, &b) &&
+           SaveScreenPicture(both, path);
 }
 
 }  // namespace ui_test
