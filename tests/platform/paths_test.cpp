@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FullCase{R"(Q:\a\b\)", R"(Q:\a\b\)"}, FullCase{R"(Q:\a\b\.)", R"(Q:\a\b)"},
                       FullCase{R"(Q:\a\b\\)", R"(Q:\a\b\)"}, FullCase{R"(Q:\)", R"(Q:\)"},
                       FullCase{R"(Q:\a\.\)", R"(Q:\a\)"},
-                      FullCase{R"(Q:\a..\.b\c.)", R"(Q:\a..\.b\c.)"},
+                      FullCase{R"(Q:\a..b\.b\..c\c.d)", R"(Q:\a..b\.b\..c\c.d)"},
                       FullCase{R"(Q:\a/b)", R"(Q:\a\b)"}));
 
 TEST(FullPath, EmptyWhenTheResultDoesNotFitWithItsZero) {
