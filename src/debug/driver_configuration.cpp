@@ -4,6 +4,7 @@
 #include "config/settings_keys.h"
 #include "config/text_scan.h"
 #include "debug/fixed_text.h"
+#include "platform/character_scan.h"
 #include "platform/path_parts.h"
 #include "platform/platform.h"
 
@@ -42,7 +43,7 @@ bool RunDriverOperation(const BuildConfig& model, const DriverOperation& operati
     if (folder.empty()) {
         return false;
     }
-    if (folder.back() != '\\') {
+    if (!platform::EndsWithCharacter(folder, '\\')) {
         folder += '\\';
     }
     platform::LibraryHandle library = platform::OpenLibrary(folder + kConfiguratorFileName);

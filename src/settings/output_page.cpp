@@ -4,6 +4,7 @@
 #include "config/output_names.h"
 #include "config/settings_keys.h"
 #include "debug/debug_options.h"
+#include "platform/character_scan.h"
 #include "settings/folder_browser.h"
 
 namespace {
@@ -108,7 +109,7 @@ void COutputPage::Browse() {
         return;
     }
     folder = *chosen;
-    if (!folder.empty() && folder.back() == '\\') {
+    if (platform::EndsWithCharacter(folder, '\\')) {
         folder.pop_back();
     }
     UpdateCaptions();

@@ -111,6 +111,10 @@ TEST(PathForms, RelativePathsGoUpByWholeFolders) {
         {"C:\\p\\q\\x.prj", "C:\\p\\qq\\x", "..\\qq\\x"},
         {"C:\\p\\q\\x.prj", "D:\\x\\y", "D:\\x\\y"},
         {"C:\\p\\q\\x.prj", "c:\\p\\q\\src", "c:\\p\\q\\src"},  // case-sensitive
+        // The second byte of 奬 is a "\\" and that of 億 a "|" in code page 936.
+        {"C:\\p\\奬\\x.prj", "C:\\p\\r", "..\\r"},
+        {"C:\\p\\奬\\x.prj", "C:\\p\\奬\\src", ".\\src"},
+        {"C:\\億\\奬\\x.prj", "C:\\億\\a", "..\\a"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MakeRelativePath(c.path, c.project), c.relative) << c.project << " " << c.path;
