@@ -1,5 +1,7 @@
 #include "toolkit/dialog_host.h"
 
+#include "settings/unstorable_text.h"
+
 namespace toolkit {
 
 std::optional<ControlEvent> CommandEvent(UINT code) {
@@ -43,6 +45,13 @@ bool DialogHost::Handle(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& res
         // What the logic's own changes of the controls send is not the user's doing.
         if (controls_->Updating()) {
             return false;
+        }
+        // What the project cannot store is refused before the logic reads the text.
+        if (HIWORD(wParam) == EN_CHANGE) {
+            const std::vector<std::uint32_t> refused = controls_->RemoveUnstorable(LOWORD(wParam));
+            if (!refused.empty()) {
+                logic_.ShowMessage(UnstorableTextMessage(refused));
+            }
         }
         if (std::optional<ControlEvent> event = CommandEvent(HIWORD(wParam))) {
             logic_.OnCommand(LOWORD(wParam), *event);

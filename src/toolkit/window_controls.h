@@ -2,14 +2,18 @@
 // take texts; check boxes and radio buttons check states; combo boxes and list boxes entries.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "settings/controls.h"
 #include "toolkit/win32.h"
 
 namespace toolkit {
 
-// The text of a window of this process: a control's contents, a dialog's caption.
+// The text of a window of this process: a control's contents, a dialog's caption. It is read as
+// Unicode and converted without best fit: a character that the system code page lacks becomes
+// the code page's default character, never a look-alike.
 std::string WindowText(HWND window);
 
 class WindowControls final : public Controls {
@@ -32,6 +36,10 @@ public:
     void Enable(int id, bool enabled) override;
     bool IsEnabled(int id) const override;
     void SetCaret(int id, int position) override;
+
+    // Removes from an edit every character that the system code page has no character for, keeps
+    // the caret after the same text, and gives the code points removed, each once, in order.
+    std::vector<std::uint32_t> RemoveUnstorable(int id);
 
 private:
     HWND Item(int id) const { return GetDlgItem(dialog_, id); }

@@ -39,6 +39,9 @@ public:
     void SelectTab(int index);
     void Click(int id);  // a control of the page shown
     void Type(int id, const std::string& text);
+    // Puts text on the clipboard as Unicode and pastes it into an edit of the page shown, over
+    // its whole text.
+    void Paste(int id, const std::wstring& text);
     void PressKey(int id, WPARAM key);  // a key pressed in a control of the page shown
     // Selects the item of a tree view found by its position: path[0] among the top items, then
     // path[1] among that one's children, and so on.

@@ -65,9 +65,42 @@ TEST_F(ToolPagesWindowTest, TypingInTheDefineFieldUpdatesThePreviewAndAMinusIsRe
     EXPECT_THAT(preview, HasSubstr("  -DUSE_CLK -I"));
     EXPECT_EQ(afterMinus, "USE_CLK");
     EXPECT_EQ(previewAfterMinus, preview);
-    EXPECT_THAT(messages, ElementsAre("输出错误!!!\r\n应该使用如下格式输入：USE_CLK _PLLCON E234"));
+    EXPECT_THAT(messages, ElementsAre("输出错误!!!\r\n应该使用如下格式输入：USE_CLK _PLLCON "
+                                      "E234\r\n不能输入的字符：-"));
     EXPECT_STREQ(debug->FindChild("VEXA_CParam")->GetAttribute("Def"), "USE_CLK");
     EXPECT_STREQ(debug->GetAttribute("cModify"), "1");
+}
+
+TEST_F(ToolPagesWindowTest, APasteWithSeveralRefusedCharactersGivesOneMessageNamingThem) {
+    std::string kept;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        ShowTab(sheet, "C/C++");
+        sheet.Paste(C::kIds.define, L"A=1;B-2 C=");
+        kept = Text(sheet, C::kIds.define);
+        sheet.PressSheetButton(IDOK);
+    });
+    EXPECT_EQ(table->ShowSettings(host.root), 1);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_EQ(kept, "A1B2 C");
+    EXPECT_THAT(messages, ElementsAre("输出错误!!!\r\n应该使用如下格式输入：USE_CLK _PLLCON "
+                                      "E234\r\n不能输入的字符：= ; -"));
+    EXPECT_STREQ(debug->FindChild("VEXA_CParam")->GetAttribute("Def"), "A1B2 C");
+}
+
+// Ð has no character in code page 936: its best fit would store "D".
+TEST_F(ToolPagesWindowTest, ACharacterTheCodePageLacksIsRefusedAndNamedNeverStoredAsALookAlike) {
+    std::string kept;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        ShowTab(sheet, "C/C++");
+        sheet.Paste(C::kIds.misc, L"-DX\u00D0Y -DZ\u4E2D");
+        kept = Text(sheet, C::kIds.misc);
+        sheet.PressSheetButton(IDOK);
+    });
+    EXPECT_EQ(table->ShowSettings(host.root), 1);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_EQ(kept, "-DXY -DZ中");
+    EXPECT_THAT(messages, ElementsAre("项目的文本不能保存这些字符，未接受：U+00D0"));
+    EXPECT_STREQ(debug->FindChild("VEXA_CParam")->GetAttribute("Misc"), "-DXY -DZ中");
 }
 
 TEST_F(ToolPagesWindowTest, KeysTypedOneByOneStayInTheirOrder) {
