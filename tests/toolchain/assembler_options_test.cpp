@@ -39,6 +39,11 @@ TEST(AssemblerOptions, ConfigurationLevel) {
          {},
          " -EB  -DA -DB=2  -I\".\\inc\" -I\"C:\\x\" --gdwarf2  -g -gstabs --noexecstack" +
              kListing},
+        {"line breaks in other options are blanks",
+         {},
+         {{"Misc", "--a\r\n--b\n--c\r--d"}},
+         {},
+         " -EB --a --b --c --d  -g -gstabs --noexecstack" + kListing},
         {"no debug information", {}, {}, {{"Debug", "0"}}, " -EB --noexecstack" + kListing},
         {"executable stack and fatal warnings",
          {},

@@ -56,6 +56,12 @@ TEST(LinkerOptions, EveryRuleInItsPlace) {
          {{"Misc_end", "--gc-sections"}},
          {},
          " -EB" + kMap + kImage + " --gc-sections" + kBigFolders + " -lgcc"},
+        {"line breaks in the options before and after the objects are blanks",
+         {},
+         {{"Misc", "-nostartfiles\r\n-a\n-b"}, {"Misc_end", "--gc-sections\r-q\r\n"}},
+         {},
+         " -EB -nostartfiles -a -b" + kMap + kImage + " --gc-sections -q " + kBigFolders +
+             " -lgcc"},
         {"map without cross reference",
          {},
          {{"List", "1,0"}},
