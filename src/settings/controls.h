@@ -42,4 +42,6 @@ public:
 
     // Places the caret of an edit at position (no selection) and scrolls it into view.
     virtual void SetCaret(int id, int position) = 0;
+    // Gives an edit the focus with its whole text selected, as a field in error is returned to.
+    virtual void FocusWholeText(int id) = 0;
 };

@@ -163,22 +163,32 @@ void CTargetPage::ShowRegionMessage(const char* format, std::size_t index) {
     ShowMessage(text);
 }
 
+void CTargetPage::NoteError(int id) {
+    if (errorField_ == 0) {
+        errorField_ = id;
+    }
+}
+
 bool CTargetPage::ValidateRegion(std::size_t i, MemoryRegion& record) {
     record = {};
     const std::string& start = starts[i];
     const std::string& length = lengths[i];
     const bool rom = i < kRomRegions;
     const bool isStartup = rom && static_cast<int>(i) == startup;
+    const RegionRow& row = kRegions[i];
     if (!start.empty() && length.empty()) {
         ShowRegionMessage(kNoLength, i);
+        NoteError(row.length);
         return false;
     }
     if (start.empty() && !length.empty()) {
         ShowRegionMessage(kNoStart, i);
+        NoteError(row.start);
         return false;
     }
     if (isStartup && start.empty() && length.empty()) {
         ShowRegionMessage(kNoStartup, i);
+        NoteError(row.start);
         return false;
     }
     if (start.empty() || length.empty()) {
@@ -186,21 +196,25 @@ bool CTargetPage::ValidateRegion(std::size_t i, MemoryRegion& record) {
     }
     if (ParseNumber(start, 0, &record.start) != 0) {
         ShowRegionMessage(kBadStart, i);
+        NoteError(row.start);
         return false;
     }
     if (ParseNumber(length, 1, &record.length) != 0) {
         ShowRegionMessage(kBadLength, i);
+        NoteError(row.length);
         record = {};
         return false;
     }
     if (record.length == 0) {
         ShowRegionMessage(kZeroLength, i);
+        NoteError(row.length);
         record = {};
         return false;
     }
     // The region must end within the 4 GiB the addresses reach.
     if (static_cast<std::uint64_t>(record.start) + record.length > 0x100000000ull) {
         ShowRegionMessage(kBadLength, i);
+        NoteError(row.length);
         record = {};
         return false;
     }
@@ -225,6 +239,7 @@ void CTargetPage::SaveToElement() {
         configuration_->SetAttribute(key::kClock, text);
     } else {
         ShowMessage(kClockMessage);
+        NoteError(kClock);
     }
 
     MemoryLayout records;
@@ -238,6 +253,17 @@ void CTargetPage::SaveToElement() {
             RegionListText(AttributeText(configuration_, list.key), list, records, loaded);
         configuration_->SetAttribute(list.key, text.c_str());
     }
+}
+
+bool CTargetPage::OnKillActive() {
+    errorField_ = 0;
+    CVexaPropertyPage::OnKillActive();
+    if (errorField_ == 0) {
+        return true;
+    }
+    controls().FocusWholeText(errorField_);
+    errorField_ = 0;
+    return false;
 }
 
 bool CTargetPage::OnApply() {

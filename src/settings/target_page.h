@@ -50,6 +50,9 @@ public:
     CTargetPage(SettingsContext& context, ProjectElement* configuration, ProjectElement* c);
 
     bool OnInitDialog() override;
+    // A field in error keeps the page: every entry stays as typed, and the first field in error
+    // gets the focus with its text selected.
+    bool OnKillActive() override;
     void LoadFromElement() override;
     void SaveToElement() override;
     bool OnApply() override;
@@ -76,10 +79,13 @@ private:
     bool ValidateRegions(MemoryLayout& records);
     bool ValidateRegion(std::size_t index, MemoryRegion& record);
     void ShowRegionMessage(const char* format, std::size_t index);
+    // Notes the control of a field in error; the first one noted since the last save counts.
+    void NoteError(int id);
     void EnableMakefileControls();
 
     SettingsContext& context_;
     ProjectElement* configuration_;
     ProjectElement* c_;
     bool restoring_ = false;
+    int errorField_ = 0;  // the first field in error of the last save; 0 for none
 };

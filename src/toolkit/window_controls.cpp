@@ -195,4 +195,11 @@ void WindowControls::SetCaret(int id, int position) {
     }
 }
 
+void WindowControls::FocusWholeText(int id) {
+    if (HWND item = Item(id)) {
+        SetFocus(item);
+        SendMessageA(item, EM_SETSEL, 0, -1);
+    }
+}
+
 }  // namespace toolkit

@@ -36,6 +36,7 @@ public:
     void Enable(int id, bool enabled) override;
     bool IsEnabled(int id) const override;
     void SetCaret(int id, int position) override;
+    void FocusWholeText(int id) override;
 
     // Removes from an edit every character that the system code page has no character for, keeps
     // the caret after the same text, and gives the code points removed, each once, in order.

@@ -200,6 +200,34 @@ TEST_F(TargetPageTest, EachFaultyRegionIsNamedAndNothingIsWritten) {
     }
 }
 
+// A field in error keeps the page: the entries typed stay in the controls, the first field in
+// error is returned to, and once it is mended every entry is stored.
+TEST_F(TargetPageTest, AFieldInErrorKeepsThePageWithEveryOtherEntry) {
+    page->OnSetActive();
+    Type(Page::kClock, "25");
+    Type(Page::kRegions[0].start, "0x00300000");
+    Type(Page::kRegions[8].start, "0x2000000g");
+    Type(Page::kRegions[9].length, "");
+    EXPECT_FALSE(page->OnKillActive());
+    EXPECT_EQ(site.controls.Focused(), Page::kRegions[8].start);
+    EXPECT_THAT(messages, ElementsAre("存储区IRAM1开始地址输入错误\r\n输入如:0x10000000或8192",
+                                      "存储区IRAM2缺少块长度"));
+    EXPECT_EQ(site.controls.Text(Page::kClock), "25");
+    EXPECT_EQ(site.controls.Text(Page::kRegions[0].start), "0x00300000");
+    EXPECT_EQ(site.controls.Text(Page::kRegions[8].start), "0x2000000g");
+    EXPECT_EQ(Stored("IRAM"), kIram);
+
+    Type(Page::kRegions[8].start, "0x20000000");
+    EXPECT_FALSE(page->OnKillActive());
+    EXPECT_EQ(site.controls.Focused(), Page::kRegions[9].length);
+    Type(Page::kRegions[9].length, "0x800");
+    messages.clear();
+    EXPECT_TRUE(page->OnKillActive());
+    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_EQ(Stored("CLK"), "25.000000");
+    EXPECT_EQ(Stored("XROM").substr(0, 13), "1,0x00300000,");
+}
+
 TEST_F(TargetPageTest, EveryRegionIsCheckedEvenAfterAFault) {
     page->OnSetActive();
     ChooseStartup(1);  // XROM2, which has no addresses

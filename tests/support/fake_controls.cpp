@@ -85,6 +85,12 @@ void FakeControls::SetCaret(int id, int position) {
     }
 }
 
+void FakeControls::FocusWholeText(int id) {
+    if (Find(id) != nullptr) {
+        focused_ = id;
+    }
+}
+
 const std::vector<std::string>& FakeControls::Items(int id) const {
     static const std::vector<std::string> kNone;
     const Control* control = Find(id);

@@ -29,12 +29,15 @@ public:
     void Enable(int id, bool enabled) override;
     bool IsEnabled(int id) const override;
     void SetCaret(int id, int position) override;
+    void FocusWholeText(int id) override;
 
     // What a test reads besides.
     const std::vector<std::string>& Items(int id) const;
     // The text of the chosen entry; empty without one.
     std::string SelectedText(int id) const;
     int Caret(int id) const;
+    // The control last given the focus with its whole text selected; 0 for none.
+    int Focused() const { return focused_; }
 
 private:
     struct Control {
@@ -48,5 +51,6 @@ private:
     const Control* Find(int id) const;
     Control* Find(int id);
     bool anyId_ = true;
+    int focused_ = 0;
     mutable std::map<int, Control> controls_;
 };

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "settings/file_properties_page.h"
+#include "settings/target_page.h"
 #include "settings/user_page.h"
 #include "support/plugin_fixture.h"
 #include "ui/sheet_robot.h"
@@ -14,6 +15,7 @@ using ui_test::SheetRobot;
 
 // The user page's tab in project mode: after the device, target, output and listing pages.
 constexpr int kUserTab = 4;
+constexpr int kTargetTab = 1;
 
 class SettingsSheetTest : public PluginTest {
 protected:
@@ -105,6 +107,51 @@ TEST_F(SettingsSheetTest, OkWithoutAChangeReturnsZeroAndCancelAfterAChangeWrites
     EXPECT_EQ(table->ShowSettings(host.root), 3);
     ASSERT_TRUE(cancelled.Acted());
     EXPECT_EQ(host.updates, updates);
+}
+
+// OK with a field in error keeps the sheet open on the target page with every entry typed, and
+// returns to that field with its text selected; once it is mended, OK stores them all.
+TEST_F(SettingsSheetTest, AnErrorOnTheTargetPageKeepsEveryOtherEntry) {
+    using Page = CTargetPage;
+    bool open = false;
+    HWND focus = nullptr;
+    HWND inError = nullptr;
+    DWORD selectionStart = 1;
+    DWORD selectionEnd = 0;
+    std::string clock;
+    std::string rom;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        sheet.SelectTab(kTargetTab);
+        sheet.Type(Page::kClock, "25");
+        sheet.Type(Page::kRegions[3].start, "0x00000100");
+        sheet.Type(Page::kRegions[8].start, "0x2000000g");
+        sheet.Type(Page::kRegions[3].length, "0x00008000");
+        sheet.Type(Page::kRegions[8].length, "0x00000100");
+        sheet.PressSheetButton(IDOK);  // the message is answered by the test's hook
+        open = sheet.SheetOpen();
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(GetWindowThreadProcessId(sheet.Sheet(), nullptr), &info);
+        focus = info.hwndFocus;
+        inError = sheet.Control(Page::kRegions[8].start);
+        SendMessageA(inError, EM_GETSEL, reinterpret_cast<WPARAM>(&selectionStart),
+                     reinterpret_cast<LPARAM>(&selectionEnd));
+        clock = ui_test::WindowText(sheet.Control(Page::kClock));
+        rom = ui_test::WindowText(sheet.Control(Page::kRegions[3].start));
+        sheet.Type(Page::kRegions[8].start, "0x20000000");
+        sheet.PressSheetButton(IDOK);
+    });
+    EXPECT_NE(table->ShowSettings(host.root), 0);  // closed by OK, with changes
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_TRUE(open);
+    EXPECT_EQ(focus, inError);
+    EXPECT_EQ(selectionStart, 0u);
+    EXPECT_EQ(selectionEnd, 10u);
+    EXPECT_EQ(clock, "25");
+    EXPECT_EQ(rom, "0x00000100");
+    EXPECT_THAT(messages, ElementsAre("存储区IRAM1开始地址输入错误\r\n输入如:0x10000000或8192"));
+    EXPECT_STREQ(debug->GetAttribute("CLK"), "25.000000");
+    EXPECT_EQ(std::string(debug->GetAttribute("IROM")).substr(1, 12), ",0x00000100,");
 }
 
 TEST_F(SettingsSheetTest, EveryControlThePagesUseIsInTheirTemplates) {
