@@ -19,6 +19,25 @@ std::optional<ControlEvent> CommandEvent(UINT code) {
     }
 }
 
+namespace {
+
+// A read-only or disabled edit asks for the colours of a static control. A property page drawn
+// with the theme's tab texture answers with that (white) brush, so the edit would look editable:
+// it gets the dialog face colour instead, as the system paints such an edit in a plain dialog.
+bool PaintAsReadOnlyEdit(HWND control, HDC dc, INT_PTR& result) {
+    char name[16] = "";
+    if (control == nullptr || GetClassNameA(control, name, sizeof name) == 0 ||
+        lstrcmpiA(name, "Edit") != 0) {
+        return false;
+    }
+    SetBkColor(dc, GetSysColor(COLOR_3DFACE));
+    SetTextColor(dc, GetSysColor(IsWindowEnabled(control) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+    result = reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_3DFACE));
+    return true;
+}
+
+}  // namespace
+
 bool DialogHost::Initialize(HWND window, DialogSite& site) {
     window_ = window;
     controls_.emplace(window);
@@ -39,6 +58,11 @@ bool DialogHost::Handle(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& res
         extension_->OnDestroying(window_);
     }
     if (extension_ && extension_->OnMessage(window_, message, wParam, lParam, result)) {
+        return true;
+    }
+    if (message == WM_CTLCOLORSTATIC &&
+        PaintAsReadOnlyEdit(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam),
+                            result)) {
         return true;
     }
     if (message == WM_COMMAND) {

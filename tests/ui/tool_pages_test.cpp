@@ -2,6 +2,7 @@
 // define field is typed into, its refusal, the three-state boxes of a file, the include list
 // written by the editor and read back by the IDE, and the pages' controls.
 #include <functional>
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -101,6 +102,32 @@ TEST_F(ToolPagesWindowTest, ACharacterTheCodePageLacksIsRefusedAndNamedNeverStor
     EXPECT_EQ(kept, "-DXY -DZ中");
     EXPECT_THAT(messages, ElementsAre("项目的文本不能保存这些字符，未接受：U+00D0"));
     EXPECT_STREQ(debug->FindChild("VEXA_CParam")->GetAttribute("Misc"), "-DXY -DZ中");
+}
+
+// Read-only and disabled edits are painted in the dialog's face colour, as the system paints
+// them; an edit the user types into keeps the window colour.
+TEST_F(ToolPagesWindowTest, ReadOnlyAndDisabledEditsLookReadOnly) {
+    std::map<int, COLORREF> painted;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        ShowTab(sheet, "C/C++");
+        for (int id : {C::kIds.includes, C::kIds.undefine, C::kIds.misc}) {
+            HWND edit = sheet.Control(id);
+            SetWindowTextA(edit, "");
+            RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+            sheet.Settle();
+            RECT client{};
+            GetClientRect(edit, &client);
+            HDC dc = GetDC(edit);
+            painted[id] = GetPixel(dc, client.right / 2, client.bottom / 2);
+            ReleaseDC(edit, dc);
+        }
+        sheet.PressSheetButton(IDCANCEL);
+    });
+    table->ShowSettings(host.root);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_EQ(painted[C::kIds.includes], GetSysColor(COLOR_3DFACE)) << "read-only";
+    EXPECT_EQ(painted[C::kIds.undefine], GetSysColor(COLOR_3DFACE)) << "disabled";
+    EXPECT_EQ(painted[C::kIds.misc], GetSysColor(COLOR_WINDOW)) << "editable";
 }
 
 TEST_F(ToolPagesWindowTest, KeysTypedOneByOneStayInTheirOrder) {
