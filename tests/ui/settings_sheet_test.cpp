@@ -154,6 +154,31 @@ TEST_F(SettingsSheetTest, AnErrorOnTheTargetPageKeepsEveryOtherEntry) {
     EXPECT_EQ(std::string(debug->GetAttribute("IROM")).substr(1, 12), ",0x00000100,");
 }
 
+// With a work area of 640x450 (a 640x480 screen and its task bar) the sheet is centred inside
+// it, as the system places a message box, and where it is taller its top stays on the screen.
+TEST_F(SettingsSheetTest, TheSheetIsPlacedInsideASmallWorkArea) {
+    RECT before{};
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &before, 0));
+    RECT small{0, 0, 640, 450};
+    ASSERT_TRUE(SystemParametersInfoA(SPI_SETWORKAREA, 0, &small, 0));
+    RECT work{};
+    RECT placed{};
+    SheetRobot robot([&](SheetRobot& sheet) {
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+        GetWindowRect(sheet.Sheet(), &placed);
+        sheet.PressSheetButton(IDCANCEL);
+    });
+    table->ShowSettings(host.root);
+    SystemParametersInfoA(SPI_SETWORKAREA, 0, &before, 0);
+    ASSERT_TRUE(robot.Acted());
+    ASSERT_EQ(work.right, 640) << "the work area as set";
+    ASSERT_EQ(work.bottom, 450);
+    const int width = placed.right - placed.left;
+    const int height = placed.bottom - placed.top;
+    EXPECT_EQ(placed.left, width < 640 ? (640 - width) / 2 : 0);
+    EXPECT_EQ(placed.top, height < 450 ? (450 - height) / 2 : 0);
+}
+
 TEST_F(SettingsSheetTest, EveryControlThePagesUseIsInTheirTemplates) {
     std::vector<int> missing;
     auto check = [&](SheetRobot& sheet, std::initializer_list<int> ids) {
