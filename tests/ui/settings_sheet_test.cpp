@@ -15,6 +15,7 @@ using ui_test::SheetRobot;
 
 // The user page's tab in project mode: after the device, target, output and listing pages.
 constexpr int kUserTab = 4;
+constexpr int kDeviceTab = 0;
 constexpr int kTargetTab = 1;
 
 class SettingsSheetTest : public PluginTest {
@@ -177,6 +178,23 @@ TEST_F(SettingsSheetTest, TheSheetIsPlacedInsideASmallWorkArea) {
     const int height = placed.bottom - placed.top;
     EXPECT_EQ(placed.left, width < 640 ? (640 - width) / 2 : 0);
     EXPECT_EQ(placed.top, height < 450 ? (450 - height) / 2 : 0);
+}
+
+// The device catalogue is loaded for each sheet and unloaded after it: its window is on the
+// device page the second time too.
+TEST_F(SettingsSheetTest, TheCataloguesWindowIsOnTheDevicePageEverySheetOfTheProcess) {
+    for (int opened = 1; opened <= 3; ++opened) {
+        bool shown = false;
+        SheetRobot robot([&](SheetRobot& sheet) {
+            sheet.SelectTab(kDeviceTab);
+            shown = sheet.Descendant("SysTreeView32") != nullptr;
+            sheet.PressSheetButton(IDCANCEL);
+        });
+        table->ShowSettings(host.root);
+        ASSERT_TRUE(robot.Acted());
+        EXPECT_TRUE(shown) << "sheet " << opened;
+    }
+    EXPECT_EQ(GetModuleHandleA("DevCat.dll"), nullptr) << "unloaded after the sheet";
 }
 
 TEST_F(SettingsSheetTest, EveryControlThePagesUseIsInTheirTemplates) {
