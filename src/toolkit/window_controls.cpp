@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "config/host_services.h"
+#include "platform/platform.h"
+#include "settings/unstorable_text.h"
+
 namespace toolkit {
 
 namespace {
@@ -61,17 +65,16 @@ std::string WindowText(HWND window) {
     return text;
 }
 
-std::vector<std::uint32_t> WindowControls::RemoveUnstorable(int id) {
+std::vector<std::uint32_t> RemoveUnstorableText(HWND edit) {
     std::vector<std::uint32_t> refused;
-    HWND item = Item(id);
     char name[16] = "";
-    if (item == nullptr || GetClassNameA(item, name, sizeof name) == 0 ||
+    if (edit == nullptr || GetClassNameA(edit, name, sizeof name) == 0 ||
         lstrcmpiA(name, "Edit") != 0) {
         return refused;
     }
-    const std::wstring text = WideWindowText(item);
+    const std::wstring text = WideWindowText(edit);
     DWORD selectionEnd = 0;
-    SendMessageW(item, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&selectionEnd));
+    SendMessageW(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&selectionEnd));
     std::wstring kept;
     DWORD caret = 0;
     for (std::size_t at = 0; at < text.size();) {
@@ -92,11 +95,23 @@ std::vector<std::uint32_t> WindowControls::RemoveUnstorable(int id) {
         }
     }
     if (!refused.empty()) {
-        UpdateGuard guard(updating_);
-        SetWindowTextW(item, kept.c_str());
-        SendMessageW(item, EM_SETSEL, caret, caret);
+        SetWindowTextW(edit, kept.c_str());
+        SendMessageW(edit, EM_SETSEL, caret, caret);
     }
     return refused;
+}
+
+void ShowUnstorableTextMessage(const std::vector<std::uint32_t>& refused, HWND owner) {
+    if (!refused.empty()) {
+        platform::ShowMessageBox(owner, UnstorableTextMessage(refused), kMessageCaption,
+                                 platform::kMbOk);
+    }
+}
+
+std::vector<std::uint32_t> WindowControls::RemoveUnstorable(int id) {
+    // The edit's own notification of the removal is the logic's change, not the user's.
+    UpdateGuard guard(updating_);
+    return RemoveUnstorableText(Item(id));
 }
 
 bool WindowControls::Exists(int id) const {

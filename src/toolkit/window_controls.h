@@ -16,6 +16,14 @@ namespace toolkit {
 // the code page's default character, never a look-alike.
 std::string WindowText(HWND window);
 
+// Removes from an edit every character that the system code page has no character for, keeps the
+// caret after the same text, and gives the code points removed, each once, in order. The edit's
+// change notification of the removal reaches its parent as any other.
+std::vector<std::uint32_t> RemoveUnstorableText(HWND edit);
+
+// The message naming the refused characters over owner; none when nothing was refused.
+void ShowUnstorableTextMessage(const std::vector<std::uint32_t>& refused, HWND owner);
+
 class WindowControls final : public Controls {
 public:
     explicit WindowControls(HWND dialog) : dialog_(dialog) {}

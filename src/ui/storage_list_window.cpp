@@ -132,8 +132,10 @@ void StorageListWindow::BeginEdit(int row, int column) {
         case CStorageListCtrl::Editor::Kind::Text:
             if (edit_ == nullptr) {
                 edit_ =
-                    CreateWindowExA(0, WC_EDITA, "", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 0,
-                                    0, list, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId)),
+                    // A Unicode window: what the code page lacks is refused, not best fitted.
+                    CreateWindowExW(0, WC_EDITW, L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0,
+                                    0, 0, list,
+                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId)),
                                     GetModuleHandleA(nullptr), nullptr);
                 SendMessageA(edit_, WM_SETFONT, SendMessageA(list, WM_GETFONT, 0, 0), FALSE);
                 SendMessageA(edit_, EM_LIMITTEXT, kMaxEditText, 0);
@@ -161,6 +163,9 @@ void StorageListWindow::Commit() {
     if (editing_ == Editing::None) {
         return;
     }
+    const std::vector<std::uint32_t> refused = editing_ == Editing::Text
+                                                   ? toolkit::RemoveUnstorableText(edit_)
+                                                   : std::vector<std::uint32_t>();
     const std::string text = editing_ == Editing::Text ? toolkit::WindowText(edit_) : combo_.Text();
     // Hidden, not destroyed: the editor is still inside its own notification.
     editing_ = Editing::None;
@@ -169,6 +174,7 @@ void StorageListWindow::Commit() {
     }
     combo_.Hide();
     panel_.CommitStorageCell(text);
+    toolkit::ShowUnstorableTextMessage(refused, edit_ != nullptr ? GetParent(edit_) : nullptr);
 }
 
 bool StorageListWindow::OnListMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -171,7 +171,11 @@ void SheetRobot::Type(int id, const std::string& text) {
 }
 
 void SheetRobot::Paste(int id, const std::wstring& text) {
-    HWND control = Control(id);
+    PasteInto(Control(id), text);
+    Settle();
+}
+
+void PasteInto(HWND control, const std::wstring& text) {
     if (OpenClipboard(control)) {
         EmptyClipboard();
         const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
@@ -184,7 +188,6 @@ void SheetRobot::Paste(int id, const std::wstring& text) {
     }
     SendMessageA(control, EM_SETSEL, 0, -1);
     SendMessageA(control, WM_PASTE, 0, 0);
-    Settle();
 }
 
 void SheetRobot::PressKey(int id, WPARAM key) {

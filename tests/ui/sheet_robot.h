@@ -67,6 +67,9 @@ private:
 
 std::string WindowText(HWND window);
 
+// Puts text on the clipboard as Unicode and pastes it into an edit over its whole text.
+void PasteInto(HWND edit, const std::wstring& text);
+
 // Returns once the dialog's thread has handled every message posted to it before the call: a
 // marker posted after them (a default button id) is waited for, and the old id put back.
 void DrainPostedMessages(HWND dialog);

@@ -221,6 +221,31 @@ TEST_F(ToolPagesWindowTest, TheIncludeListWrittenByTheEditorComesBackWholeThroug
     EXPECT_EQ(folders[1], second);
 }
 
+// The path list editor's own edit refuses what the code page lacks as the pages' edits do.
+TEST_F(ToolPagesWindowTest, ThePathListEditorRefusesACharacterTheCodePageLacks) {
+    std::string shown;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        ShowTab(sheet, "C/C++");
+        DWORD thread = GetWindowThreadProcessId(sheet.Sheet(), nullptr);
+        PostMessageA(sheet.Control(C::kIds.includeButton), BM_CLICK, 0, 0);
+        HWND dialog = ui_test::WaitForDialog(thread, "Select Path:");
+        ASSERT_NE(dialog, nullptr);
+        ui_test::PathListRobot editor(dialog);
+        editor.ClickBar(0);
+        ui_test::PasteInto(editor.Editor(), L".\\\u00D0inc");
+        ui_test::DrainPostedMessages(dialog);
+        editor.Key(editor.Editor(), VK_RETURN);
+        editor.Close();
+        ui_test::DrainPostedMessages(sheet.Sheet());
+        shown = Text(sheet, C::kIds.includes);
+        sheet.PressSheetButton(IDCANCEL);
+    });
+    table->ShowSettings(host.root);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_EQ(shown, ".\\inc|");
+    EXPECT_THAT(messages, ElementsAre("项目的文本不能保存这些字符，未接受：U+00D0"));
+}
+
 TEST_F(ToolPagesWindowTest, EveryControlThePagesUseIsInTheirTemplates) {
     std::vector<int> missing;
     auto check = [&](SheetRobot& sheet, const char* tab, std::vector<int> ids) {
