@@ -412,10 +412,27 @@ constexpr const Setting* FindSetting(std::string_view section, std::string_view 
     return nullptr;
 }
 
+// A copy of the row of a section's key (and field), for the helpers below that run at compile
+// time: they compare no address of the table with null, which GCC cannot fold in a constant
+// expression once the undefined-behaviour sanitizer checks the access.
+struct FoundSetting {
+    bool found = false;
+    Setting row{};
+};
+constexpr FoundSetting LookUpSetting(std::string_view section, std::string_view key,
+                                     int field = -1) {
+    for (const Setting& row : SectionRows(section)) {
+        if (key == row.key && row.field == field) {
+            return {true, row};
+        }
+    }
+    return {};
+}
+
 // The control of a row, for the pages' names of their controls.
 constexpr int ControlOf(std::string_view section, std::string_view key, int field = -1) {
-    const Setting* row = FindSetting(section, key, field);
-    return row != nullptr ? row->control : 0;
+    const FoundSetting found = LookUpSetting(section, key, field);
+    return found.found ? found.row.control : 0;
 }
 
 // The controls of the Flag fields of a packed attribute, in field order.
@@ -424,12 +441,12 @@ constexpr std::array<int, N> FlagControls(std::string_view section, std::string_
     std::array<int, N> controls{};
     std::size_t count = 0;
     for (int field = 0; count < N; ++field) {
-        const Setting* row = FindSetting(section, key, field);
-        if (row == nullptr) {
+        const FoundSetting found = LookUpSetting(section, key, field);
+        if (!found.found) {
             break;
         }
-        if (row->kind == Kind::Flag && row->control != 0) {
-            controls[count++] = row->control;
+        if (found.row.kind == Kind::Flag && found.row.control != 0) {
+            controls[count++] = found.row.control;
         }
     }
     return controls;
@@ -460,8 +477,9 @@ template <std::size_t N>
 constexpr std::array<int, N> InheritFields(std::string_view section, std::string_view key) {
     std::array<int, N> values{};
     for (std::size_t field = 0; field < N; ++field) {
-        const Setting* row = FindSetting(section, key, static_cast<int>(field));
-        values[field] = row != nullptr && row->inherit != nullptr ? TableNumber(row->inherit) : 0;
+        const FoundSetting found = LookUpSetting(section, key, static_cast<int>(field));
+        values[field] =
+            found.found && found.row.inherit != nullptr ? TableNumber(found.row.inherit) : 0;
     }
     return values;
 }
