@@ -2,10 +2,12 @@
 // the folder named on the command line: the sheet is opened over a small project as the host
 // opens it, and a robot shows each page in turn.
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
 
+#include "config/host_services.h"
 #include "debug/driver_kinds.h"
 #include "interface/device_catalogue.h"
 #include "interface/plugin_interface.h"
@@ -17,6 +19,7 @@
 #include "settings/debug_page.h"
 #include "settings/linker_page.h"
 #include "settings/path_list_dialog.h"
+#include "settings/target_page.h"
 #include "support/fake_host.h"
 #include "ui/path_list_robot.h"
 #include "ui/sheet_robot.h"
@@ -74,6 +77,76 @@ void SavePathListEditor(ui_test::SheetRobot& sheet, const std::string& folder, c
     Save(dialog, folder, name);
     editor.Key(editor.Editor(), VK_ESCAPE);
     editor.Close();
+    sheet.Settle();
+}
+
+void Redraw(ui_test::SheetRobot& sheet);
+
+void ShowTab(ui_test::SheetRobot& sheet, const std::string& tab) {
+    const std::vector<std::string> tabs = sheet.TabTexts();
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        if (tabs[i] == tab) {
+            sheet.SelectTab(static_cast<int>(i));
+        }
+    }
+}
+
+// Saves the message box that act makes the sheet show (act posts, so that the box can open),
+// and closes it. The message boxes answer themselves again afterwards.
+void SaveMessageBox(ui_test::SheetRobot& sheet, const std::string& folder, const std::string& name,
+                    const std::function<void()>& act) {
+    platform::SetDialogHook(nullptr);
+    act();
+    HWND box =
+        ui_test::WaitForDialog(GetWindowThreadProcessId(sheet.Sheet(), nullptr), kMessageCaption);
+    if (box == nullptr) {
+        ++failed;
+        std::fprintf(stderr, "the message box %s did not open\n", name.c_str());
+    } else {
+        RedrawWindow(box, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        Sleep(200);
+        Save(box, folder, name);
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+    }
+    sheet.Settle();
+    platform::SetDialogHook(
+        [](const platform::DialogRequest&) { return platform::DialogAnswer{}; });
+}
+
+// Puts text on the clipboard as Unicode and posts its paste into an edit.
+void PostPaste(HWND edit, const std::wstring& text) {
+    if (OpenClipboard(edit)) {
+        EmptyClipboard();
+        const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+        if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+            std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+            GlobalUnlock(memory);
+            SetClipboardData(CF_UNICODETEXT, memory);
+        }
+        CloseClipboard();
+    }
+    PostMessageA(edit, EM_SETSEL, 0, -1);
+    PostMessageA(edit, WM_PASTE, 0, 0);
+}
+
+// The messages of the fields that refuse what is typed into them.
+void SaveErrorMessages(ui_test::SheetRobot& sheet, const std::string& folder) {
+    ShowTab(sheet, "C/C++");
+    SaveMessageBox(sheet, folder, "message-define-refused",
+                   [&] { PostPaste(sheet.Control(CCParamPage::kIds.define), L"A=1;B-2"); });
+    SaveMessageBox(sheet, folder, "message-character-refused",
+                   [&] { PostPaste(sheet.Control(CCParamPage::kIds.misc), L"-DX\u00D0Y"); });
+    ShowTab(sheet, "目标设备");
+    SendMessageA(sheet.Control(CTargetPage::kRegions[8].start), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>("0x2000000g"));
+    sheet.Settle();
+    SaveMessageBox(sheet, folder, "message-target-field",
+                   [&] { PostMessageA(sheet.Sheet(), PSM_SETCURSEL, 0, 0); });
+    Redraw(sheet);
+    Save(sheet.Sheet(), folder, "project-target-field-in-error");
+    SendMessageA(sheet.Control(CTargetPage::kRegions[8].start), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>("0x20000000"));
     sheet.Settle();
 }
 
@@ -191,6 +264,7 @@ int main(int argc, char** argv) {
                            CSourceParamPage::kIncludeEditorTitle, "project-c-compiler-pathlist");
         SavePathListEditor(sheet, folder, "连接", CLinkerPage::kEditLibraryFiles,
                            CLinkerPage::kLibraryFilesTitle, "project-linker-pathlist");
+        SaveErrorMessages(sheet, folder);
     });
     SaveSheet(table, group, folder, "group");
     SaveSheet(table, main, folder, "file");
