@@ -133,6 +133,12 @@ TEST(LinkerOptions, EveryRuleInItsPlace) {
          {{"Lib", "a;b|c"}},
          {},
          " -EB" + kMap + kImage + " \"a;b\" \"c\"" + kBigFolders + " -lgcc"},
+        // The second byte of 億 is a "|" and that of 奬 a "\\" in code page 936.
+        {"library files in folders named with double-byte characters",
+         {},
+         {{"Lib", "C:\\億\\a.a;C:\\奬\\b.a"}},
+         {},
+         " -EB" + kMap + kImage + " \"C:\\億\\a.a\" \"C:\\奬\\b.a\"" + kBigFolders + " -lgcc"},
         {"library folders",
          {},
          {{"Libpath", "C:\\l1|.\\l2"}},
