@@ -41,6 +41,8 @@ bool PaintAsReadOnlyEdit(HWND control, HDC dc, INT_PTR& result) {
 bool DialogHost::Initialize(HWND window, DialogSite& site) {
     window_ = window;
     controls_.emplace(window);
+    pastes_.emplace();
+    pastes_->GuardEdits(window);
     logic_.Attach(&site);
     const bool focus = logic_.OnInitDialog();
     extension_ = extensions_.Make(templateId_, logic_);
@@ -84,6 +86,7 @@ bool DialogHost::Handle(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& res
         }
     }
     if (message == WM_DESTROY) {
+        pastes_.reset();
         extension_.reset();
         window_ = nullptr;
     }

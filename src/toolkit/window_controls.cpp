@@ -46,10 +46,12 @@ bool IsStorable(const wchar_t* units, int count) {
     return length > 0 && usedDefault == FALSE;
 }
 
-}  // namespace
+std::uint32_t CodePointAt(const std::wstring& text, std::size_t at, std::size_t size) {
+    return size == 2 ? 0x10000 + ((text[at] - 0xD800u) << 10) + (text[at + 1] - 0xDC00u) : text[at];
+}
 
-std::string WindowText(HWND window) {
-    const std::wstring wide = WideWindowText(window);
+// Text in the system code page, converted without best fit.
+std::string Narrowed(const std::wstring& wide) {
     if (wide.empty()) {
         return {};
     }
@@ -63,6 +65,27 @@ std::string WindowText(HWND window) {
     WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, text.data(), length,
                         nullptr, nullptr);
     return text;
+}
+
+}  // namespace
+
+std::string WindowText(HWND window) {
+    return Narrowed(WideWindowText(window));
+}
+
+std::string StorableText(const std::wstring& text, std::vector<std::uint32_t>& refused) {
+    std::wstring kept;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t size = WideCharacterSize(text, at);
+        if (IsStorable(text.data() + at, static_cast<int>(size))) {
+            kept.append(text, at, size);
+        } else if (const std::uint32_t point = CodePointAt(text, at, size);
+                   std::find(refused.begin(), refused.end(), point) == refused.end()) {
+            refused.push_back(point);
+        }
+        at += size;
+    }
+    return Narrowed(kept);
 }
 
 std::vector<std::uint32_t> RemoveUnstorableText(HWND edit) {
@@ -82,9 +105,7 @@ std::vector<std::uint32_t> RemoveUnstorableText(HWND edit) {
         if (IsStorable(text.data() + at, static_cast<int>(size))) {
             kept.append(text, at, size);
         } else {
-            const std::uint32_t point =
-                size == 2 ? 0x10000 + ((text[at] - 0xD800u) << 10) + (text[at + 1] - 0xDC00u)
-                          : text[at];
+            const std::uint32_t point = CodePointAt(text, at, size);
             if (std::find(refused.begin(), refused.end(), point) == refused.end()) {
                 refused.push_back(point);
             }

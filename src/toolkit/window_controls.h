@@ -16,6 +16,10 @@ namespace toolkit {
 // the code page's default character, never a look-alike.
 std::string WindowText(HWND window);
 
+// The characters of text that the system code page holds, in the code page; the code points of
+// the others are added to refused, each once, in order.
+std::string StorableText(const std::wstring& text, std::vector<std::uint32_t>& refused);
+
 // Removes from an edit every character that the system code page has no character for, keeps the
 // caret after the same text, and gives the code points removed, each once, in order. The edit's
 // change notification of the removal reaches its parent as any other.
