@@ -1,6 +1,7 @@
 #include "config/output_names.h"
 
 #include "config/text_scan.h"
+#include "platform/character_scan.h"
 #include "platform/path_parts.h"
 
 namespace {
@@ -57,14 +58,14 @@ MakefileOutput MakefileOutputOf(std::string_view outName, std::string_view proje
         return {std::string(projectFolder) + "\\" + std::string(configurationName),
                 std::string(projectName)};
     }
-    if (path.find('\\') == std::string_view::npos) {
+    if (!platform::HoldsCharacter(path, "\\")) {
         return {".", std::string(path)};
     }
     return {std::string(platform::FolderOf(path)), std::string(platform::FileNameOf(path))};
 }
 
 OutputNameParts OutputPagePartsOf(std::string_view outName, std::string_view projectName) {
-    if (outName.find('\\') != std::string_view::npos) {
+    if (platform::HoldsCharacter(outName, "\\")) {
         // The folder without its leading ".\".
         const std::string_view folder = platform::FolderOf(outName);
         return {std::string(folder.size() > 2 ? folder.substr(2) : std::string_view()),
@@ -92,7 +93,7 @@ OutputNameParts MapCaptionPartsOf(std::string_view outName) {
     if (comma != std::string_view::npos) {
         parts.folder = platform::FolderOf(outName.substr(comma + 1));
     }
-    if (outName.size() > 2 && outName.find('\\') != std::string_view::npos) {
+    if (outName.size() > 2 && platform::HoldsCharacter(outName, "\\")) {
         parts.name = platform::FileNameOf(outName);
     }
     return parts;

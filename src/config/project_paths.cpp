@@ -1,5 +1,6 @@
 #include "config/project_paths.h"
 
+#include "platform/character_scan.h"
 #include "platform/path_parts.h"
 #include "platform/platform.h"
 
@@ -27,7 +28,7 @@ std::string JoinProjectPath(std::string_view base, std::string_view path) {
 }
 
 std::string AbsoluteProjectPath(std::string_view projectFile, std::string_view path) {
-    if (projectFile.empty() || projectFile.find('\\') == std::string_view::npos) {
+    if (projectFile.empty() || !platform::HoldsCharacter(projectFile, "\\")) {
         return {};
     }
     if (path.find(':') != std::string_view::npos) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "config/text_scan.h"
+#include "platform/character_scan.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ std::optional<UserCommands> ReadBracketed(std::string_view stored, char open, ch
     }
     // One entry only: its command runs to its closing bracket, or to the end.
     std::string_view command = stored.substr(first->second);
-    const std::size_t closing = command.rfind(close);
+    const std::size_t closing = platform::FindLastCharacter(command, std::string_view(&close, 1));
     read.commands[0] = command.substr(0, closing);
     read.fieldsRead = 2;
     return read;

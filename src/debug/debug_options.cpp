@@ -1,6 +1,7 @@
 #include "debug/debug_options.h"
 
 #include "config/text_scan.h"
+#include "platform/character_scan.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ std::string Unbracketed(const std::string& part) {
 }  // namespace
 
 bool UsesAngleBrackets(std::string_view value) {
-    return value.find('>') != std::string_view::npos;
+    return platform::HoldsCharacter(value, ">");
 }
 
 int ReadSimulatorOptions(std::string_view value, SimulatorOptions& options) {

@@ -5,6 +5,7 @@
 #include "config/text_scan.h"
 #include "config/value_checks.h"
 #include "debug/fixed_text.h"
+#include "platform/character_scan.h"
 #include "platform/path_parts.h"
 #include "platform/platform.h"
 
@@ -47,7 +48,7 @@ DriverOperationResult RunDriverOperation(const BuildConfig& model, const DriverO
     if (folder.empty()) {
         return DriverOperationResult::NoConfigurator;
     }
-    if (folder.back() != '\\') {
+    if (!platform::EndsWithCharacter(folder, '\\')) {
         folder += '\\';
     }
     platform::LibraryHandle library = platform::OpenLibrary(folder + kConfiguratorFileName);

@@ -33,6 +33,12 @@ std::size_t ReadProgramName(std::string_view line, std::size_t at, std::string& 
 std::size_t ReadArgument(std::string_view line, std::size_t at, std::string& argument) {
     bool quoted = false;
     while (at < line.size()) {
+        // A double-byte character is text, whatever its second byte.
+        if (const std::size_t size = CharacterSize(line, at); size > 1) {
+            argument += line.substr(at, size);
+            at += size;
+            continue;
+        }
         const char c = line[at];
         if (c == '\\') {
             std::size_t backslashes = 0;
@@ -123,7 +129,17 @@ std::string QuoteArgument(std::string_view argument) {
 std::string QuotedText(std::string_view text) {
     std::string quoted = "\"";
     std::size_t backslashes = 0;
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        // A double-byte character is text, whatever its second byte: it ends a run of
+        // backslashes.
+        if (const std::size_t size = CharacterSize(text, at); size > 1) {
+            quoted.append(backslashes, '\\');
+            backslashes = 0;
+            quoted += text.substr(at, size);
+            at += size - 1;
+            continue;
+        }
         if (c == '\\') {
             ++backslashes;
             continue;

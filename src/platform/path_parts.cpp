@@ -1,5 +1,7 @@
 #include "platform/path_parts.h"
 
+#include "platform/character_scan.h"
+
 namespace platform {
 
 namespace {
@@ -7,13 +9,13 @@ namespace {
 std::size_t LastSeparator(std::string_view path, PathStyle style) {
     switch (style) {
         case PathStyle::kWindows:
-            return path.find_last_of("\\/");
+            return FindLastCharacter(path, "\\/");
         case PathStyle::kPosix:
-            return path.rfind('/');
+            return FindLastCharacter(path, "/");
         case PathStyle::kHost:
             break;
     }
-    return path.rfind('\\');
+    return FindLastCharacter(path, "\\");
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void CListPage::DoDataExchange(DataExchange& exchange) {
 }
 
 void CListPage::UpdateCaptions() {
-    SetItemText(kAssembler, "汇编列表(&A):" + folder + "\\*.lst");
+    SetItemText(kAssembler, "汇编列表(&S):" + folder + "\\*.lst");
     SetItemText(kCompiler, "&C 编译列表:" + folder + "\\*.lst");
     OutputNameParts image = MapCaptionPartsOf(AttributeText(output_, key::kOutName));
     SetItemText(kMap, "连接列表(&i):" + image.folder + "\\" + image.name + ".map");

@@ -5,6 +5,7 @@
 #include "config/settings_keys.h"
 #include "config/value_checks.h"
 #include "debug/debug_options.h"
+#include "platform/character_scan.h"
 #include "settings/folder_browser.h"
 #include "settings/value_messages.h"
 
@@ -137,7 +138,7 @@ void COutputPage::Browse() {
         return;
     }
     folder = *chosen;
-    if (!folder.empty() && folder.back() == '\\') {
+    if (platform::EndsWithCharacter(folder, '\\')) {
         folder.pop_back();
     }
     UpdateCaptions();

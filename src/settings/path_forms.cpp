@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/character_scan.h"
 #include "platform/path_parts.h"
 #include "platform/platform.h"
 
@@ -32,7 +33,7 @@ std::optional<std::string_view> InsideFolder(std::string_view path, std::string_
 }  // namespace
 
 void MakeProjectRelative(std::string& path, std::string_view projectFile) {
-    if (projectFile.find('\\') == std::string_view::npos) {
+    if (!platform::HoldsCharacter(projectFile, "\\")) {
         return;
     }
     std::optional<std::string_view> rest = InsideFolder(path, platform::FolderOf(projectFile));
@@ -42,7 +43,7 @@ void MakeProjectRelative(std::string& path, std::string_view projectFile) {
 }
 
 std::string MakeProjectAbsolute(std::string_view path, std::string_view projectFile) {
-    if (projectFile.find('\\') == std::string_view::npos) {
+    if (!platform::HoldsCharacter(projectFile, "\\")) {
         return {};
     }
     const std::string folder(platform::FolderWithSeparatorOf(projectFile));
@@ -72,7 +73,7 @@ std::string MakeRelativePath(std::string_view path, std::string_view projectFile
     }
     std::string up;
     for (;;) {
-        if (folder.find('\\') == std::string::npos) {
+        if (!platform::HoldsCharacter(folder, "\\")) {
             return target;
         }
         folder = platform::FolderOf(folder);

@@ -1,21 +1,6 @@
 #include "settings/path_list_text.h"
 
-#include "platform/platform.h"
-
-namespace {
-
-// Where separator stands in text from at on, found by stepping over whole characters.
-std::size_t FindSeparator(std::string_view text, char separator, std::size_t at) {
-    while (at < text.size()) {
-        if (text[at] == separator) {
-            return at;
-        }
-        at += platform::CharacterSize(text, at);
-    }
-    return std::string_view::npos;
-}
-
-}  // namespace
+#include "platform/character_scan.h"
 
 std::vector<std::string> SplitPathList(std::string_view text) {
     std::vector<std::string> entries;
@@ -23,12 +8,13 @@ std::vector<std::string> SplitPathList(std::string_view text) {
         return entries;
     }
     char separator = '|';
-    if (FindSeparator(text, '|', 0) == std::string_view::npos) {
+    if (!platform::HoldsCharacter(text, "|")) {
         separator = ';';
     }
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t end = FindSeparator(text, separator, start);
+        const std::size_t end =
+            platform::FindCharacter(text, std::string_view(&separator, 1), start);
         if (end == std::string_view::npos) {
             entries.emplace_back(text.substr(start));
             break;

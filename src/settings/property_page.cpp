@@ -48,10 +48,11 @@ void CVexaPropertyPage::OnModify() {
 }
 
 bool CVexaPropertyPage::CheckSymbolText(std::string& text) {
-    if (RemoveFirstNonSymbolCharacter(text)) {
+    const std::vector<std::string> refused = RemoveNonSymbolCharacters(text);
+    if (refused.empty()) {
         return true;
     }
-    ShowMessage(kSymbolTextMessage);
+    ShowMessage(SymbolTextMessage(refused));
     UpdateData(false);
     return false;
 }

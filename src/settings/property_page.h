@@ -44,8 +44,8 @@ public:
     // The user changed something: the page is modified from now on.
     void OnModify();
 
-    // True when every character of text is an ASCII letter or digit, white space or "_". At the
-    // first one that is not, that whole character is removed, the input-error message shown, the
+    // True when every character of text is an ASCII letter or digit, white space or "_". Otherwise
+    // every character that is not is removed, one input-error message naming them shown, the
     // members put into the controls, and the result is false.
     bool CheckSymbolText(std::string& text);
 

@@ -96,9 +96,9 @@ void CSourceParamPage::MarkRestored() {
 
 void CSourceParamPage::OnDefineChanged() {
     UpdateData(true);
-    // A refused character is removed and the corrected text put back into the edit, where it
-    // counts as a new change: a text with several bad characters gives one message for each.
-    while (!CheckSymbolText(defines)) {
+    // The refused characters are removed, all of them under one message, and the corrected text
+    // put back into the edit.
+    if (!CheckSymbolText(defines)) {
         MoveCaretToEnd(ids_.define, static_cast<int>(defines.size()));
     }
     WriteValue(key::kDefines, defines);

@@ -1,5 +1,7 @@
 #include "settings/symbol_text.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
 
 namespace {
@@ -11,12 +13,28 @@ bool IsSymbolCharacter(char c) {
 
 }  // namespace
 
-bool RemoveFirstNonSymbolCharacter(std::string& text) {
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (!IsSymbolCharacter(text[at])) {
-            text.erase(at, platform::CharacterSize(text, at));
-            return false;
+std::vector<std::string> RemoveNonSymbolCharacters(std::string& text) {
+    std::vector<std::string> refused;
+    std::string kept;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t size = platform::CharacterSize(text, at);
+        if (size == 1 && IsSymbolCharacter(text[at])) {
+            kept += text[at];
+        } else if (std::string character = text.substr(at, size);
+                   std::find(refused.begin(), refused.end(), character) == refused.end()) {
+            refused.push_back(std::move(character));
         }
+        at += size;
     }
-    return true;
+    text = std::move(kept);
+    return refused;
+}
+
+std::string SymbolTextMessage(const std::vector<std::string>& refused) {
+    std::string message = kSymbolTextMessage;
+    message += "\r\n不能输入的字符：";
+    for (std::size_t i = 0; i < refused.size(); ++i) {
+        message += (i == 0 ? "" : " ") + refused[i];
+    }
+    return message;
 }

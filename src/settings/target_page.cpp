@@ -166,22 +166,32 @@ void CTargetPage::ShowRegionMessage(const char* format, std::size_t index) {
     ShowMessage(text);
 }
 
+void CTargetPage::NoteError(int id) {
+    if (errorField_ == 0) {
+        errorField_ = id;
+    }
+}
+
 bool CTargetPage::ValidateRegion(std::size_t i, MemoryRegion& record) {
     record = {};
     const std::string& start = starts[i];
     const std::string& length = lengths[i];
     const bool rom = i < kRomRegions;
     const bool isStartup = rom && static_cast<int>(i) == startup;
+    const RegionRow& row = kRegions[i];
     if (!start.empty() && length.empty()) {
         ShowRegionMessage(kNoLength, i);
+        NoteError(row.length);
         return false;
     }
     if (start.empty() && !length.empty()) {
         ShowRegionMessage(kNoStart, i);
+        NoteError(row.start);
         return false;
     }
     if (isStartup && start.empty() && length.empty()) {
         ShowRegionMessage(kNoStartup, i);
+        NoteError(row.start);
         return false;
     }
     if (start.empty() || length.empty()) {
@@ -189,21 +199,25 @@ bool CTargetPage::ValidateRegion(std::size_t i, MemoryRegion& record) {
     }
     if (ParseNumber(start, 0, &record.start) != 0) {
         ShowRegionMessage(kBadStart, i);
+        NoteError(row.start);
         return false;
     }
     if (ParseNumber(length, 1, &record.length) != 0) {
         ShowRegionMessage(kBadLength, i);
+        NoteError(row.length);
         record = {};
         return false;
     }
     if (record.length == 0) {
         ShowRegionMessage(kZeroLength, i);
+        NoteError(row.length);
         record = {};
         return false;
     }
     // The region must end within the 4 GiB the addresses reach.
     if (static_cast<std::uint64_t>(record.start) + record.length > 0x100000000ull) {
         ShowRegionMessage(kBadLength, i);
+        NoteError(row.length);
         record = {};
         return false;
     }
@@ -263,7 +277,16 @@ bool CTargetPage::OnKillActive() {
             }
         }
     }
-    return CVexaPropertyPage::OnKillActive();
+    // The save notes the first field that the region rules refuse; that one gets the focus back
+    // and the page stays, with every entry as typed.
+    errorField_ = 0;
+    const bool left = CVexaPropertyPage::OnKillActive();
+    if (errorField_ == 0) {
+        return left;
+    }
+    controls().FocusAndSelectAll(errorField_);
+    errorField_ = 0;
+    return false;
 }
 
 void CTargetPage::SaveToElement() {
@@ -274,6 +297,7 @@ void CTargetPage::SaveToElement() {
         configuration_->SetAttribute(key::kClock, text);
     } else if (!ReadClock(clock, megahertz)) {
         ShowMessage(kClockMessage);
+        NoteError(kClock);
     }
     // A clock not above zero that the user did not type (a stored or the device's) stays as
     // stored.

@@ -52,9 +52,11 @@ public:
     CTargetPage(SettingsContext& context, ProjectElement* configuration, ProjectElement* c);
 
     bool OnInitDialog() override;
+    // A field in error keeps the page: every entry stays as typed, and the first field in error
+    // gets the focus with its text selected.
+    bool OnKillActive() override;
     void LoadFromElement() override;
     void SaveToElement() override;
-    bool OnKillActive() override;
     bool OnApply() override;
     void RestoreDefaults() override;
     void OnCommand(int id, ControlEvent event) override;
@@ -79,6 +81,8 @@ private:
     bool ValidateRegions(MemoryLayout& records);
     bool ValidateRegion(std::size_t index, MemoryRegion& record);
     void ShowRegionMessage(const char* format, std::size_t index);
+    // Notes the control of a field in error; the first one noted since the last save counts.
+    void NoteError(int id);
     void EnableMakefileControls();
     // A typed clock, start or length that is no value of its kind: the field's message, the focus
     // back on it, and false. Only a field typed into since it was last checked is looked at.
@@ -90,4 +94,5 @@ private:
     bool restoring_ = false;
     // The clock, start and length edits typed into since they were last checked.
     std::set<int> edited_;
+    int errorField_ = 0;  // the first field in error of the last save; 0 for none
 };

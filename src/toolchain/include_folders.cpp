@@ -2,6 +2,7 @@
 
 #include "config/attribute_values.h"
 #include "config/settings_keys.h"
+#include "platform/character_scan.h"
 #include "platform/platform.h"
 #include "toolchain/toolchain_setup.h"
 
@@ -11,9 +12,9 @@ namespace {
 void AddExistingFolders(std::string_view list, const std::string& projectFolder,
                         std::vector<std::string>& folders) {
     std::size_t start = 0;
-    bool single = list.find('|') == std::string_view::npos;
+    bool single = !platform::HoldsCharacter(list, "|");
     while (start < list.size()) {
-        std::size_t end = single ? list.size() : list.find('|', start);
+        std::size_t end = single ? list.size() : platform::FindCharacter(list, "|", start);
         if (end == std::string_view::npos) {
             break;  // text after the last "|" is not an entry
         }

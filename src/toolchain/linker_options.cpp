@@ -8,6 +8,7 @@
 #include "config/output_names.h"
 #include "config/settings_keys.h"
 #include "config/text_scan.h"
+#include "platform/character_scan.h"
 #include "platform/path_parts.h"
 #include "platform/platform.h"
 #include "toolchain/option_field.h"
@@ -56,7 +57,7 @@ void AppendExternalRam(const ProjectElement& configuration, int use, std::string
 
 // The separator of a stored file or folder list: "|", or ";" in a list without "|".
 char ListSeparator(std::string_view list) {
-    return list.find('|') != std::string_view::npos ? '|' : ';';
+    return platform::HoldsCharacter(list, "|") ? '|' : ';';
 }
 
 // The toolchain's library folders below its root, for each byte order; the third only for Z1.

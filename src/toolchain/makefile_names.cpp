@@ -5,6 +5,7 @@
 
 #include "config/attribute_values.h"
 #include "config/settings_keys.h"
+#include "platform/character_scan.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ bool IsSafe(char c, bool first) {
 std::optional<char> ListSyntaxCharacter(std::string_view list) {
     std::size_t start = 0;
     while (start <= list.size()) {
-        std::size_t end = list.find_first_of("|;", start);
+        std::size_t end = platform::FindCharacter(list, "|;", start);
         if (end == std::string_view::npos) {
             end = list.size();
         }

@@ -20,9 +20,16 @@ constexpr std::string_view kQuotedShellSyntax = "$`";
 // quotes that cmd.exe pairs as the tool does (none escaped with a backslash, none left open),
 // and no backslash at its end, which make would take to join the next line.
 bool HostSpellingIsSafe(std::string_view spelling) {
+    bool afterBackslash = false;
+    for (std::size_t at = 0; at < spelling.size(); at += platform::CharacterSize(spelling, at)) {
+        const bool single = platform::CharacterSize(spelling, at) == 1;
+        if (single && spelling[at] == '"' && afterBackslash) {
+            return false;
+        }
+        afterBackslash = single && spelling[at] == '\\';
+    }
     return spelling.find_first_of(kHostSyntax) == std::string_view::npos &&
-           spelling.find("\\\"") == std::string_view::npos &&
-           std::count(spelling.begin(), spelling.end(), '"') % 2 == 0 && !spelling.ends_with('\\');
+           std::count(spelling.begin(), spelling.end(), '"') % 2 == 0 && !afterBackslash;
 }
 
 // An argument for cmd.exe and the tool's rules, in double quotes from end to end for both: a quote
@@ -31,7 +38,15 @@ bool HostSpellingIsSafe(std::string_view spelling) {
 std::string HostWord(std::string_view argument) {
     std::string word = "\"";
     std::size_t backslashes = 0;
-    for (const char c : argument) {
+    for (std::size_t at = 0; at < argument.size(); ++at) {
+        const char c = argument[at];
+        if (const std::size_t size = platform::CharacterSize(argument, at); size > 1) {
+            word.append(backslashes, '\\');
+            backslashes = 0;
+            word += argument.substr(at, size);
+            at += size - 1;
+            continue;
+        }
         if (c == '\\') {
             ++backslashes;
             continue;
@@ -52,6 +67,14 @@ std::string MakeVariableText(std::string_view text) {
     std::size_t backslashes = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        // A double-byte character is text, whatever its second byte.
+        if (const std::size_t size = platform::CharacterSize(text, i); size > 1) {
+            made.append(backslashes, '\\');
+            backslashes = 0;
+            made += text.substr(i, size);
+            i += size - 1;
+            continue;
+        }
         if (c == '\\') {
             ++backslashes;
             continue;

@@ -1,5 +1,6 @@
 #include "toolchain/option_lists.h"
 
+#include "platform/character_scan.h"
 #include "platform/platform.h"
 
 namespace {
@@ -9,8 +10,9 @@ namespace {
 // -I that takes the next option for its folder.
 void AppendTerminatedPieces(std::string_view text, char separator, std::string& options) {
     std::size_t start = 0;
-    for (std::size_t end = text.find(separator); end != std::string_view::npos;
-         end = text.find(separator, start)) {
+    const std::string_view separators(&separator, 1);
+    for (std::size_t end = platform::FindCharacter(text, separators); end != std::string_view::npos;
+         end = platform::FindCharacter(text, separators, start)) {
         if (end > start) {
             options += " -I";
             options += platform::QuotedText(text.substr(start, end - start));
@@ -43,7 +45,7 @@ std::string FormatIncludeList(std::string_view folders) {
     if (folders.empty()) {
         return options;
     }
-    std::size_t bar = folders.find('|');
+    std::size_t bar = platform::FindCharacter(folders, "|");
     if (bar != std::string_view::npos && bar + 1 < folders.size()) {
         AppendTerminatedPieces(folders, '|', options);
         return options;
@@ -70,7 +72,7 @@ std::string JoinQuotedList(std::string_view list, std::string_view prefix, char 
     }
     std::size_t start = 0;
     for (;;) {
-        std::size_t end = list.find(separator, start);
+        std::size_t end = platform::FindCharacter(list, std::string_view(&separator, 1), start);
         std::string_view piece = list.substr(
             start, end == std::string_view::npos ? std::string_view::npos : end - start);
         // An empty piece (the stored lists end each entry with the separator) names no file; as

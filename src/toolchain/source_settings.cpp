@@ -23,6 +23,17 @@ void AppendFieldIfSet(const ProjectElement& section, const char* key, std::strin
     }
 }
 
+// The "no warnings" field of the assembler's "Code" (the fourth) has 3 for its inherit value in
+// the settings table, while the file-level page stores 2, the inherit value of every other field,
+// for an undetermined box. Stored projects hold either, so both mean "as the level above".
+constexpr std::size_t kAssemblerNoWarningsField = 3;
+static_assert(AssemblerChoices::kInherit[kAssemblerNoWarningsField] == 3);
+
+bool InheritsAssemblerCodeField(std::size_t field, int value) {
+    return value == AssemblerChoices::kInherit[field] ||
+           (field == kAssemblerNoWarningsField && value == 2);
+}
+
 }  // namespace
 
 SettingsLevels FindSettingsLevels(const ProjectElement* section, const ProjectElement* owner,
@@ -75,7 +86,7 @@ void MergeLevelChoices(const ProjectElement& section, AssemblerChoices& choices)
         return;
     }
     for (std::size_t i = 0; i < code.size(); ++i) {
-        if (choices.code[i] == AssemblerChoices::kInherit[i]) {
+        if (InheritsAssemblerCodeField(i, choices.code[i])) {
             choices.code[i] = code[i];
         }
     }

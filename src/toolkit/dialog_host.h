@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "settings/dialog_logic.h"
+#include "toolkit/unstorable_paste.h"
 #include "toolkit/win32.h"
 #include "toolkit/window_controls.h"
 #include "toolkit/window_extension.h"
@@ -49,6 +50,7 @@ private:
     HWND window_ = nullptr;
     std::optional<WindowControls> controls_;
     std::unique_ptr<WindowExtension> extension_;
+    std::optional<UnstorablePasteGuard> pastes_;
 };
 
 // The event of a control's WM_COMMAND notification code; none for codes the logic does not hear.

@@ -1,8 +1,36 @@
 #include "toolkit/property_sheet_window.h"
 
+#include "settings/sheet_placement.h"
 #include "toolkit/module.h"
 
 namespace toolkit {
+
+namespace {
+
+// The window centred in the work area of the monitor of its owner (its own without one).
+void PlaceInWorkArea(HWND window, HWND owner) {
+    RECT rect{};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetWindowRect(window, &rect) ||
+        !GetMonitorInfoA(
+            MonitorFromWindow(owner != nullptr ? owner : window, MONITOR_DEFAULTTONEAREST),
+            &monitor)) {
+        return;
+    }
+    // The primary monitor's work area is the system's work-area parameter, which a task bar
+    // sets and which Wine's monitor information does not follow.
+    RECT work = monitor.rcWork;
+    if ((monitor.dwFlags & MONITORINFOF_PRIMARY) != 0) {
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    }
+    const ScreenRect placed = ::PlaceInWorkArea({rect.left, rect.top, rect.right, rect.bottom},
+                                                {work.left, work.top, work.right, work.bottom});
+    SetWindowPos(window, nullptr, placed.left, placed.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
 
 bool PropertySheetWindow::OnMessage(UINT, WPARAM, LPARAM, LRESULT&) {
     return false;
@@ -53,6 +81,7 @@ int PropertySheetWindow::RunModal(HWND owner, const std::string& title,
     });
     result_ = IDCANCEL;
     OnCreated();
+    PlaceInWorkArea(window_, owner);
 
     const bool ownerEnabled = owner != nullptr && IsWindowEnabled(owner);
     if (ownerEnabled) {

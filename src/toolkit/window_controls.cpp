@@ -1,6 +1,11 @@
 #include "toolkit/window_controls.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "config/host_services.h"
+#include "platform/platform.h"
+#include "settings/unstorable_text.h"
 
 namespace toolkit {
 
@@ -18,13 +23,116 @@ private:
     int& depth_;
 };
 
+std::wstring WideWindowText(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1, L'\0');
+    GetWindowTextW(window, text.data(), length + 1);
+    return text.data();
+}
+
+// The character of text that begins at at: one UTF-16 unit, or a surrogate pair.
+std::size_t WideCharacterSize(const std::wstring& text, std::size_t at) {
+    const bool pair = text[at] >= 0xD800 && text[at] < 0xDC00 && at + 1 < text.size() &&
+                      text[at + 1] >= 0xDC00 && text[at + 1] < 0xE000;
+    return pair ? 2 : 1;
+}
+
+// Whether the system code page has a character for these UTF-16 units (no best fit, no default).
+bool IsStorable(const wchar_t* units, int count) {
+    char bytes[8];
+    BOOL usedDefault = FALSE;
+    const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, units, count, bytes,
+                                           sizeof bytes, nullptr, &usedDefault);
+    return length > 0 && usedDefault == FALSE;
+}
+
+std::uint32_t CodePointAt(const std::wstring& text, std::size_t at, std::size_t size) {
+    return size == 2 ? 0x10000 + ((text[at] - 0xD800u) << 10) + (text[at + 1] - 0xDC00u) : text[at];
+}
+
+// Text in the system code page, converted without best fit.
+std::string Narrowed(const std::wstring& wide) {
+    if (wide.empty()) {
+        return {};
+    }
+    const int size = static_cast<int>(wide.size());
+    const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr,
+                                           0, nullptr, nullptr);
+    if (length <= 0) {
+        return {};
+    }
+    std::string text(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, text.data(), length,
+                        nullptr, nullptr);
+    return text;
+}
+
 }  // namespace
 
 std::string WindowText(HWND window) {
-    const int length = GetWindowTextLengthA(window);
-    std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
-    GetWindowTextA(window, text.data(), length + 1);
-    return text.data();
+    return Narrowed(WideWindowText(window));
+}
+
+std::string StorableText(const std::wstring& text, std::vector<std::uint32_t>& refused) {
+    std::wstring kept;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t size = WideCharacterSize(text, at);
+        if (IsStorable(text.data() + at, static_cast<int>(size))) {
+            kept.append(text, at, size);
+        } else if (const std::uint32_t point = CodePointAt(text, at, size);
+                   std::find(refused.begin(), refused.end(), point) == refused.end()) {
+            refused.push_back(point);
+        }
+        at += size;
+    }
+    return Narrowed(kept);
+}
+
+std::vector<std::uint32_t> RemoveUnstorableText(HWND edit) {
+    std::vector<std::uint32_t> refused;
+    char name[16] = "";
+    if (edit == nullptr || GetClassNameA(edit, name, sizeof name) == 0 ||
+        lstrcmpiA(name, "Edit") != 0) {
+        return refused;
+    }
+    const std::wstring text = WideWindowText(edit);
+    DWORD selectionEnd = 0;
+    SendMessageW(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&selectionEnd));
+    std::wstring kept;
+    DWORD caret = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t size = WideCharacterSize(text, at);
+        if (IsStorable(text.data() + at, static_cast<int>(size))) {
+            kept.append(text, at, size);
+        } else {
+            const std::uint32_t point = CodePointAt(text, at, size);
+            if (std::find(refused.begin(), refused.end(), point) == refused.end()) {
+                refused.push_back(point);
+            }
+        }
+        at += size;
+        if (at <= selectionEnd) {
+            caret = static_cast<DWORD>(kept.size());
+        }
+    }
+    if (!refused.empty()) {
+        SetWindowTextW(edit, kept.c_str());
+        SendMessageW(edit, EM_SETSEL, caret, caret);
+    }
+    return refused;
+}
+
+void ShowUnstorableTextMessage(const std::vector<std::uint32_t>& refused, HWND owner) {
+    if (!refused.empty()) {
+        platform::ShowMessageBox(owner, UnstorableTextMessage(refused), kMessageCaption,
+                                 platform::kMbOk);
+    }
+}
+
+std::vector<std::uint32_t> WindowControls::RemoveUnstorable(int id) {
+    // The edit's own notification of the removal is the logic's change, not the user's.
+    UpdateGuard guard(updating_);
+    return RemoveUnstorableText(Item(id));
 }
 
 bool WindowControls::Exists(int id) const {

@@ -2,15 +2,31 @@
 // take texts; check boxes and radio buttons check states; combo boxes and list boxes entries.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "settings/controls.h"
 #include "toolkit/win32.h"
 
 namespace toolkit {
 
-// The text of a window of this process: a control's contents, a dialog's caption.
+// The text of a window of this process: a control's contents, a dialog's caption. It is read as
+// Unicode and converted without best fit: a character that the system code page lacks becomes
+// the code page's default character, never a look-alike.
 std::string WindowText(HWND window);
+
+// The characters of text that the system code page holds, in the code page; the code points of
+// the others are added to refused, each once, in order.
+std::string StorableText(const std::wstring& text, std::vector<std::uint32_t>& refused);
+
+// Removes from an edit every character that the system code page has no character for, keeps the
+// caret after the same text, and gives the code points removed, each once, in order. The edit's
+// change notification of the removal reaches its parent as any other.
+std::vector<std::uint32_t> RemoveUnstorableText(HWND edit);
+
+// The message naming the refused characters over owner; none when nothing was refused.
+void ShowUnstorableTextMessage(const std::vector<std::uint32_t>& refused, HWND owner);
 
 class WindowControls final : public Controls {
 public:
@@ -33,6 +49,10 @@ public:
     bool IsEnabled(int id) const override;
     void SetCaret(int id, int position) override;
     void FocusAndSelectAll(int id) override;
+
+    // Removes from an edit every character that the system code page has no character for, keeps
+    // the caret after the same text, and gives the code points removed, each once, in order.
+    std::vector<std::uint32_t> RemoveUnstorable(int id);
 
 private:
     HWND Item(int id) const { return GetDlgItem(dialog_, id); }

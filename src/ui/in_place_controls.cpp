@@ -1,5 +1,8 @@
 #include "ui/in_place_controls.h"
 
+#include <cstring>
+#include <string>
+
 #include "toolkit/module.h"
 #include "toolkit/window_controls.h"
 
@@ -25,8 +28,17 @@ InPlaceControl::~InPlaceControl() {
 bool InPlaceControl::Create(HWND owner, const char* className, const char* text, DWORD style,
                             int id) {
     owner_ = owner;
-    window_ = CreateWindowExA(0, className, text, WS_CHILD | style, 0, 0, 0, 0, owner,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+    // A Unicode window, so that an edit holds what is typed or pasted as it is, and a character
+    // the code page lacks is refused instead of arriving as its best fit.
+    auto wide = [](const char* narrow) {
+        std::wstring text(static_cast<std::size_t>(std::strlen(narrow)) + 1, L'\0');
+        const int length =
+            MultiByteToWideChar(CP_ACP, 0, narrow, -1, text.data(), static_cast<int>(text.size()));
+        text.resize(length > 0 ? static_cast<std::size_t>(length) - 1 : 0);
+        return text;
+    };
+    window_ = CreateWindowExW(0, wide(className).c_str(), wide(text).c_str(), WS_CHILD | style, 0,
+                              0, 0, 0, owner, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                               toolkit::ResourceModule(), nullptr);
     if (window_ == nullptr) {
         return false;

@@ -1,6 +1,9 @@
 #include "ui/list_box_window.h"
 
+#include <cstdint>
 #include <vector>
+
+#include "toolkit/window_controls.h"
 
 namespace ui {
 
@@ -266,7 +269,11 @@ LRESULT ListBoxExWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_COMMAND:
             if (LOWORD(wParam) == kEditorId && HIWORD(wParam) == EN_CHANGE) {
+                // The message comes once the editor holds its text: its box takes the focus.
+                const std::vector<std::uint32_t> refused =
+                    toolkit::RemoveUnstorableText(editor_.Window());
                 model_.SetEditorText(editor_.Text());
+                toolkit::ShowUnstorableTextMessage(refused, GetParent(list_));
                 return 0;
             }
             if (LOWORD(wParam) == kButtonId && HIWORD(wParam) == BN_CLICKED) {

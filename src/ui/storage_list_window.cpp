@@ -132,8 +132,10 @@ void StorageListWindow::BeginEdit(int row, int column) {
         case CStorageListCtrl::Editor::Kind::Text:
             if (edit_ == nullptr) {
                 edit_ =
-                    CreateWindowExA(0, WC_EDITA, "", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 0,
-                                    0, list, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId)),
+                    // A Unicode window: what the code page lacks is refused, not best fitted.
+                    CreateWindowExW(0, WC_EDITW, L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0,
+                                    0, 0, list,
+                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId)),
                                     GetModuleHandleA(nullptr), nullptr);
                 SendMessageA(edit_, WM_SETFONT, SendMessageA(list, WM_GETFONT, 0, 0), FALSE);
                 SendMessageA(edit_, EM_LIMITTEXT, kMaxEditText, 0);
@@ -162,6 +164,8 @@ void StorageListWindow::Commit() {
         return;
     }
     const bool text = editing_ == Editing::Text;
+    const std::vector<std::uint32_t> refused =
+        text ? toolkit::RemoveUnstorableText(edit_) : std::vector<std::uint32_t>();
     const std::string value = text ? toolkit::WindowText(edit_) : combo_.Text();
     // Hidden, not destroyed: the editor is still inside its own notification.
     editing_ = Editing::None;
@@ -173,7 +177,9 @@ void StorageListWindow::Commit() {
     // that one current meanwhile.
     const int row = panel_.Storage().CurrentRow();
     const int column = panel_.Storage().CurrentColumn();
-    if (!panel_.CommitStorageCell(value) && text) {
+    const bool committed = panel_.CommitStorageCell(value);
+    toolkit::ShowUnstorableTextMessage(refused, edit_ != nullptr ? GetParent(edit_) : nullptr);
+    if (!committed && text) {
         EditAgain(value, row, column);
     }
 }

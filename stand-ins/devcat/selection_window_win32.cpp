@@ -130,6 +130,11 @@ HINSTANCE Module() {
     return module;
 }
 
+// The window class, registered by each load of the library and unregistered when it is unloaded
+// (DllMain): the system keeps a library's classes after it is gone, and a class left by an
+// earlier load, whose procedure lay in code no longer there, would make this load's registration
+// fail. A class that is still found (an unload that could not unregister it, with a window of it
+// open) is replaced once the last window is gone.
 bool RegisterOnce() {
     static const bool registered = [] {
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TREEVIEW_CLASSES};
@@ -140,12 +145,26 @@ bool RegisterOnce() {
         windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         windowClass.lpszClassName = kClassName;
-        return RegisterClassA(&windowClass) != 0;
+        if (RegisterClassA(&windowClass) != 0) {
+            return true;
+        }
+        return GetLastError() == ERROR_CLASS_ALREADY_EXISTS &&
+               UnregisterClassA(kClassName, windowClass.hInstance) &&
+               RegisterClassA(&windowClass) != 0;
     }();
     return registered;
 }
 
 }  // namespace
+
+// Unloaded by FreeLibrary (reserved is null then; at the end of the process nothing is left to
+// tidy): the class goes with the code of its procedure.
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
+    if (reason == DLL_PROCESS_DETACH && reserved == nullptr) {
+        UnregisterClassA(kClassName, instance);
+    }
+    return TRUE;
+}
 
 void* OpenSelectionWindow(const char* vendor, const char* device, void* parent) {
     if (!RegisterOnce()) {

@@ -360,6 +360,31 @@ TEST(BuildE2eStop, InterruptDuringTheThirdOfFiveFilesStopsAfterIt) {
 }
 
 // One file through the host's compile command, and a file that is no source.
+// A file's own assembler section whose "no warnings" box is undetermined takes the
+// configuration's: the assembler then warns of nothing. The page stores 2 for that state, older
+// projects 3.
+TEST_F(BuildE2eTest, AFilesUndeterminedNoWarningsBoxInheritsTheConfigurations) {
+    project.Write("src\\startup.s",
+                  "\t.text\n\t.globl _start\n_start:\n\t.warning \"careful\"\n\t.long 0\n");
+    project.Set("config/VEXA_AsmParam", "Code", "0,0,0,1");
+    for (const char* code : {"2,2,2,2", "2,2,2,3"}) {
+        project.Set("file:.\\src\\startup.s/VEXA_AsmParam", "Code", code);
+        LodestarResult result = project.Rebuild();
+        EXPECT_EQ(result.status, 0) << result;
+        EXPECT_THAT(result.output, Not(HasSubstr("careful"))) << code;
+        EXPECT_EQ(LinesOf(result.output).back(),
+                  ".\\Debug\\demo.elf create - 0 Error(s),0 Warning(s).")
+            << code << "\n"
+            << result;
+    }
+    // Its own value holds.
+    project.Set("file:.\\src\\startup.s/VEXA_AsmParam", "Code", "2,2,2,0");
+    LodestarResult result = project.Rebuild();
+    EXPECT_THAT(LinesOf(result.output),
+                Contains(project.InProject("src\\startup.s") + "(4): Warning: careful"))
+        << result;
+}
+
 TEST_F(BuildE2eTest, CompileCommandCompilesOneFile) {
     LodestarResult result = project.Run({"compile", ".\\src\\util.c"});
     EXPECT_EQ(result.status, 0) << result;

@@ -8,6 +8,7 @@
 #include "builder/compile_step.h"
 #include "builder/link_step.h"
 #include "builder/output_paths.h"
+#include "platform/character_scan.h"
 #include "platform/path_parts.h"
 #include "platform/platform.h"
 #include "support/plugin_fixture.h"
@@ -113,6 +114,10 @@ TEST_F(CommandQuotingTest, FolderAndConfigurationNamesStayWholeInEveryOption) {
     for (const std::string& name : ArbitraryNames()) {
         if (name.find('|') != std::string::npos) {
             continue;  // "|" ends each folder of a stored list
+        }
+        if (platform::FindCharacter(name + "|", "|") != name.size()) {
+            continue;  // a name cut after a lead byte: code page 936 reads the "|" as its second
+                       // byte
         }
         // The configuration's own folder, as an automatic output name gives it, and the include
         // folders of its C section.

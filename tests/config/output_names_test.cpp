@@ -30,6 +30,9 @@ TEST(OutputNames, EveryReaderOfOneValue) {
         // No comma at all.
         {"nocomma", ".\\Debug\\demo", ".\\Debug\\demo.elf", "comma", ".", "comma", false},
         {"", ".\\Debug\\demo", ".\\Debug\\demo.elf", "", "Z:\\p\\Debug", "demo", false},
+        // The second byte of 奬 is a "\\" and that of 億 a "|" in code page 936.
+        {"1,奬", "奬", "奬.elf", "奬", ".", "奬", false},
+        {"1,.\\奬\\億", ".\\奬\\億", ".\\奬\\億.elf", ".\\奬\\億", ".\\奬", "億", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ImagePathOf(c.stored, "Debug", "demo"), c.imagePath) << c.stored;

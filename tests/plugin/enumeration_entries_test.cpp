@@ -92,6 +92,21 @@ TEST_F(EnumerationTest, IncludeFoldersResolveAgainstTheProjectAndSkipMissingOnes
 }
 
 // With the staged installation the toolchain's own header folders follow the project's.
+// Under code page 936 the second byte of 奬 is a "\" and that of 億 a "|": folders named with them
+// are listed whole.
+TEST_F(EnumerationTest, IncludeFoldersNamedWithDoubleByteCharactersComeWhole) {
+    ProjectElement* debug = NewConfiguration("Debug");
+    table->OpenProject(host.root, "Debug");
+    for (const char* name : {"\\奬", "\\億", "\\億\\奬"}) {
+        ASSERT_TRUE(platform::MakeFolder(host.folder + name));
+    }
+    debug->FindChild("VEXA_CParam")->SetAttribute("Inc", ".\\奬|.\\億|");
+    debug->FindChild("VEXA_AsmParam")->SetAttribute("Inc", ".\\億\\奬");
+    EXPECT_EQ(AllIncludeFolders(table),
+              (std::vector<std::string>{host.folder + "\\奬", host.folder + "\\億",
+                                        host.folder + "\\億\\奬"}));
+}
+
 TEST_F(EnumerationTest, IncludeFoldersEndWithTheToolchainsOwn) {
     std::string stage = StagedPath("");
     info.hostFolder = stage.c_str();

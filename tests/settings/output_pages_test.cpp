@@ -300,7 +300,7 @@ TEST_F(OutputPagesTest, TheBrowsedFolderIsProjectRelative) {
     CListPage& list = ListPage();
     AnswerFolder(host.folder + "\\lst");
     list.OnCommand(CListPage::kBrowse, ControlEvent::Clicked);
-    EXPECT_EQ(site.controls.Text(CListPage::kAssembler), "汇编列表(&A):.\\lst\\*.lst");
+    EXPECT_EQ(site.controls.Text(CListPage::kAssembler), "汇编列表(&S):.\\lst\\*.lst");
     list.OnKillActive();
     EXPECT_EQ(Stored(output, "OutList"), "1,.\\lst");
 }

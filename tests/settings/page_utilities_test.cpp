@@ -39,26 +39,28 @@ TEST(ParseNumber, HexadecimalWithPrefixOrDecimal) {
     }
 }
 
-TEST(SymbolText, RemovesTheFirstCharacterThatIsNoSymbolWhole) {
+TEST(SymbolText, RemovesEveryCharacterThatIsNoSymbolWholeAndNamesEachOnce) {
     struct Case {
         std::string text;
-        bool clean;
+        std::vector<std::string> refused;
         std::string after;
     };
     const Case cases[] = {
-        {"USE_CLK _PLLCON E234", true, "USE_CLK _PLLCON E234"},
-        {"", true, ""},
-        {"A\tB\r\nC", true, "A\tB\r\nC"},
-        {"A=1 B", false, "A1 B"},
-        {"A=1=2", false, "A1=2"},                      // one character per check
-        {"X" + std::string("源") + "Y", false, "XY"},  // a character of several bytes goes whole
-        {std::string("源") + "=", false, "="},
+        {"USE_CLK _PLLCON E234", {}, "USE_CLK _PLLCON E234"},
+        {"", {}, ""},
+        {"A\tB\r\nC", {}, "A\tB\r\nC"},
+        {"A=1 B", {"="}, "A1 B"},
+        {"A=1=2-", {"=", "-"}, "A12"},                  // all of them, each named once
+        {"X" + std::string("源") + "Y", {"源"}, "XY"},  // a character of several bytes goes whole
+        {std::string("源") + "=", {"源", "="}, ""},
     };
     for (const Case& c : cases) {
         std::string text = c.text;
-        EXPECT_EQ(RemoveFirstNonSymbolCharacter(text), c.clean) << c.text;
+        EXPECT_EQ(RemoveNonSymbolCharacters(text), c.refused) << c.text;
         EXPECT_EQ(text, c.after) << c.text;
     }
+    EXPECT_EQ(SymbolTextMessage({"=", "源"}),
+              "输出错误!!!\r\n应该使用如下格式输入：USE_CLK _PLLCON E234\r\n不能输入的字符：= 源");
 }
 
 TEST(PathForms, ProjectRelativeKeepsPathsOutsideTheFolder) {
@@ -111,6 +113,10 @@ TEST(PathForms, RelativePathsGoUpByWholeFolders) {
         {"C:\\p\\q\\x.prj", "C:\\p\\qq\\x", "..\\qq\\x"},
         {"C:\\p\\q\\x.prj", "D:\\x\\y", "D:\\x\\y"},
         {"C:\\p\\q\\x.prj", "c:\\p\\q\\src", "c:\\p\\q\\src"},  // case-sensitive
+        // The second byte of 奬 is a "\\" and that of 億 a "|" in code page 936.
+        {"C:\\p\\奬\\x.prj", "C:\\p\\r", "..\\r"},
+        {"C:\\p\\奬\\x.prj", "C:\\p\\奬\\src", ".\\src"},
+        {"C:\\億\\奬\\x.prj", "C:\\億\\a", "..\\a"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MakeRelativePath(c.path, c.project), c.relative) << c.project << " " << c.path;

@@ -95,13 +95,14 @@ TEST_F(PropertyPageTest, ABadDefineCharacterIsRemovedAndShownOnce) {
         return platform::DialogAnswer{};
     });
     page.value = "A1 B";
-    std::string text = "A=1 B";
+    std::string text = "A=1 B-";
     EXPECT_FALSE(page.CheckSymbolText(text));
     EXPECT_EQ(text, "A1 B");
     EXPECT_EQ(site.controls.Text(10), "A1 B");  // the members went back into the controls
     EXPECT_TRUE(page.CheckSymbolText(text));
     platform::SetDialogHook(nullptr);
-    EXPECT_THAT(messages, ElementsAre("输出错误!!!\r\n应该使用如下格式输入：USE_CLK _PLLCON E234"));
+    EXPECT_THAT(messages, ElementsAre("输出错误!!!\r\n应该使用如下格式输入：USE_CLK _PLLCON "
+                                      "E234\r\n不能输入的字符：= -"));
 }
 
 }  // namespace

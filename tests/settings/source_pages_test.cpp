@@ -348,16 +348,19 @@ TEST_F(SourcePagesTest, AtProjectLevelTheListsHaveNoEntryForTheLevelAbove) {
     });
 }
 
-TEST_F(SourcePagesTest, TheDefineFieldRefusesOneCharacterPerMessage) {
+TEST_F(SourcePagesTest, TheDefineFieldRefusesAPasteUnderOneMessageNamingItsCharacters) {
     struct Case {
         const char* typed;
         const char* kept;
-        std::size_t messages;
+        const char* named;  // the message's last line; null for no message
     };
     const Case cases[] = {
-        {"A B", "A B", 0}, {"A-", "A", 1}, {"A=1 B", "A1 B", 1}, {"-A=1;B-2 C", "A1B2 C", 4},
-        {"A中B", "AB", 1},  // the whole character, never half of it
-        {"中文", "", 2},
+        {"A B", "A B", nullptr},
+        {"A-", "A", "不能输入的字符：-"},
+        {"A=1 B", "A1 B", "不能输入的字符：="},
+        {"-A=1;B-2 C", "A1B2 C", "不能输入的字符：- = ;"},  // each once, in order
+        {"A中B", "AB", "不能输入的字符：中"},               // the whole character, never half of it
+        {"中文", "", "不能输入的字符：中 文"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -367,15 +370,19 @@ TEST_F(SourcePagesTest, TheDefineFieldRefusesOneCharacterPerMessage) {
             sheet.Type(C::kIds.define, c.typed);
             EXPECT_EQ(Shown(sheet).Text(C::kIds.define), c.kept);
             EXPECT_STREQ(Page(sheet).Edited().section->GetAttribute("Def"), c.kept);
-            if (c.messages > 0) {
+            if (c.named != nullptr) {
                 EXPECT_EQ(Shown(sheet).Caret(C::kIds.define),
                           static_cast<int>(std::string(c.kept).size()));
             }
             sheet.Cancel();
         });
-        EXPECT_EQ(messages.size(), c.messages);
-        for (const std::string& message : messages) {
-            EXPECT_EQ(message, "输出错误!!!\r\n应该使用如下格式输入：USE_CLK _PLLCON E234");
+        if (c.named == nullptr) {
+            EXPECT_TRUE(messages.empty());
+        } else {
+            EXPECT_THAT(messages,
+                        ElementsAre("输出错误!!!\r\n应该使用如下格式输入：USE_CLK _PLLCON "
+                                    "E234\r\n" +
+                                    std::string(c.named)));
         }
     }
     // The same on the assembler page.

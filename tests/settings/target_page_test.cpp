@@ -204,7 +204,8 @@ TEST_F(TargetPageTest, EachFaultyRegionIsNamedAndNothingIsWritten) {
                 EXPECT_TRUE(site.controls.AllSelected(start ? Page::kRegions[c.region].start
                                                             : Page::kRegions[c.region].length));
             } else {
-                EXPECT_TRUE(left);
+                // Refused by the region rules: the page stays too, its entries as typed.
+                EXPECT_FALSE(left);
                 EXPECT_THAT(messages, ElementsAre(message));
             }
             EXPECT_EQ(Stored("XROM"), kXrom);
@@ -215,6 +216,38 @@ TEST_F(TargetPageTest, EachFaultyRegionIsNamedAndNothingIsWritten) {
             EXPECT_THAT(messages, IsEmpty());
         }
     }
+}
+
+// A field in error keeps the page: the entries typed stay in the controls, the first field in
+// error is returned to, and once it is mended every entry is stored.
+TEST_F(TargetPageTest, AFieldInErrorKeepsThePageWithEveryOtherEntry) {
+    page->OnSetActive();
+    Type(Page::kClock, "25");
+    Type(Page::kRegions[0].start, "0x00300000");
+    Type(Page::kRegions[8].start, "0x2000000g");
+    Type(Page::kRegions[9].length, "");
+    // The start that is no address is refused first, by itself.
+    EXPECT_FALSE(page->OnKillActive());
+    EXPECT_TRUE(site.controls.AllSelected(Page::kRegions[8].start));
+    EXPECT_THAT(messages, ElementsAre(std::string("存储区IRAM1开始地址输入错误：\"0x2000000g\"") +
+                                      kAddressForms));
+    EXPECT_EQ(site.controls.Text(Page::kClock), "25");
+    EXPECT_EQ(site.controls.Text(Page::kRegions[0].start), "0x00300000");
+    EXPECT_EQ(site.controls.Text(Page::kRegions[8].start), "0x2000000g");
+    EXPECT_EQ(Stored("IRAM"), kIram);
+
+    // Mended, the region rules find the missing length.
+    Type(Page::kRegions[8].start, "0x20000000");
+    messages.clear();
+    EXPECT_FALSE(page->OnKillActive());
+    EXPECT_THAT(messages, ElementsAre("存储区IRAM2缺少块长度"));
+    EXPECT_EQ(site.controls.Focused(), Page::kRegions[9].length);
+    Type(Page::kRegions[9].length, "0x800");
+    messages.clear();
+    EXPECT_TRUE(page->OnKillActive());
+    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_EQ(Stored("CLK"), "25.000000");
+    EXPECT_EQ(Stored("XROM").substr(0, 13), "1,0x00300000,");
 }
 
 TEST_F(TargetPageTest, EveryRegionIsCheckedEvenAfterAFault) {

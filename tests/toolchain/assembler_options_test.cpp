@@ -39,6 +39,11 @@ TEST(AssemblerOptions, ConfigurationLevel) {
          {},
          " -EB  -DA -DB=2  -I\".\\inc\" -I\"C:\\x\" --gdwarf2  -g -gstabs --noexecstack" +
              kListing},
+        {"line breaks in other options are blanks",
+         {},
+         {{"Misc", "--a\r\n--b\n--c\r--d"}},
+         {},
+         " -EB --a --b --c --d  -g -gstabs --noexecstack" + kListing},
         {"no debug information", {}, {}, {{"Debug", "0"}}, " -EB --noexecstack" + kListing},
         {"executable stack and fatal warnings",
          {},
@@ -110,8 +115,11 @@ TEST(AssemblerOptions, FileLevelCodeInheritsFieldByField) {
         std::string expected;
     };
     const Case cases[] = {
-        // The pages' file-level value keeps "no warnings" at 2, which is not its inherit value.
+        // The page's file-level value of "no warnings" is 2; stored projects may hold 3, the
+        // inherit value of the settings table. Both inherit.
         {"file-level defaults", "2,2,2,2", "1,1,1,1",
+         " -EB -g -gstabs --execstack -Z -W --fatal-warnings"},
+        {"no warnings inherits its off state too", "2,2,2,2", "1,1,1,0",
          " -EB -g -gstabs --execstack -Z --fatal-warnings"},
         {"everything inherited", "2,2,2,3", "1,1,1,1",
          " -EB -g -gstabs --execstack -Z -W --fatal-warnings"},

@@ -31,6 +31,9 @@ TEST(MakeVariableText, EscapesWhatMakeReadsInAValue) {
         {"a\\\\#", "a\\\\\\\\\\#"},
         {"a\\b", "a\\b"},
         {"a\r\nb\nc\rd", "a b c d"},
+        // The second byte of 奬 is a "\\" in code page 936.
+        {"c:\\奬#", "c:\\奬\\#"},
+        {"c:\\奬$", "c:\\奬$$"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MakeVariableText(c.text), c.made) << c.text;

@@ -39,6 +39,10 @@ TEST(FormatIncludeList, ItemsEndInABarOrASingleItemListsFoldersWithSemicolons) {
         {"a;|", " -I\"a\""},
         {"c:\\a", " -I\"c:\\a\""},  // no closing "|": nothing is cut off
         {"|a|", " -I\"a\""},
+        // The second byte of 奬 is a "\\" and that of 億 a "|" in code page 936.
+        {".\\奬|.\\億|", " -I\".\\奬\" -I\".\\億\""},
+        {"c:\\億;c:\\奬|", " -I\"c:\\億\" -I\"c:\\奬\""},
+        {"c:\\億\\a|", " -I\"c:\\億\\a\""},
     };
     for (const ListCase& c : cases) {
         EXPECT_EQ(FormatIncludeList(c.input), c.expected) << '"' << c.input << '"';
@@ -62,6 +66,9 @@ TEST(JoinQuotedList, EveryPieceIsQuotedAndEmptyPiecesAreLeftOut) {
         {"|", " ", '|', ""},
         {"c:\\l1||c:\\l2", " -L ", '|', " -L \"c:\\l1\" -L \"c:\\l2\""},
         {"x", "", '|', "\"x\""},
+        // The second byte of 奬 is a "\\" and that of 億 a "|" in code page 936.
+        {"c:\\億\\a.a|c:\\奬\\b.a|", " ", '|', " \"c:\\億\\a.a\" \"c:\\奬\\b.a\""},
+        {"c:\\奬|c:\\億|", " -L ", '|', " -L \"c:\\奬\" -L \"c:\\億\""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(JoinQuotedList(c.list, c.prefix, c.separator), c.expected)

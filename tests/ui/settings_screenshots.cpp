@@ -2,10 +2,12 @@
 // the folder named on the command line: the sheet is opened over a small project as the host
 // opens it, and a robot shows each page in turn.
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
 
+#include "config/host_services.h"
 #include "debug/driver_kinds.h"
 #include "interface/device_catalogue.h"
 #include "interface/plugin_interface.h"
@@ -90,7 +92,7 @@ void AnswerMessageBoxes() {
         [](const platform::DialogRequest&) { return platform::DialogAnswer{}; });
 }
 
-void ShowTab(ui_test::SheetRobot& sheet, const char* tab) {
+void ShowTab(ui_test::SheetRobot& sheet, const std::string& tab) {
     const std::vector<std::string> tabs = sheet.TabTexts();
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         if (tabs[i] == tab) {
@@ -224,6 +226,42 @@ void SaveMemoryRefusal(ui_test::SheetRobot& sheet, const std::string& folder) {
     sheet.Settle();
 }
 
+// Puts text on the clipboard as Unicode and posts its paste into an edit.
+void PostPaste(HWND edit, const std::wstring& text) {
+    if (OpenClipboard(edit)) {
+        EmptyClipboard();
+        const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+        if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+            std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+            GlobalUnlock(memory);
+            SetClipboardData(CF_UNICODETEXT, memory);
+        }
+        CloseClipboard();
+    }
+    PostMessageA(edit, EM_SETSEL, 0, -1);
+    PostMessageA(edit, WM_PASTE, 0, 0);
+}
+
+// The messages of the fields that refuse what is typed into them.
+void SaveErrorMessages(ui_test::SheetRobot& sheet, const std::string& folder) {
+    ShowTab(sheet, "C/C++");
+    SaveMessage(sheet, folder, "define-refused",
+                [&] { PostPaste(sheet.Control(CCParamPage::kIds.define), L"A=1;B-2"); });
+    SaveMessage(sheet, folder, "character-refused",
+                [&] { PostPaste(sheet.Control(CCParamPage::kIds.misc), L"-DX\u00D0Y"); });
+    ShowTab(sheet, "目标设备");
+    SendMessageA(sheet.Control(CTargetPage::kRegions[8].start), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>("0x2000000g"));
+    sheet.Settle();
+    SaveMessage(sheet, folder, "target-field",
+                [&] { PostMessageA(sheet.Sheet(), PSM_SETCURSEL, 0, 0); });
+    Redraw(sheet);
+    Save(sheet.Sheet(), folder, "project-target-field-in-error");
+    SendMessageA(sheet.Control(CTargetPage::kRegions[8].start), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>("0x20000000"));
+    sheet.Settle();
+}
+
 void Redraw(ui_test::SheetRobot& sheet) {
     RedrawWindow(sheet.Sheet(), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -338,6 +376,7 @@ int main(int argc, char** argv) {
         SavePathListEditor(sheet, folder, "连接", CLinkerPage::kEditLibraryFiles,
                            CLinkerPage::kLibraryFilesTitle, "project-linker-pathlist");
         SaveRefusals(sheet, folder);
+        SaveErrorMessages(sheet, folder);
     });
     // A second sheet over the project, whose debug page shows the simulator again.
     ui_test::SheetRobot memory([&](ui_test::SheetRobot& sheet) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "settings/file_properties_page.h"
+#include "settings/target_page.h"
 #include "settings/user_page.h"
 #include "support/plugin_fixture.h"
 #include "ui/sheet_robot.h"
@@ -14,6 +15,8 @@ using ui_test::SheetRobot;
 
 // The user page's tab in project mode: after the device, target, output and listing pages.
 constexpr int kUserTab = 4;
+constexpr int kDeviceTab = 0;
+constexpr int kTargetTab = 1;
 
 class SettingsSheetTest : public PluginTest {
 protected:
@@ -105,6 +108,93 @@ TEST_F(SettingsSheetTest, OkWithoutAChangeReturnsZeroAndCancelAfterAChangeWrites
     EXPECT_EQ(table->ShowSettings(host.root), 3);
     ASSERT_TRUE(cancelled.Acted());
     EXPECT_EQ(host.updates, updates);
+}
+
+// OK with a field in error keeps the sheet open on the target page with every entry typed, and
+// returns to that field with its text selected; once it is mended, OK stores them all.
+TEST_F(SettingsSheetTest, AnErrorOnTheTargetPageKeepsEveryOtherEntry) {
+    using Page = CTargetPage;
+    bool open = false;
+    HWND focus = nullptr;
+    HWND inError = nullptr;
+    DWORD selectionStart = 1;
+    DWORD selectionEnd = 0;
+    std::string clock;
+    std::string rom;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        sheet.SelectTab(kTargetTab);
+        sheet.Type(Page::kClock, "25");
+        sheet.Type(Page::kRegions[3].start, "0x00000100");
+        sheet.Type(Page::kRegions[8].start, "0x2000000g");
+        sheet.Type(Page::kRegions[3].length, "0x00008000");
+        sheet.Type(Page::kRegions[8].length, "0x00000100");
+        sheet.PressSheetButton(IDOK);  // the message is answered by the test's hook
+        open = sheet.SheetOpen();
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(GetWindowThreadProcessId(sheet.Sheet(), nullptr), &info);
+        focus = info.hwndFocus;
+        inError = sheet.Control(Page::kRegions[8].start);
+        SendMessageA(inError, EM_GETSEL, reinterpret_cast<WPARAM>(&selectionStart),
+                     reinterpret_cast<LPARAM>(&selectionEnd));
+        clock = ui_test::WindowText(sheet.Control(Page::kClock));
+        rom = ui_test::WindowText(sheet.Control(Page::kRegions[3].start));
+        sheet.Type(Page::kRegions[8].start, "0x20000000");
+        sheet.PressSheetButton(IDOK);
+    });
+    EXPECT_NE(table->ShowSettings(host.root), 0);  // closed by OK, with changes
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_TRUE(open);
+    EXPECT_EQ(focus, inError);
+    EXPECT_EQ(selectionStart, 0u);
+    EXPECT_EQ(selectionEnd, 10u);
+    EXPECT_EQ(clock, "25");
+    EXPECT_EQ(rom, "0x00000100");
+    EXPECT_THAT(messages, ElementsAre("存储区IRAM1开始地址输入错误\r\n输入如:0x10000000或8192"));
+    EXPECT_STREQ(debug->GetAttribute("CLK"), "25.000000");
+    EXPECT_EQ(std::string(debug->GetAttribute("IROM")).substr(1, 12), ",0x00000100,");
+}
+
+// With a work area of 640x450 (a 640x480 screen and its task bar) the sheet is centred inside
+// it, as the system places a message box, and where it is taller its top stays on the screen.
+TEST_F(SettingsSheetTest, TheSheetIsPlacedInsideASmallWorkArea) {
+    RECT before{};
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &before, 0));
+    RECT small{0, 0, 640, 450};
+    ASSERT_TRUE(SystemParametersInfoA(SPI_SETWORKAREA, 0, &small, 0));
+    RECT work{};
+    RECT placed{};
+    SheetRobot robot([&](SheetRobot& sheet) {
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+        GetWindowRect(sheet.Sheet(), &placed);
+        sheet.PressSheetButton(IDCANCEL);
+    });
+    table->ShowSettings(host.root);
+    SystemParametersInfoA(SPI_SETWORKAREA, 0, &before, 0);
+    ASSERT_TRUE(robot.Acted());
+    ASSERT_EQ(work.right, 640) << "the work area as set";
+    ASSERT_EQ(work.bottom, 450);
+    const int width = placed.right - placed.left;
+    const int height = placed.bottom - placed.top;
+    EXPECT_EQ(placed.left, width < 640 ? (640 - width) / 2 : 0);
+    EXPECT_EQ(placed.top, height < 450 ? (450 - height) / 2 : 0);
+}
+
+// The device catalogue is loaded for each sheet and unloaded after it: its window is on the
+// device page the second time too.
+TEST_F(SettingsSheetTest, TheCataloguesWindowIsOnTheDevicePageEverySheetOfTheProcess) {
+    for (int opened = 1; opened <= 3; ++opened) {
+        bool shown = false;
+        SheetRobot robot([&](SheetRobot& sheet) {
+            sheet.SelectTab(kDeviceTab);
+            shown = sheet.Descendant("SysTreeView32") != nullptr;
+            sheet.PressSheetButton(IDCANCEL);
+        });
+        table->ShowSettings(host.root);
+        ASSERT_TRUE(robot.Acted());
+        EXPECT_TRUE(shown) << "sheet " << opened;
+    }
+    EXPECT_EQ(GetModuleHandleA("DevCat.dll"), nullptr) << "unloaded after the sheet";
 }
 
 TEST_F(SettingsSheetTest, EveryControlThePagesUseIsInTheirTemplates) {

@@ -1,5 +1,7 @@
 #include "ui/sheet_robot.h"
 
+#include <cstring>
+
 namespace ui_test {
 
 namespace {
@@ -166,6 +168,26 @@ void SheetRobot::Click(int id) {
 void SheetRobot::Type(int id, const std::string& text) {
     SendMessageA(Control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
     Settle();
+}
+
+void SheetRobot::Paste(int id, const std::wstring& text) {
+    PasteInto(Control(id), text);
+    Settle();
+}
+
+void PasteInto(HWND control, const std::wstring& text) {
+    if (OpenClipboard(control)) {
+        EmptyClipboard();
+        const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+        if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+            std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+            GlobalUnlock(memory);
+            SetClipboardData(CF_UNICODETEXT, memory);
+        }
+        CloseClipboard();
+    }
+    SendMessageA(control, EM_SETSEL, 0, -1);
+    SendMessageA(control, WM_PASTE, 0, 0);
 }
 
 void SheetRobot::PressKey(int id, WPARAM key) {

@@ -39,6 +39,9 @@ public:
     void SelectTab(int index);
     void Click(int id);  // a control of the page shown
     void Type(int id, const std::string& text);
+    // Puts text on the clipboard as Unicode and pastes it into an edit of the page shown, over
+    // its whole text.
+    void Paste(int id, const std::wstring& text);
     void PressKey(int id, WPARAM key);  // a key pressed in a control of the page shown
     // Gives a control of the page shown the focus, as a click into it would.
     void Focus(int id);
@@ -74,6 +77,9 @@ private:
 };
 
 std::string WindowText(HWND window);
+
+// Puts text on the clipboard as Unicode and pastes it into an edit over its whole text.
+void PasteInto(HWND edit, const std::wstring& text);
 
 // Returns once the dialog's thread has handled every message posted to it before the call: a
 // marker posted after them (a default button id) is waited for, and the old id put back.

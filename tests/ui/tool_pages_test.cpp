@@ -2,6 +2,7 @@
 // define field is typed into, its refusal, the three-state boxes of a file, the include list
 // written by the editor and read back by the IDE, and the pages' controls.
 #include <functional>
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -65,9 +66,68 @@ TEST_F(ToolPagesWindowTest, TypingInTheDefineFieldUpdatesThePreviewAndAMinusIsRe
     EXPECT_THAT(preview, HasSubstr("  -DUSE_CLK -I"));
     EXPECT_EQ(afterMinus, "USE_CLK");
     EXPECT_EQ(previewAfterMinus, preview);
-    EXPECT_THAT(messages, ElementsAre("输出错误!!!\r\n应该使用如下格式输入：USE_CLK _PLLCON E234"));
+    EXPECT_THAT(messages, ElementsAre("输出错误!!!\r\n应该使用如下格式输入：USE_CLK _PLLCON "
+                                      "E234\r\n不能输入的字符：-"));
     EXPECT_STREQ(debug->FindChild("VEXA_CParam")->GetAttribute("Def"), "USE_CLK");
     EXPECT_STREQ(debug->GetAttribute("cModify"), "1");
+}
+
+TEST_F(ToolPagesWindowTest, APasteWithSeveralRefusedCharactersGivesOneMessageNamingThem) {
+    std::string kept;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        ShowTab(sheet, "C/C++");
+        sheet.Paste(C::kIds.define, L"A=1;B-2 C=");
+        kept = Text(sheet, C::kIds.define);
+        sheet.PressSheetButton(IDOK);
+    });
+    EXPECT_EQ(table->ShowSettings(host.root), 1);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_EQ(kept, "A1B2 C");
+    EXPECT_THAT(messages, ElementsAre("输出错误!!!\r\n应该使用如下格式输入：USE_CLK _PLLCON "
+                                      "E234\r\n不能输入的字符：= ; -"));
+    EXPECT_STREQ(debug->FindChild("VEXA_CParam")->GetAttribute("Def"), "A1B2 C");
+}
+
+// Ð has no character in code page 936: its best fit would store "D".
+TEST_F(ToolPagesWindowTest, ACharacterTheCodePageLacksIsRefusedAndNamedNeverStoredAsALookAlike) {
+    std::string kept;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        ShowTab(sheet, "C/C++");
+        sheet.Paste(C::kIds.misc, L"-DX\u00D0Y -DZ\u4E2D");
+        kept = Text(sheet, C::kIds.misc);
+        sheet.PressSheetButton(IDOK);
+    });
+    EXPECT_EQ(table->ShowSettings(host.root), 1);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_EQ(kept, "-DXY -DZ中");
+    EXPECT_THAT(messages, ElementsAre("项目的文本不能保存这些字符，未接受：U+00D0"));
+    EXPECT_STREQ(debug->FindChild("VEXA_CParam")->GetAttribute("Misc"), "-DXY -DZ中");
+}
+
+// Read-only and disabled edits are painted in the dialog's face colour, as the system paints
+// them; an edit the user types into keeps the window colour.
+TEST_F(ToolPagesWindowTest, ReadOnlyAndDisabledEditsLookReadOnly) {
+    std::map<int, COLORREF> painted;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        ShowTab(sheet, "C/C++");
+        for (int id : {C::kIds.includes, C::kIds.undefine, C::kIds.misc}) {
+            HWND edit = sheet.Control(id);
+            SetWindowTextA(edit, "");
+            RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+            sheet.Settle();
+            RECT client{};
+            GetClientRect(edit, &client);
+            HDC dc = GetDC(edit);
+            painted[id] = GetPixel(dc, client.right / 2, client.bottom / 2);
+            ReleaseDC(edit, dc);
+        }
+        sheet.PressSheetButton(IDCANCEL);
+    });
+    table->ShowSettings(host.root);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_EQ(painted[C::kIds.includes], GetSysColor(COLOR_3DFACE)) << "read-only";
+    EXPECT_EQ(painted[C::kIds.undefine], GetSysColor(COLOR_3DFACE)) << "disabled";
+    EXPECT_EQ(painted[C::kIds.misc], GetSysColor(COLOR_WINDOW)) << "editable";
 }
 
 TEST_F(ToolPagesWindowTest, KeysTypedOneByOneStayInTheirOrder) {
@@ -159,6 +219,31 @@ TEST_F(ToolPagesWindowTest, TheIncludeListWrittenByTheEditorComesBackWholeThroug
     ASSERT_GE(folders.size(), 2u);
     EXPECT_EQ(folders[0], first);
     EXPECT_EQ(folders[1], second);
+}
+
+// The path list editor's own edit refuses what the code page lacks as the pages' edits do.
+TEST_F(ToolPagesWindowTest, ThePathListEditorRefusesACharacterTheCodePageLacks) {
+    std::string shown;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        ShowTab(sheet, "C/C++");
+        DWORD thread = GetWindowThreadProcessId(sheet.Sheet(), nullptr);
+        PostMessageA(sheet.Control(C::kIds.includeButton), BM_CLICK, 0, 0);
+        HWND dialog = ui_test::WaitForDialog(thread, "Select Path:");
+        ASSERT_NE(dialog, nullptr);
+        ui_test::PathListRobot editor(dialog);
+        editor.ClickBar(0);
+        ui_test::PasteInto(editor.Editor(), L".\\\u00D0inc");
+        ui_test::DrainPostedMessages(dialog);
+        editor.Key(editor.Editor(), VK_RETURN);
+        editor.Close();
+        ui_test::DrainPostedMessages(sheet.Sheet());
+        shown = Text(sheet, C::kIds.includes);
+        sheet.PressSheetButton(IDCANCEL);
+    });
+    table->ShowSettings(host.root);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_EQ(shown, ".\\inc|");
+    EXPECT_THAT(messages, ElementsAre("项目的文本不能保存这些字符，未接受：U+00D0"));
 }
 
 TEST_F(ToolPagesWindowTest, EveryControlThePagesUseIsInTheirTemplates) {

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "platform/character_scan.h"
 #include "platform/dialog_support.h"
 #include "platform/platform.h"
 #include "platform/win32/file_filter.h"
@@ -34,7 +35,7 @@ std::vector<std::string> ChosenFiles(const std::vector<char>& buffer) {
         return parts;
     }
     std::string folder = parts.front();
-    if (folder.back() != '\\') {
+    if (!EndsWithCharacter(folder, '\\')) {
         folder += '\\';
     }
     std::vector<std::string> files;

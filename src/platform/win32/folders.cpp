@@ -1,5 +1,6 @@
 // Folders on Windows: creating and removing one level, listing, the current and the temporary
 // folder.
+#include "platform/character_scan.h"
 #include "platform/platform.h"
 #include "platform/win32/win32.h"
 
@@ -30,7 +31,7 @@ std::vector<std::string> ListFolder(const std::string& path) {
         return names;
     }
     std::string pattern = path;
-    if (pattern.back() != '\\' && pattern.back() != '/' && pattern.back() != ':') {
+    if (!EndsWithCharacter(pattern, '\\') && pattern.back() != '/' && pattern.back() != ':') {
         pattern += '\\';
     }
     pattern += '*';
@@ -61,7 +62,7 @@ bool SetCurrentFolder(const std::string& path) {
 std::string TempFolder() {
     std::string folder = win32::GrowingText(
         [](char* buffer, DWORD capacity) { return GetTempPathA(capacity, buffer); });
-    while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) {
+    while (EndsWithCharacter(folder, '\\') || EndsWithCharacter(folder, '/')) {
         folder.pop_back();
     }
     return folder;
