@@ -150,7 +150,11 @@ TEST_F(SettingsSheetTest, AnErrorOnTheTargetPageKeepsEveryOtherEntry) {
     EXPECT_EQ(selectionEnd, 10u);
     EXPECT_EQ(clock, "25");
     EXPECT_EQ(rom, "0x00000100");
-    EXPECT_THAT(messages, ElementsAre("存储区IRAM1开始地址输入错误\r\n输入如:0x10000000或8192"));
+    // The start that is no address is refused by the check of its kind.
+    EXPECT_THAT(messages, ElementsAre(std::string("存储区IRAM1开始地址输入错误：\"0x2000000g\"") +
+                                      "\r\n请输入十进制数(如8192)或以0x开头的十六进制数(如"
+                                      "0x10000000)，不超过32位(最大0xFFFFFFFF)。\r\n"
+                                      "原来的值保持不变。"));
     EXPECT_STREQ(debug->GetAttribute("CLK"), "25.000000");
     EXPECT_EQ(std::string(debug->GetAttribute("IROM")).substr(1, 12), ",0x00000100,");
 }

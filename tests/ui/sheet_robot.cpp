@@ -233,8 +233,13 @@ bool SheetRobot::AllSelected(HWND control) {
     SendMessageA(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
     // The end in the control's own count: characters (double-byte ones count once) or bytes.
-    return start == 0 && (end == static_cast<DWORD>(GetWindowTextLengthW(control)) ||
-                          end == static_cast<DWORD>(GetWindowTextLengthA(control)));
+    // GetWindowTextLength may count more than there are; the text itself is counted.
+    std::wstring wide(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    const int characters = GetWindowTextW(control, wide.data(), static_cast<int>(wide.size()));
+    std::string narrow(static_cast<std::size_t>(GetWindowTextLengthA(control)) + 1, '\0');
+    const int bytes = GetWindowTextA(control, narrow.data(), static_cast<int>(narrow.size()));
+    return start == 0 &&
+           (end == static_cast<DWORD>(characters) || end == static_cast<DWORD>(bytes));
 }
 
 void SheetRobot::ChooseTreeItem(HWND tree, const std::vector<int>& path) {
