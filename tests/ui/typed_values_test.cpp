@@ -56,8 +56,16 @@ protected:
         return result;
     }
     // Whether the field has the focus back with its whole text selected.
+    // The focus comes back through posted messages, which a busy machine may take a while to
+    // deliver: waited for, up to a few seconds.
     static bool Refocused(SheetRobot& sheet, int id) {
-        return sheet.Focused() == sheet.Control(id) && sheet.AllSelected(id);
+        for (int i = 0; i < 10; ++i) {
+            if (sheet.Focused() == sheet.Control(id) && sheet.AllSelected(id)) {
+                return true;
+            }
+            sheet.Settle();
+        }
+        return false;
     }
     ProjectElement* Section(const char* name) { return debug->FindChild(name); }
     std::string LinkerOptions() {
