@@ -233,9 +233,12 @@ void WindowControls::SetCaret(int id, int position) {
 
 void WindowControls::FocusAndSelectAll(int id) {
     if (HWND item = Item(id)) {
-        // Posted: while the edit is still losing the focus, setting it would be undone by the
-        // control that is getting it. The top-level dialog moves the focus (a page's dialog is
-        // a child of the sheet's), and the dialog manager selects an edit's whole text.
+        // At once, for a page that refuses to be left on Apply or OK; and posted again: while the
+        // edit is still losing the focus, setting it would be undone by the control that is
+        // getting it. The top-level dialog moves the focus (a page's dialog is a child of the
+        // sheet's), and the dialog manager selects an edit's whole text.
+        SetFocus(item);
+        SendMessageA(item, EM_SETSEL, 0, -1);
         PostMessageA(GetAncestor(dialog_, GA_ROOT), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(item),
                      TRUE);
         PostMessageA(item, EM_SETSEL, 0, -1);
