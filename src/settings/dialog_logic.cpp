@@ -1,6 +1,8 @@
 #include "settings/dialog_logic.h"
 
 #include "config/host_services.h"
+#include "config/value_checks.h"
+#include "settings/value_messages.h"
 
 bool DialogLogic::OnInitDialog() {
     UpdateData(false);
@@ -66,6 +68,11 @@ void DialogLogic::MoveCaretToEnd(int id, int length) {
 int DialogLogic::ShowMessage(const std::string& text, unsigned style) {
     return platform::ShowMessageBox(Attached() ? site().DialogWindow() : nullptr, text,
                                     kMessageCaption, style);
+}
+
+bool DialogLogic::AcceptTypedPath(int id, const std::string& path, const char* field) {
+    const std::string refused = value_check::PathRefusals(path);
+    return refused.empty() || RefuseField(id, PathRefusal(field, refused));
 }
 
 bool DialogLogic::RefuseField(int id, const std::string& message) {

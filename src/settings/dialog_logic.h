@@ -58,6 +58,9 @@ public:
     // Refuses the text of an edit: the message, then the edit gets the focus back with its text
     // selected. Always false, for the caller to return.
     bool RefuseField(int id, const std::string& message);
+    // Whether a typed path may be stored (value_check::PathRefusals); else the field's message
+    // naming the refused characters, and the focus back on the edit.
+    bool AcceptTypedPath(int id, const std::string& path, const char* field);
 
 protected:
     Controls& controls() { return site_->DialogControls(); }

@@ -309,10 +309,8 @@ bool CHardwarePanel::CheckScript() {
     if (!scriptTyped_) {
         return true;
     }
-    const std::string script = TypedScript();
-    const std::string refused = value_check::PathRefusals(script);
-    if (!refused.empty()) {
-        return RefuseField(kScript, PathRefusal(kScriptField, refused));
+    if (!AcceptTypedPath(kScript, TypedScript(), kScriptField)) {
+        return false;
     }
     scriptTyped_ = false;
     WriteOptions();

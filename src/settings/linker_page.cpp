@@ -205,10 +205,7 @@ bool CLinkerPage::AcceptField(int id) {
         }
     }
     if (id == kScript) {
-        const std::string refused = value_check::PathRefusals(script);
-        if (!refused.empty()) {
-            accepted = RefuseField(kScript, PathRefusal(kScriptName, refused));
-        }
+        accepted = AcceptTypedPath(kScript, script, kScriptName);
     }
     if (accepted) {
         edited_.erase(id);

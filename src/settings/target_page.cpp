@@ -241,11 +241,8 @@ bool CTargetPage::CheckField(int id) {
     if (id == kClock && !value_check::PositiveNumber(clock)) {
         return RefuseField(id, ClockRefusal(clock));
     }
-    if (id == kMakefilePath) {
-        const std::string refused = value_check::PathRefusals(makefile);
-        if (!refused.empty()) {
-            return RefuseField(id, PathRefusal(kMakefileField, refused));
-        }
+    if (id == kMakefilePath && !AcceptTypedPath(id, makefile, kMakefileField)) {
+        return false;
     }
     for (std::size_t i = 0; i < kRegions.size(); ++i) {
         const bool start = id == kRegions[i].start;

@@ -6,14 +6,15 @@
 #include <fstream>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "config/settings_reference.h"
 #include "config/settings_table.h"
+#include "support/readme_section.h"
 
 namespace {
 
@@ -219,23 +220,14 @@ TEST(SettingsTable, TheReadmeHoldsTheSettingsReference) {
     constexpr std::string_view kBegin = "<!-- settings reference: generated from the table -->\n";
     constexpr std::string_view kEnd = "<!-- end of the settings reference -->\n";
     const std::string path = std::string(VEXA_SOURCE_FOLDER) + "/README.md";
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << path;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string readme = buffer.str();
-    const std::size_t begin = readme.find(kBegin);
-    const std::size_t end = readme.find(kEnd);
-    ASSERT_NE(begin, std::string::npos) << "no settings reference in " << path;
-    ASSERT_NE(end, std::string::npos);
-    const std::size_t start = begin + kBegin.size();
     const std::string expected = SettingsReference();
     if (std::getenv("VEXA_WRITE_REFERENCE") != nullptr) {
-        readme.replace(start, end - start, expected);
-        std::ofstream(path, std::ios::binary) << readme;
+        ASSERT_TRUE(ReplaceReadmeSection(path, kBegin, kEnd, expected)) << path;
         return;
     }
-    EXPECT_EQ(readme.substr(start, end - start), expected)
+    const std::optional<std::string> section = ReadmeSection(path, kBegin, kEnd);
+    ASSERT_TRUE(section) << "no settings reference in " << path;
+    EXPECT_EQ(*section, expected)
         << "the README's settings reference differs from the table: run this test with "
            "VEXA_WRITE_REFERENCE=1 to write it anew";
 }

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "commands.h"
+#include "support/readme_section.h"
 
 namespace {
 
@@ -66,23 +67,14 @@ TEST(UsageText, TheReadmeShowsTheHelp) {
         "<!-- lodestar --help: generated from host/help_text.cpp -->\n";
     constexpr std::string_view kEnd = "<!-- end of lodestar --help -->\n";
     const std::string path = std::string(VEXA_SOURCE_FOLDER) + "/README.md";
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << path;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string readme = buffer.str();
-    const std::size_t begin = readme.find(kBegin);
-    const std::size_t end = readme.find(kEnd);
-    ASSERT_NE(begin, std::string::npos) << "no usage section in " << path;
-    ASSERT_NE(end, std::string::npos);
-    const std::size_t start = begin + kBegin.size();
     const std::string expected = "\n" + Indented(UsageText()) + "\n";
     if (std::getenv("VEXA_WRITE_USAGE") != nullptr) {
-        readme.replace(start, end - start, expected);
-        std::ofstream(path, std::ios::binary) << readme;
+        ASSERT_TRUE(ReplaceReadmeSection(path, kBegin, kEnd, expected)) << path;
         return;
     }
-    EXPECT_EQ(readme.substr(start, end - start), expected)
+    const std::optional<std::string> section = ReadmeSection(path, kBegin, kEnd);
+    ASSERT_TRUE(section) << "no usage section in " << path;
+    EXPECT_EQ(*section, expected)
         << "the README's usage section differs from lodestar --help: run this test with "
            "VEXA_WRITE_USAGE=1 to write it anew";
 }

@@ -2,6 +2,8 @@
 // of the call itself, and no shell ever reads the arguments.
 #include "platform/posix/child_process.h"
 
+#include "platform/output_keeper.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -9,6 +11,7 @@
 
 #include <cerrno>
 
+#include "platform/output_keeper.h"
 #include "platform/platform.h"
 #include "platform/posix/posix.h"
 
@@ -175,6 +178,23 @@ std::uint32_t WaitForExit(pid_t child) {
         return 128u + static_cast<std::uint32_t>(WTERMSIG(status));
     }
     return static_cast<std::uint32_t>(-1);
+}
+
+void RunCollectingOutput(const ChildStart& start, UniqueFd& writer, UniqueFd& reader,
+                         std::size_t limit, std::size_t tailLimit, ProcessResult& result) {
+    int error = 0;
+    const std::optional<pid_t> child = StartChild(start, &error);
+    writer.Reset();
+    if (!child) {
+        result.why = StartFailure(error);
+        return;
+    }
+    result.started = true;
+    OutputKeeper keeper(result, limit, tailLimit);
+    ReadAll(reader.Get(), [&](const char* data, std::size_t size) { keeper.Take(data, size); });
+    keeper.Finish();
+    reader.Reset();
+    result.exitCode = WaitForExit(*child);
 }
 
 }  // namespace platform::posix

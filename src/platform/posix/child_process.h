@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
+#include "platform/posix/posix.h"
+
 namespace platform::posix {
 
 struct ChildStart {
@@ -34,6 +37,13 @@ std::string StartFailure(int error);
 // Waits for the child's end. A child that ended normally gives its exit status; one that a signal
 // ended gives 128 plus the signal's number, as a shell reports it.
 std::uint32_t WaitForExit(pid_t child);
+
+// Starts the child, whose descriptors start names; closes writer, this side's copy of what the
+// child writes into, so that reader ends once the child (and whatever it started) closes it; keeps
+// at most limit bytes of what arrives (and a tail of tailLimit) in result, reads and drops the
+// rest so that the child never waits, and waits for the exit.
+void RunCollectingOutput(const ChildStart& start, UniqueFd& writer, UniqueFd& reader,
+                         std::size_t limit, std::size_t tailLimit, ProcessResult& result);
 
 // The program that a command line's first element names, in the file system's spelling: a path
 // is mapped from the host's form, a bare name is searched in PATH as execvp does. Where the named

@@ -6,7 +6,6 @@
 
 #include <limits>
 
-#include "platform/output_keeper.h"
 #include "platform/platform.h"
 #include "platform/posix/child_process.h"
 #include "platform/posix/posix.h"
@@ -41,22 +40,7 @@ ProcessResult RunIntoPipe(std::optional<posix::ChildStart> start, std::size_t li
     start->input = input.Get();
     start->output = writer.Get();
     start->error = writer.Get();
-    int error = 0;
-    const auto child = posix::StartChild(*start, &error);
-    // The child holds its own copy; the pipe ends when the child (and whatever it started) closes
-    // it.
-    writer.Reset();
-    if (!child) {
-        result.why = posix::StartFailure(error);
-        return result;
-    }
-    result.started = true;
-    OutputKeeper keeper(result, limit, tailLimit);
-    posix::ReadAll(reader.Get(),
-                   [&](const char* data, std::size_t size) { keeper.Take(data, size); });
-    keeper.Finish();
-    reader.Reset();
-    result.exitCode = posix::WaitForExit(*child);
+    posix::RunCollectingOutput(*start, writer, reader, limit, tailLimit, result);
     return result;
 }
 

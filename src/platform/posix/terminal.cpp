@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <limits>
 
-#include "platform/output_keeper.h"
 #include "platform/platform.h"
 #include "platform/posix/child_process.h"
 #include "platform/posix/posix.h"
@@ -36,21 +35,9 @@ ProcessResult RunInTerminal(const std::string& commandLine, const std::string& f
     start->input = terminal.Get();
     start->output = terminal.Get();
     start->error = terminal.Get();
-    int error = 0;
-    const auto child = posix::StartChild(*start, &error);
-    terminal.Reset();
-    if (!child) {
-        result.why = posix::StartFailure(error);
-        return result;
-    }
-    result.started = true;
-    OutputKeeper keeper(result, std::numeric_limits<std::size_t>::max(), 0);
     // The terminal's reads end with EIO once the child and what it started closed it.
-    posix::ReadAll(reader.Get(),
-                   [&](const char* data, std::size_t size) { keeper.Take(data, size); });
-    keeper.Finish();
-    reader.Reset();
-    result.exitCode = posix::WaitForExit(*child);
+    posix::RunCollectingOutput(*start, terminal, reader, std::numeric_limits<std::size_t>::max(), 0,
+                               result);
     return result;
 }
 
