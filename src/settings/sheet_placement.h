@@ -1,5 +1,6 @@
 // Where the settings sheet goes on the screen: as the system places a message box, centred in
-// the work area of its monitor (the screen without the task bar), and never beyond it.
+// the work area of its monitor (the screen without the task bar), and never beyond it. On a
+// screen too low for it the sheet is made lower and its pages scroll.
 #pragma once
 
 struct ScreenRect {
@@ -17,3 +18,17 @@ struct ScreenRect {
 // area starts at its left or top edge, so that the caption and the left of the window, where the
 // user reaches it, stay on the screen.
 ScreenRect PlaceInWorkArea(const ScreenRect& window, const ScreenRect& workArea);
+
+// How many pixels the sheet gives up to fit a work area of workHeight: none when it fits, else
+// what it is taller, but never so much that the page area, pageHeight high, keeps less than a
+// third of itself (the pages then scroll through what they lost).
+int HeightToGiveUp(int sheetHeight, int workHeight, int pageHeight);
+
+// A vertical scroll position of a view, viewHeight high, over content contentHeight high: within
+// 0 and the last position that still fills the view.
+int ClampScroll(int position, int viewHeight, int contentHeight);
+
+// The scroll position, from position, that shows the span [top, bottom) of the content: the
+// same when the span is in view, else the nearest one that shows it (its top, for a span taller
+// than the view).
+int ScrollToShow(int position, int viewHeight, int contentHeight, int top, int bottom);

@@ -38,6 +38,7 @@ INT_PTR CALLBACK PageWindow::Procedure(HWND window, UINT message, WPARAM wParam,
         auto* page = reinterpret_cast<PageWindow*>(description->lParam);
         SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(page));
         page->logic_.AttachPage(page);
+        page->scroller_.Attach(window);
         return page->host_.Initialize(window, *page) ? TRUE : FALSE;
     }
     auto* page = reinterpret_cast<PageWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
@@ -51,6 +52,7 @@ void PageWindow::Reply(LONG_PTR result) {
 INT_PTR PageWindow::Notify(const NMHDR& header) {
     switch (header.code) {
         case PSN_SETACTIVE:
+            scroller_.FitToSheet();
             Reply(logic_.OnSetActive() ? 0 : -1);
             return TRUE;
         case PSN_KILLACTIVE:
@@ -66,6 +68,9 @@ INT_PTR PageWindow::Notify(const NMHDR& header) {
 
 INT_PTR PageWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     INT_PTR result = FALSE;
+    if (scroller_.Handle(message, wParam)) {
+        return TRUE;
+    }
     if (host_.Handle(message, wParam, lParam, result)) {
         return result;
     }

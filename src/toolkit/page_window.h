@@ -7,6 +7,7 @@
 
 #include "settings/property_page.h"
 #include "toolkit/dialog_host.h"
+#include "toolkit/page_scroller.h"
 #include "toolkit/win32.h"
 
 namespace toolkit {
@@ -24,6 +25,10 @@ public:
     // The page's window once the sheet created it, else null.
     HWND Window() const { return host_.Window(); }
     CVexaPropertyPage& Logic() { return logic_; }
+    // The sheet was made lower than its pages: the page fits what is left, and scrolls.
+    void FitToSheet() { scroller_.FitToSheet(); }
+    // The focus moved to focus: in view, when it is on this page.
+    void ShowFocused(HWND focus) { scroller_.ShowFocused(focus); }
 
     Controls& DialogControls() override { return host_.DialogControls(); }
     platform::WindowHandle DialogWindow() override { return host_.Window(); }
@@ -40,6 +45,7 @@ private:
     CVexaPropertyPage& logic_;
     std::string tabText_;
     DialogHost host_;
+    PageScroller scroller_;
 };
 
 }  // namespace toolkit

@@ -7,25 +7,75 @@ namespace toolkit {
 
 namespace {
 
-// The window centred in the work area of the monitor of its owner (its own without one).
-void PlaceInWorkArea(HWND window, HWND owner) {
+RECT RectIn(HWND parent, HWND window) {
     RECT rect{};
+    GetWindowRect(window, &rect);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// The work area of the monitor of the window's owner (its own without one).
+ScreenRect WorkAreaOf(HWND window, HWND owner) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    if (!GetWindowRect(window, &rect) ||
-        !GetMonitorInfoA(
+    RECT work{};
+    if (GetMonitorInfoA(
             MonitorFromWindow(owner != nullptr ? owner : window, MONITOR_DEFAULTTONEAREST),
             &monitor)) {
-        return;
+        work = monitor.rcWork;
     }
     // The primary monitor's work area is the system's work-area parameter, which a task bar
     // sets and which Wine's monitor information does not follow.
-    RECT work = monitor.rcWork;
-    if ((monitor.dwFlags & MONITORINFOF_PRIMARY) != 0) {
+    if ((monitor.dwFlags & MONITORINFOF_PRIMARY) != 0 || work.bottom <= work.top) {
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     }
-    const ScreenRect placed = ::PlaceInWorkArea({rect.left, rect.top, rect.right, rect.bottom},
-                                                {work.left, work.top, work.right, work.bottom});
+    return {work.left, work.top, work.right, work.bottom};
+}
+
+// A sheet taller than the work area made lower by what it is taller: its tab control lower,
+// the buttons under it moved up, and its pages fitted to what is left, where they scroll.
+void FitHeightTo(HWND sheet, const ScreenRect& work, const std::vector<PageWindow*>& pages) {
+    HWND tab = PropSheet_GetTabControl(sheet);
+    RECT rect{};
+    if (tab == nullptr || !GetWindowRect(sheet, &rect)) {
+        return;
+    }
+    RECT display{};
+    GetClientRect(tab, &display);
+    TabCtrl_AdjustRect(tab, FALSE, &display);
+    const int lower =
+        HeightToGiveUp(rect.bottom - rect.top, work.Height(), display.bottom - display.top);
+    if (lower == 0) {
+        return;
+    }
+    const RECT tabRect = RectIn(sheet, tab);
+    for (HWND child = GetWindow(sheet, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        const RECT at = RectIn(sheet, child);
+        if (child == tab) {
+            SetWindowPos(tab, nullptr, 0, 0, at.right - at.left, at.bottom - at.top - lower,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        } else if (at.top >= tabRect.bottom) {
+            SetWindowPos(child, nullptr, at.left, at.top - lower, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    SetWindowPos(sheet, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top - lower,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (PageWindow* page : pages) {
+        if (page->Window() != nullptr) {
+            page->FitToSheet();
+        }
+    }
+}
+
+// The window centred in the work area.
+void PlaceIn(HWND window, const ScreenRect& work) {
+    RECT rect{};
+    if (!GetWindowRect(window, &rect)) {
+        return;
+    }
+    const ScreenRect placed = PlaceInWorkArea({rect.left, rect.top, rect.right, rect.bottom}, work);
     SetWindowPos(window, nullptr, placed.left, placed.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -80,8 +130,11 @@ int PropertySheetWindow::RunModal(HWND owner, const std::string& title,
         return Handle(message, wParam, lParam);
     });
     result_ = IDCANCEL;
+    pages_ = pages;
     OnCreated();
-    PlaceInWorkArea(window_, owner);
+    const ScreenRect work = WorkAreaOf(window_, owner);
+    FitHeightTo(window_, work, pages_);
+    PlaceIn(window_, work);
 
     const bool ownerEnabled = owner != nullptr && IsWindowEnabled(owner);
     if (ownerEnabled) {
@@ -95,11 +148,13 @@ int PropertySheetWindow::RunModal(HWND owner, const std::string& title,
     subclass_.Detach();
     DestroyWindow(window_);
     window_ = nullptr;
+    pages_.clear();
     return result_;
 }
 
 void PropertySheetWindow::RunLoop() {
     MSG message;
+    HWND focused = nullptr;
     // The sheet has no page left once it was confirmed or cancelled.
     while (PropSheet_GetCurrentPageHwnd(window_) != nullptr) {
         const BOOL got = GetMessageA(&message, nullptr, 0, 0);
@@ -116,6 +171,14 @@ void PropertySheetWindow::RunLoop() {
         if (!PropSheet_IsDialogMessage(window_, &message)) {
             TranslateMessage(&message);
             DispatchMessageA(&message);
+        }
+        // Wherever the focus went (a key, a mnemonic, a click, a page's own check), a page
+        // that scrolls shows it.
+        if (HWND now = GetFocus(); now != focused) {
+            focused = now;
+            for (PageWindow* page : pages_) {
+                page->ShowFocused(now);
+            }
         }
     }
 }

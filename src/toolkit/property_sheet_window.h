@@ -45,6 +45,7 @@ private:
     void RunLoop();
 
     HWND window_ = nullptr;
+    std::vector<PageWindow*> pages_;
     WindowSubclass subclass_;
     int result_ = IDCANCEL;
 };

@@ -303,6 +303,33 @@ void SaveSheet(PluginInterface* table, ProjectElement* element, const std::strin
     }
 }
 
+// The project's sheet on a 640x480 screen, where it is made lower: the target page at its top,
+// and scrolled to the Makefile's check box by the focus; the debug page with its panel.
+void SaveSmallScreen(PluginInterface* table, ProjectElement* root, const std::string& folder) {
+    RECT before{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &before, 0);
+    RECT small{0, 0, 640, 450};
+    SystemParametersInfoA(SPI_SETWORKAREA, 0, &small, 0);
+    ui_test::SheetRobot robot([&](ui_test::SheetRobot& sheet) {
+        ShowTab(sheet, "目标设备");
+        Redraw(sheet);
+        Save(sheet.Sheet(), folder, "small-screen-target");
+        sheet.Focus(CTargetPage::kExternalMake);
+        Redraw(sheet);
+        Save(sheet.Sheet(), folder, "small-screen-target-scrolled");
+        ShowTab(sheet, "调试");
+        Redraw(sheet);
+        Save(sheet.Sheet(), folder, "small-screen-debug");
+        sheet.PressSheetButton(IDCANCEL);
+    });
+    table->ShowSettings(root);
+    SystemParametersInfoA(SPI_SETWORKAREA, 0, &before, 0);
+    if (!robot.Acted()) {
+        ++failed;
+        std::fprintf(stderr, "the sheet did not open on the small screen\n");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -388,6 +415,7 @@ int main(int argc, char** argv) {
         ++failed;
         std::fprintf(stderr, "the project sheet did not open again\n");
     }
+    SaveSmallScreen(table, host.root, folder);
     SaveSheet(table, group, folder, "group");
     SaveSheet(table, main, folder, "file");
     SaveSheet(table, start, folder, "asm-file");

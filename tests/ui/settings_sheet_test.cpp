@@ -184,6 +184,129 @@ TEST_F(SettingsSheetTest, TheSheetIsPlacedInsideASmallWorkArea) {
     EXPECT_EQ(placed.top, height < 450 ? (450 - height) / 2 : 0);
 }
 
+// A work area of 640x450 for the time of a test, the one before it restored after.
+class SmallWorkArea {
+public:
+    SmallWorkArea() {
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &before_, 0);
+        RECT small{0, 0, 640, 450};
+        SystemParametersInfoA(SPI_SETWORKAREA, 0, &small, 0);
+    }
+    ~SmallWorkArea() { SystemParametersInfoA(SPI_SETWORKAREA, 0, &before_, 0); }
+    SmallWorkArea(const SmallWorkArea&) = delete;
+    SmallWorkArea& operator=(const SmallWorkArea&) = delete;
+
+private:
+    RECT before_{};
+};
+
+bool Inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+RECT ScreenRectOf(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+// The page area of the sheet's tab control, on the screen.
+RECT PageArea(HWND sheet) {
+    HWND tab = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0));
+    RECT area{};
+    GetClientRect(tab, &area);
+    SendMessageA(tab, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+    MapWindowPoints(tab, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    return area;
+}
+
+// On a 640x480 screen the sheet is made lower so that it and its buttons are on the screen;
+// every page keeps inside the tab control, and one that lost height scrolls: through the
+// keyboard, each control that gets the focus is in view, and so is what the wheel shows.
+TEST_F(SettingsSheetTest, OnASmallScreenTheSheetFitsAndItsPagesScrollToTheFocus) {
+    SmallWorkArea small;
+    RECT sheetRect{};
+    std::vector<std::string> outside;
+    bool targetScrolls = false;
+    int tabbed = 0;
+    std::vector<int> hidden;
+    int wheeled = 0;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        sheetRect = ScreenRectOf(sheet.Sheet());
+        const RECT work{0, 0, 640, 450};
+        for (int button : {IDOK, IDCANCEL, SheetRobot::kApplyButton}) {
+            if (!Inside(ScreenRectOf(GetDlgItem(sheet.Sheet(), button)), work)) {
+                outside.push_back("button " + std::to_string(button));
+            }
+        }
+        const int tabs = static_cast<int>(sheet.TabTexts().size());
+        for (int tab = 0; tab < tabs; ++tab) {
+            sheet.SelectTab(tab);
+            if (!Inside(ScreenRectOf(sheet.Page()), PageArea(sheet.Sheet()))) {
+                outside.push_back("page " + sheet.TabTexts()[tab]);
+            }
+        }
+        sheet.SelectTab(kTargetTab);
+        HWND page = sheet.Page();
+        targetScrolls = (GetWindowLongA(page, GWL_STYLE) & WS_VSCROLL) != 0;
+        // From the clock down to the Makefile's editor, one Tab at a time.
+        sheet.Focus(CTargetPage::kClock);
+        auto inView = [&](HWND control) {
+            return Inside(ScreenRectOf(control), ScreenRectOf(page)) &&
+                   Inside(ScreenRectOf(control), work);
+        };
+        for (HWND focus = sheet.Focused(); IsChild(page, focus) && tabbed < 60; ++tabbed) {
+            if (!inView(focus)) {
+                hidden.push_back(GetDlgCtrlID(focus));
+            }
+            PostMessageA(focus, WM_KEYDOWN, VK_TAB, 1);
+            PostMessageA(focus, WM_KEYUP, VK_TAB, 1 | (3u << 30));
+            sheet.Settle();
+            focus = sheet.Focused();
+        }
+        sheet.Focus(CTargetPage::kClock);
+        if (!inView(sheet.Control(CTargetPage::kClock))) {
+            hidden.push_back(CTargetPage::kClock);
+        }
+        PostMessageA(sheet.Control(CTargetPage::kClock), WM_MOUSEWHEEL,
+                     MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+        sheet.Settle();
+        wheeled = GetScrollPos(page, SB_VERT);
+        sheet.Type(CTargetPage::kClock, "25");
+        sheet.PressSheetButton(IDOK);
+    });
+    table->ShowSettings(host.root);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_TRUE(Inside(sheetRect, RECT{0, 0, 640, 450}))
+        << sheetRect.left << "," << sheetRect.top << " " << sheetRect.right << ","
+        << sheetRect.bottom;
+    EXPECT_THAT(outside, ElementsAre());
+    EXPECT_TRUE(targetScrolls);
+    EXPECT_GT(tabbed, 20) << "the target page's controls, by the Tab key";
+    EXPECT_THAT(hidden, ElementsAre()) << "controls that had the focus out of view";
+    EXPECT_GT(wheeled, 0) << "the wheel scrolled the page";
+    EXPECT_STREQ(debug->GetAttribute("CLK"), "25.000000");
+}
+
+// On a screen the sheet fits, no page scrolls.
+TEST_F(SettingsSheetTest, WhereTheSheetFitsNoPageScrolls) {
+    std::vector<std::string> scrolling;
+    SheetRobot robot([&](SheetRobot& sheet) {
+        const int tabs = static_cast<int>(sheet.TabTexts().size());
+        for (int tab = 0; tab < tabs; ++tab) {
+            sheet.SelectTab(tab);
+            if ((GetWindowLongA(sheet.Page(), GWL_STYLE) & WS_VSCROLL) != 0) {
+                scrolling.push_back(sheet.TabTexts()[tab]);
+            }
+        }
+        sheet.PressSheetButton(IDCANCEL);
+    });
+    table->ShowSettings(host.root);
+    ASSERT_TRUE(robot.Acted());
+    EXPECT_THAT(scrolling, ElementsAre());
+}
+
 // The device catalogue is loaded for each sheet and unloaded after it: its window is on the
 // device page the second time too.
 TEST_F(SettingsSheetTest, TheCataloguesWindowIsOnTheDevicePageEverySheetOfTheProcess) {
