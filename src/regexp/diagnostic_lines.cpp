@@ -101,7 +101,10 @@ bool ContinuesSourceQuote(std::string_view line) {
         BeginsWithNumberedMargin(line) || IsGapLine(line)) {
         return true;
     }
-    return line.back() == ':' && EndsWithLocation(line.substr(0, line.size() - 1));
+    // A bare location heads a distant line; the first line of the next diagnostic's include
+    // chain ends the same way but is a place of its own.
+    return line.back() == ':' && !line.starts_with("In file included from ") &&
+           EndsWithLocation(line.substr(0, line.size() - 1));
 }
 
 LinkerLine ReadLinkerLine(std::string_view line) {

@@ -21,8 +21,9 @@ bool IsLocatedDiagnostic(std::string_view line);
 // - what begins with a blank besides: the continuation lines of a message that
 //   -fmessage-length wraps and the event paths of -fanalyzer;
 // - a fix-it of -fdiagnostics-parseable-fixits, "fix-it:"file.c":{10:23-10:37}:"text"".
-// The continuations of "In file included from" ("                 from x.c:3:") follow no located
-// diagnostic, and so are no such lines.
+// An include chain ("In file included from a.h:1," or "... from x.c:3:", and its continuations
+// "                 from x.c:3:") comes before a diagnostic, never under one, and so is no such
+// line.
 bool ContinuesSourceQuote(std::string_view line);
 
 enum class LinkerLineKind {

@@ -192,6 +192,25 @@ TEST(DiagnosticFilter, ACompilerRunAsTheBuildSeesIt) {
     EXPECT_EQ(f.warnings, 1);
 }
 
+// The include chain of the next diagnostic ends the quote of the one before: it is a place.
+TEST(DiagnosticFilter, AnIncludeChainAfterAQuotedSourceIsAPlaceToo) {
+    const Filtered f = Filter(
+        ".\\src\\main.c:20:3: error: 'x' undeclared\n"
+        "   20 |   x = 1;\n"
+        "      |   ^\n"
+        "In file included from .\\src\\other.c:4:\n"
+        ".\\inc\\board.h:12:5: warning: \"LED\" redefined\n",
+        "z:\\work\\demo");
+    EXPECT_EQ(f.result,
+              "z:\\work\\demo\\src\\main.c(20):3: error: 'x' undeclared\n"
+              "   20 |   x = 1;\n"
+              "      |   ^\n"
+              "z:\\work\\demo\\src\\other.c(4):\n"
+              "z:\\work\\demo\\inc\\board.h(12):5: warning: \"LED\" redefined\n");
+    EXPECT_EQ(f.errors, 1);
+    EXPECT_EQ(f.warnings, 1);
+}
+
 // A line counts as the tool printed it: the project folder that replaces the start of the line
 // neither adds a keyword nor takes one away.
 TEST(DiagnosticFilter, TheProjectFolderDoesNotChangeTheCounts) {

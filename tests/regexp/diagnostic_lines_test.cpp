@@ -51,6 +51,7 @@ TEST(DiagnosticLines, WhatGccPrintsUnderADiagnostic) {
         {"e.c:10:23: note: each undeclared identifier\n", false},
         {"e.c: In function 'h':\n", false},
         {"In file included from outer.h:1,\n", false},
+        {"In file included from .\\src\\main.c:3:\n", false},
         {"compilation terminated.\n", false},
         {"12 int x;\n", false},
         {"\n", false},
