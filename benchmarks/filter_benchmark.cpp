@@ -169,6 +169,19 @@ std::string MakeLog(std::size_t size) {
     return out;
 }
 
+// The first line of a's text that b's text does not have in its place, with its line feed.
+std::string FirstLineThatDiffers(const Outcome& a, const Outcome& b) {
+    std::size_t at = 0;
+    while (at < a.text.size()) {
+        const std::size_t end = std::min(a.text.find('\n', at), a.text.size() - 1) + 1;
+        if (b.text.compare(at, end - at, a.text, at, end - at) != 0) {
+            return a.text.substr(at, end - at);
+        }
+        at = end;
+    }
+    return "(none)\n";
+}
+
 struct Input {
     const char* name;
     std::string log;
@@ -210,6 +223,13 @@ int main(int argc, char** argv) {
         const Outcome re2 = WithRe2(input.log);
         if (!(engine == regex) || !(engine == re2)) {
             std::fprintf(stderr, "%s: the filter, RE2 and std::regex disagree\n", input.name);
+            for (const auto& [way, outcome] :
+                 {std::pair{"filter", &engine}, {"RE2", &re2}, {"std::regex", &regex}}) {
+                std::fprintf(
+                    stderr, "  %s: %d errors, %d warnings, first line that differs: %s", way,
+                    outcome->errors, outcome->warnings,
+                    FirstLineThatDiffers(*outcome, engine == *outcome ? re2 : engine).c_str());
+            }
             return 1;
         }
         using Filter = Outcome (*)(const std::string&);
@@ -243,8 +263,13 @@ int main(int argc, char** argv) {
 
     std::printf("\n%-16s %12s %10s %16s %12s %13s %17s\n", "input", "engine MB/s", "RE2 MB/s",
                 "std::regex MB/s", "memchr MB/s", "engine / RE2", "engine / std::regex");
-    bool fastEnough = true;
-    bool asFastAsRe2 = true;
+    // The aims: at least ten times std::regex's speed and twice RE2's on every input, and
+    // within ten times memchr's pass over the 10 MB log. Inputs whose benchmarks did not all run
+    // (a --benchmark_filter) decide nothing; with none, no aim is said to be met.
+    int compared = 0;
+    bool tenTimesStdRegex = true;
+    bool twiceRe2 = true;
+    double overMemchr = 0;
     for (const Input& input : Inputs()) {
         auto seconds = [&](const char* way) {
             const auto found = recorder.seconds.find(std::string(way) + "/" + input.name);
@@ -257,9 +282,13 @@ int main(int argc, char** argv) {
         if (e == 0 || r2 == 0 || r == 0 || m == 0) {
             continue;
         }
+        ++compared;
         const double megabytes = static_cast<double>(input.log.size()) / 1e6;
-        fastEnough = fastEnough && r / e >= 10;
-        asFastAsRe2 = asFastAsRe2 && r2 / e >= 1;
+        tenTimesStdRegex = tenTimesStdRegex && r / e >= 10;
+        twiceRe2 = twiceRe2 && r2 / e >= 2;
+        if (std::string_view(input.name) == "make-10MB") {
+            overMemchr = e / m;
+        }
         std::printf("%-16s %12.1f %10.1f %16.1f %12.1f %12.2fx %16.1fx\n", input.name,
                     megabytes / e, megabytes / r2, megabytes / r, megabytes / m, r2 / e, r / e);
     }
@@ -275,8 +304,15 @@ int main(int argc, char** argv) {
         }
     }
     std::printf(" (1.00 is linear)\n");
-    std::printf("engine at least ten times faster than std::regex: %s\n",
-                fastEnough ? "yes" : "NO");
-    std::printf("engine at least as fast as RE2: %s\n", asFastAsRe2 ? "yes" : "NO");
+    auto verdict = [&](bool met) { return compared == 0 ? "not measured" : met ? "yes" : "NO"; };
+    std::printf("engine at least ten times faster than std::regex on every input: %s\n",
+                verdict(tenTimesStdRegex));
+    std::printf("engine at least twice as fast as RE2 on every input: %s\n", verdict(twiceRe2));
+    if (overMemchr > 0) {
+        std::printf("engine within ten times memchr on the 10 MB log: %s (%.1fx)\n",
+                    overMemchr <= 10 ? "yes" : "NO", overMemchr);
+    } else {
+        std::printf("engine within ten times memchr on the 10 MB log: not measured\n");
+    }
     return 0;
 }

@@ -14,6 +14,11 @@ dpkg-query -W -f='${Status}' libre2-dev 2>/dev/null | grep -q 'install ok instal
 }
 
 build=build/bench
-cmake -S benchmarks -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" >/dev/null
-exec "$build/filter_benchmark" "$@"
+# The build's output only when it fails.
+mkdir -p build
+if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXA_TESTS=OFF &&
+       cmake --build "$build" --target filter_benchmark; } >"$build.log" 2>&1; then
+    cat "$build.log" >&2
+    exit 1
+fi
+exec "$build/benchmarks/filter_benchmark" "$@"
