@@ -38,7 +38,8 @@ Outcome WithEngine(const std::string& log) {
 
 // One rewritten line into out: counted and its path fixed as the filter does.
 void AddLine(Outcome& out, std::string& text) {
-    switch (ClassifyLine(text, "error:", "warning:")) {
+    static const LineClassifier keywords("error:", "warning:");
+    switch (keywords.Classify(text)) {
         case LineKind::kError:
             ++out.errors;
             break;

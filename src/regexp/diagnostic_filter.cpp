@@ -54,33 +54,80 @@ LineClassifier::LineClassifier(std::string_view errorKeyword, std::string_view w
               {"unknow", 3},
               {"illegal", 3},
               {"fatal", 3}}} {
+    bool everyWordPaired = true;
     for (std::size_t i = 0; i < words_.size(); ++i) {
-        if (words_[i].text.empty()) {
+        const std::string_view text = words_[i].text;
+        if (text.empty()) {
             everyLine_ = std::min(everyLine_, words_[i].rule);  // an empty word is in every line
-        } else {
-            startsWith_[static_cast<unsigned char>(words_[i].text[0])] |=
-                static_cast<std::uint8_t>(1u << i);
+            continue;
         }
+        startsWith_[static_cast<unsigned char>(text[0])] |= static_cast<std::uint8_t>(1u << i);
+        everyWordPaired = everyWordPaired && text.size() >= 2;
+        const auto first = static_cast<unsigned char>(text[0]);
+        const unsigned char second = text.size() >= 2 ? static_cast<unsigned char>(text[1]) : 0;
+        bool known = false;
+        for (std::size_t pair = 0; pair < pairs_; ++pair) {
+            known = known || (firsts_[pair][0] == first && seconds_[pair][0] == second);
+        }
+        if (!known) {
+            firsts_[pairs_] = Block{} + first;
+            seconds_[pairs_] = Block{} + second;
+            ++pairs_;
+        }
+    }
+    if (!everyWordPaired) {
+        pairs_ = 0;
     }
 }
 
-LineKind LineClassifier::Classify(std::string_view line) const {
-    // The line is read once: at each position only the words that begin with its character are
-    // compared, their second character first, and a word of the first rule ends the reading.
-    int best = everyLine_;
+int LineClassifier::BestAt(std::string_view line, std::size_t at, int best) const {
     const char* const text = line.data();
+    for (unsigned candidates = startsWith_[static_cast<unsigned char>(text[at])]; candidates != 0;
+         candidates &= candidates - 1) {
+        const Word& word = words_[static_cast<std::size_t>(std::countr_zero(candidates))];
+        const std::size_t length = word.text.size();
+        if (word.rule < best && line.size() - at >= length &&
+            (length == 1 || text[at + 1] == word.text[1]) &&
+            std::memcmp(text + at, word.text.data(), length) == 0) {
+            best = word.rule;
+        }
+    }
+    return best;
+}
+
+LineKind LineClassifier::Classify(std::string_view line) const {
+    // The line is read once, and a word of the first rule ends the reading. Most lines hold no
+    // word at all: 16 positions at a time are compared with the pairs of characters that begin
+    // the words, and only where one stands are the words compared. The rest of the line, and
+    // every position when a word is shorter than two characters, one by one.
+    int best = everyLine_;
     const std::size_t size = line.size();
-    for (std::size_t at = 0; at < size && best > 1; ++at) {
-        for (unsigned candidates = startsWith_[static_cast<unsigned char>(text[at])];
-             candidates != 0; candidates &= candidates - 1) {
-            const Word& word = words_[static_cast<std::size_t>(std::countr_zero(candidates))];
-            const std::size_t length = word.text.size();
-            if (word.rule < best && size - at >= length &&
-                (length == 1 || text[at + 1] == word.text[1]) &&
-                std::memcmp(text + at, word.text.data(), length) == 0) {
-                best = word.rule;
+    std::size_t at = 0;
+    if (pairs_ != 0) {
+        using Mask = signed char __attribute__((vector_size(16)));
+        for (; at + 17 <= size && best > 1; at += 16) {
+            Block here;
+            Block next;
+            std::memcpy(&here, line.data() + at, sizeof here);
+            std::memcpy(&next, line.data() + at + 1, sizeof next);
+            Mask found{};
+            for (std::size_t pair = 0; pair < pairs_; ++pair) {
+                found |= (here == firsts_[pair]) & (next == seconds_[pair]);
+            }
+            std::uint64_t halves[2];
+            std::memcpy(halves, &found, sizeof halves);
+            if ((halves[0] | halves[1]) == 0) {
+                continue;
+            }
+            for (std::size_t k = 0; k < 16 && best > 1; ++k) {
+                if (found[k] != 0) {
+                    best = BestAt(line, at + k, best);
+                }
             }
         }
+    }
+    for (; at < size && best > 1; ++at) {
+        best = BestAt(line, at, best);
     }
     return best == 1 || best == 3 ? LineKind::kError
            : best == 2            ? LineKind::kWarning
@@ -92,13 +139,18 @@ LineKind ClassifyLine(std::string_view line, std::string_view errorKeyword,
     return LineClassifier(errorKeyword, warningKeyword).Classify(line);
 }
 
+std::string_view FolderAboveBase(std::string_view base) {
+    const std::string_view parent = platform::FolderWithSeparatorOf(base);
+    return parent.empty() ? base : parent;
+}
+
 void FixRelativePath(std::string& line, std::string_view base) {
+    FixRelativePath(line, base, FolderAboveBase(base));
+}
+
+void FixRelativePath(std::string& line, std::string_view base, std::string_view parent) {
     const std::size_t up = line.find("..\\");
     if (up != std::string::npos) {
-        std::string_view parent = platform::FolderWithSeparatorOf(base);
-        if (parent.empty()) {
-            parent = base;
-        }
         std::size_t cut = up + 3;
         while (line.compare(cut, 3, "..\\") == 0) {
             parent = FolderAbove(parent);
@@ -116,6 +168,7 @@ DiagnosticFilter::DiagnosticFilter(const char* text, int length, std::string bas
     : text_(text),
       length_(text != nullptr && length > 0 ? length : 0),
       base_(std::move(baseFolder)),
+      parentLength_(FolderAboveBase(base_).size()),
       types_(MakeCharacterTypes(true)) {
     if (length_ > 0) {
         capacity_ = kInitialCapacity;
@@ -210,7 +263,7 @@ void DiagnosticFilter::TakeLine(CRegExp& location, int start, int end, const cha
         case LineKind::kPlain:
             break;
     }
-    FixRelativePath(line_, base_);
+    FixRelativePath(line_, base_, std::string_view(base_).substr(0, parentLength_));
     Append(line_);
 }
 

@@ -38,9 +38,18 @@ private:
         std::string_view text;
         int rule;  // 1: an error; 2: else a warning; 3: else an error
     };
+    // The word of the best rule below best that begins at the position at of line; best if none.
+    int BestAt(std::string_view line, std::size_t at, int best) const;
+
     std::array<Word, 8> words_;
     std::array<std::uint8_t, 256> startsWith_{};  // the words that begin with each character
     int everyLine_ = 4;                           // the rule of an empty word, found in every line
+    // Where every word has two characters or more, the pairs that begin them, each character
+    // repeated over a block of 16: the line is searched for the pairs 16 positions at a time.
+    using Block = unsigned char __attribute__((vector_size(16)));
+    std::array<Block, 8> firsts_{};
+    std::array<Block, 8> seconds_{};
+    std::size_t pairs_ = 0;
 };
 
 // Makes the relative file name in a line absolute against base, the project folder without a
@@ -48,6 +57,9 @@ private:
 // folder further up; whatever precedes the first "..\" is dropped. Then the first ".\" and
 // whatever precedes it give way to base.
 void FixRelativePath(std::string& line, std::string_view base);
+// The same with the folder above base that a "..\" stands for: FolderAboveBase(base).
+void FixRelativePath(std::string& line, std::string_view base, std::string_view parent);
+std::string_view FolderAboveBase(std::string_view base);
 
 class DiagnosticFilter {
 public:
@@ -87,6 +99,7 @@ private:
     const char* text_;
     int length_;
     std::string base_;
+    std::size_t parentLength_;  // of the folder above base_, which begins it
     CharacterTypeTable types_;
     std::string result_;
     std::size_t capacity_ = 0;

@@ -1,5 +1,7 @@
 #include "regexp/diagnostic_lines.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kDiagnosticKinds[] = {"error",
@@ -18,6 +20,11 @@ constexpr std::string_view kLinkerProblems[] = {": cannot find ",
                                                 ": relocation truncated to fit: ",
                                                 ": unrecognized option '",
                                                 ": syntax error"};
+// ReadLinkerLine passes over lines that hold neither.
+static_assert(std::ranges::all_of(kLinkerProblems, [](std::string_view problem) {
+    return problem.find(": ") != std::string_view::npos ||
+           problem.find('`') != std::string_view::npos;
+}));
 
 std::string_view WithoutLineEnd(std::string_view line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
@@ -79,12 +86,13 @@ bool IsLocatedDiagnostic(std::string_view line) {
     if (line.empty() || line.front() == ' ') {
         return false;
     }
-    for (std::string_view kind : kDiagnosticKinds) {
-        for (std::size_t at = line.find(kind); at != std::string_view::npos;
-             at = line.find(kind, at + 1)) {
-            if (at >= 2 && line.compare(at - 2, 2, ": ") == 0 &&
-                line.substr(at + kind.size()).starts_with(':') &&
-                EndsWithLocation(line.substr(0, at - 2))) {
+    // At each ": ", one of the kinds with its colon, after a location. Most lines hold no ": ".
+    for (std::size_t at = line.find(": "); at != std::string_view::npos;
+         at = line.find(": ", at + 1)) {
+        const std::string_view rest = line.substr(at + 2);
+        for (std::string_view kind : kDiagnosticKinds) {
+            if (rest.starts_with(kind) && rest.substr(kind.size()).starts_with(':') &&
+                EndsWithLocation(line.substr(0, at))) {
                 return true;
             }
         }
@@ -116,13 +124,20 @@ LinkerLine ReadLinkerLine(std::string_view line) {
     if (line.ends_with("':") && line.find(": in function `") != std::string_view::npos) {
         return {LinkerLineKind::kContext, {}};
     }
+    // The region messages and an undefined reference quote with a backquote, the other
+    // problems follow ": "; most lines hold neither.
+    const bool backquoted = line.find('`') != std::string_view::npos;
+    if (!backquoted && line.find(": ") == std::string_view::npos) {
+        return {};
+    }
     constexpr std::string_view kWillNotFit = "' will not fit in region `";
-    if (std::size_t at = line.find(kWillNotFit); at != std::string_view::npos) {
+    if (std::size_t at = backquoted ? line.find(kWillNotFit) : std::string_view::npos;
+        at != std::string_view::npos) {
         return {LinkerLineKind::kRegion, QuotedName(line, at + kWillNotFit.size())};
     }
     constexpr std::string_view kRegion = "region `";
-    for (std::size_t at = line.find(kRegion); at != std::string_view::npos;
-         at = line.find(kRegion, at + 1)) {
+    for (std::size_t at = backquoted ? line.find(kRegion) : std::string_view::npos;
+         at != std::string_view::npos; at = line.find(kRegion, at + 1)) {
         const std::size_t name = at + kRegion.size();
         const std::size_t quote = line.find('\'', name);
         if (quote == std::string_view::npos) {

@@ -101,6 +101,50 @@ TEST(ClassifyLine, TheFirstRuleThatAppliesCounts) {
     EXPECT_EQ(ClassifyLine("oops\n", "oops", "warning:"), LineKind::kError);
 }
 
+// Every word is found at every position of a line, among characters that begin and end words
+// too, with keywords that let the search skip (all at least three characters) and ones that
+// do not: the same kind as a plain search for each word, first rule first.
+TEST(ClassifyLine, FindsEveryWordWhereverItStands) {
+    const std::pair<std::string_view, std::string_view> keywords[] = {
+        {"error:", "warning:"}, {"E", "W"}, {"oops", "warn"}, {"", "warning:"}, {"err", "wa"}};
+    const std::string_view fillers[] = {"x", "ar", "rror", "Erro", "fata", "nin", "ill", ":"};
+    auto reference = [](std::string_view line, std::string_view error, std::string_view warning) {
+        auto has = [&](std::string_view word) { return line.find(word) != std::string_view::npos; };
+        if (has(error) || has("Error")) {
+            return LineKind::kError;
+        }
+        if (has(warning) || has("Warning")) {
+            return LineKind::kWarning;
+        }
+        return has("undefined") || has("unknow") || has("illegal") || has("fatal")
+                   ? LineKind::kError
+                   : LineKind::kPlain;
+    };
+    std::uint32_t seed = 7;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    for (const auto& [error, warning] : keywords) {
+        const LineClassifier classifier(error, warning);
+        const std::string_view words[] = {error,       "Error",  warning,   "Warning",
+                                          "undefined", "unknow", "illegal", "fatal"};
+        for (int round = 0; round < 3000; ++round) {
+            std::string line;
+            const std::size_t before = next() % 12;
+            while (line.size() < before) {
+                line += fillers[next() % std::size(fillers)];
+            }
+            if (round % 4 != 0) {
+                line += words[next() % std::size(words)];
+            }
+            const std::size_t after = next() % 12;
+            for (std::size_t end = line.size() + after; line.size() < end;) {
+                line += fillers[next() % std::size(fillers)];
+            }
+            ASSERT_EQ(classifier.Classify(line), reference(line, error, warning))
+                << '"' << line << "\" with \"" << error << "\", \"" << warning << '"';
+        }
+    }
+}
+
 TEST(FixRelativePath, FoldersAreResolvedAgainstTheBase) {
     struct Case {
         const char* line;
