@@ -8,6 +8,7 @@
 #include "platform/concurrent_tools.h"
 #include "platform/output_cut.h"
 #include "platform/platform.h"
+#include "platform/temporary_name.h"
 #include "platform/test_folder.h"
 
 namespace {
@@ -119,9 +120,11 @@ TEST(MachineTools, OutputsComeBackCutToTheLimitAndTheirFilesGo) {
 #ifndef _WIN32
     // Under Wine the console host of an ended child keeps its handles a while longer, and a file
     // removed meanwhile stays listed until then; on Linux it is gone at once.
-    const std::string mine = "vexa-tool-output.tmp" + std::to_string(platform::CurrentProcessId());
+    // Only this process's own: another test program's files may come and go meanwhile.
     for (const std::string& entry : platform::ListFolder(platform::TempFolder())) {
-        EXPECT_FALSE(entry.starts_with(mine)) << entry << " in " << platform::TempFolder();
+        EXPECT_NE(platform::TemporaryNameOwner(entry, "vexa-tool-output"),
+                  platform::CurrentProcessId())
+            << entry << " in " << platform::TempFolder();
     }
 #endif
 }
