@@ -44,8 +44,8 @@ std::string COutputPage::ImagePath() const {
 }
 
 void COutputPage::UpdateCaptions() {
-    SetItemText(kExecutable, "创建可执行文件:" + ImagePath() + ".elf");
-    SetItemText(kLibrary, "创建库文件:" + ImagePath() + ".a");
+    SetItemText(kExecutable, "创建可执行文件(&X):" + ImagePath() + ".elf");
+    SetItemText(kLibrary, "创建库文件(&L):" + ImagePath() + ".a");
 }
 
 bool COutputPage::CheckName() {

@@ -133,7 +133,7 @@ TEST_F(OutputPagesTest, TheOutputPageShowsAndKeepsWhatIsStored) {
     COutputPage& page = OutputPage();
     EXPECT_EQ(site.controls.Text(COutputPage::kFolder), ".\\Debug");
     EXPECT_EQ(site.controls.Text(COutputPage::kName), "app");
-    EXPECT_EQ(site.controls.Text(COutputPage::kExecutable), "创建可执行文件:.\\Debug\\app.elf");
+    EXPECT_EQ(site.controls.Text(COutputPage::kExecutable), "创建可执行文件(&X):.\\Debug\\app.elf");
     EXPECT_EQ(site.controls.Text(COutputPage::kLibrary), "创建库文件:.\\Debug\\app.a");
     EXPECT_EQ(site.controls.Check(COutputPage::kExecutable), kChecked);
     EXPECT_EQ(site.controls.SelectedText(COutputPage::kFormat), "BIN文件");
@@ -216,7 +216,7 @@ TEST_F(OutputPagesTest, AnImageWithoutAFolderIsCalledByItsBareName) {
     output->SetAttribute("OutName", "1,app");
     output->SetAttribute("OutType", "");
     COutputPage& page = OutputPage();
-    EXPECT_EQ(site.controls.Text(COutputPage::kExecutable), "创建可执行文件:app.elf");
+    EXPECT_EQ(site.controls.Text(COutputPage::kExecutable), "创建可执行文件(&X):app.elf");
     site.controls.SetText(COutputPage::kName, "fw");
     page.OnCommand(COutputPage::kName, ControlEvent::TextChanged);
     page.OnKillActive();
