@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include "config/settings_keys.h"
+#include "settings/linker_page.h"
 #include "settings/list_page.h"
 #include "settings/target_page.h"
 #include "support/plugin_fixture.h"
@@ -390,6 +392,29 @@ TEST_F(MnemonicKeysTest, OnTheListingPageTheLettersReachTheFolderAndABoxAndAltAA
     });
     EXPECT_EQ(beforeApply, before) << "a letter of the page applies nothing";
     EXPECT_NE(std::string(debug->FindChild("VEXA_AsmParam")->GetAttribute("List")), before);
+}
+
+// A linker script takes the place of the section addresses, whose fields are then disabled: their
+// labels are disabled with them, and a label's letter does not take the focus on to the script.
+TEST_F(MnemonicKeysTest, TheLetterOfADisabledFieldsLabelMovesNothing) {
+    debug->FindChild(element::kLinker)->SetAttribute(key::kScript, "app.ld");
+    HWND focused = nullptr;
+    HWND entry = nullptr;
+    Run([&](SheetRobot& sheet) {
+        ShowTab(sheet, "连接");
+        HWND text = sheet.Control(CLinkerPage::kTextAddress);
+        HWND label = GetWindow(text, GW_HWNDPREV);
+        ASSERT_FALSE(IsWindowEnabled(text)) << "a script is set";
+        EXPECT_FALSE(IsWindowEnabled(label));
+        const char letter = LabelLetter(sheet, CLinkerPage::kTextAddress);
+        ASSERT_NE(letter, 0);
+        entry = sheet.Control(CLinkerPage::kEntry);
+        ASSERT_TRUE(PressAltAndFocus(sheet, LabelLetter(sheet, CLinkerPage::kEntry), entry));
+        sheet.PressAlt(letter);
+        sheet.Settle();
+        focused = sheet.Focused();
+    });
+    EXPECT_EQ(focused, entry) << "the focus stays where it was";
 }
 
 // Alt and a page's letter reach the page's control and apply nothing.
