@@ -134,7 +134,7 @@ TEST_F(OutputPagesTest, TheOutputPageShowsAndKeepsWhatIsStored) {
     EXPECT_EQ(site.controls.Text(COutputPage::kFolder), ".\\Debug");
     EXPECT_EQ(site.controls.Text(COutputPage::kName), "app");
     EXPECT_EQ(site.controls.Text(COutputPage::kExecutable), "创建可执行文件(&X):.\\Debug\\app.elf");
-    EXPECT_EQ(site.controls.Text(COutputPage::kLibrary), "创建库文件:.\\Debug\\app.a");
+    EXPECT_EQ(site.controls.Text(COutputPage::kLibrary), "创建库文件(&L):.\\Debug\\app.a");
     EXPECT_EQ(site.controls.Check(COutputPage::kExecutable), kChecked);
     EXPECT_EQ(site.controls.SelectedText(COutputPage::kFormat), "BIN文件");
     page.OnKillActive();  // nothing changed: nothing written
@@ -153,7 +153,7 @@ TEST_F(OutputPagesTest, TheOutputPageShowsAndKeepsWhatIsStored) {
     OutputPage();
     site.controls.SetText(COutputPage::kName, "boot");
     outputPage->OnCommand(COutputPage::kName, ControlEvent::TextChanged);
-    EXPECT_EQ(site.controls.Text(COutputPage::kLibrary), "创建库文件:.\\Debug\\boot.a");
+    EXPECT_EQ(site.controls.Text(COutputPage::kLibrary), "创建库文件(&L):.\\Debug\\boot.a");
     site.controls.SetCheck(COutputPage::kExecutable, kUnchecked);  // radio buttons of one group
     Click(*outputPage, COutputPage::kLibrary, kChecked);
     outputPage->OnKillActive();
