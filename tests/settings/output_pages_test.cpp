@@ -331,6 +331,21 @@ TEST_F(OutputPagesTest, TheListingPageShowsAndKeepsWhatIsStored) {
     EXPECT_EQ(Stored(c, "List"), "1");
 }
 
+// A folder or name holding "&" shows it as it is: the caption's one mnemonic stays the only one.
+TEST_F(OutputPagesTest, AnAmpersandOfAFolderOrNameIsShownAsItIsInTheCaptions) {
+    output->SetAttribute("OutName", "1,.\\R&D\\a&b");
+    output->SetAttribute("OutList", "1,.\\R&D");
+    OutputPage();
+    EXPECT_EQ(site.controls.Text(COutputPage::kExecutable), "创建可执行文件(&X):.\\R&&D\\a&&b.elf");
+    EXPECT_EQ(site.controls.Text(COutputPage::kLibrary), "创建库文件(&L):.\\R&&D\\a&&b.a");
+    ListPage();
+    EXPECT_EQ(site.controls.Text(CListPage::kAssembler), "汇编列表(&S):.\\R&&D\\*.lst");
+    EXPECT_EQ(site.controls.Text(CListPage::kCompiler), "&C 编译列表:.\\R&&D\\*.lst");
+    EXPECT_EQ(site.controls.Text(CListPage::kMap), "连接列表(&i):.\\R&&D\\a&&b.map");
+    // The edits show the stored text itself.
+    EXPECT_EQ(site.controls.Text(CListPage::kFolder), ".\\R&D");
+}
+
 TEST_F(OutputPagesTest, TheListingDefaults) {
     CListPage& page = ListPage();
     page.RestoreDefaults();
