@@ -95,8 +95,8 @@ inline constexpr Choice kStandard[] = {
     {"default", "default", ""},
 };
 inline constexpr Choice kWarnings[] = {{"all", "All Warnings", "  -Wall"}, {"none", "No Warnings"}};
-inline constexpr Choice kOutputType[] = {{"executable", "创建可执行文件:"},
-                                         {"library", "创建库文件:"}};
+inline constexpr Choice kOutputType[] = {{"executable", "创建可执行文件(&X):"},
+                                         {"library", "创建库文件(&L):"}};
 inline constexpr Choice kImageFormat[] = {
     {"none", "None"}, {"hex", "HEX文件"}, {"bin", "BIN文件"}, {"obj", "OBJ文件"}};
 inline constexpr Choice kExternalRamUse[] = {

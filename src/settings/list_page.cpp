@@ -4,6 +4,7 @@
 #include "config/output_names.h"
 #include "config/settings_keys.h"
 #include "config/text_scan.h"
+#include "settings/caption_text.h"
 #include "settings/folder_browser.h"
 
 CListPage::CListPage(SettingsContext& context, ProjectElement*, ProjectElement* output,
@@ -24,10 +25,12 @@ void CListPage::DoDataExchange(DataExchange& exchange) {
 }
 
 void CListPage::UpdateCaptions() {
-    SetItemText(kAssembler, "汇编列表(&S):" + folder + "\\*.lst");
-    SetItemText(kCompiler, "&C 编译列表:" + folder + "\\*.lst");
+    const std::string shownFolder = LiteralCaptionText(folder);
+    SetItemText(kAssembler, "汇编列表(&S):" + shownFolder + "\\*.lst");
+    SetItemText(kCompiler, "&C 编译列表:" + shownFolder + "\\*.lst");
     OutputNameParts image = MapCaptionPartsOf(AttributeText(output_, key::kOutName));
-    SetItemText(kMap, "连接列表(&i):" + image.folder + "\\" + image.name + ".map");
+    SetItemText(kMap,
+                "连接列表(&i):" + LiteralCaptionText(image.folder + "\\" + image.name) + ".map");
 }
 
 void CListPage::LoadFromElement() {

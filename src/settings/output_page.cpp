@@ -6,6 +6,7 @@
 #include "config/value_checks.h"
 #include "debug/debug_options.h"
 #include "platform/character_scan.h"
+#include "settings/caption_text.h"
 #include "settings/folder_browser.h"
 #include "settings/value_messages.h"
 
@@ -44,8 +45,9 @@ std::string COutputPage::ImagePath() const {
 }
 
 void COutputPage::UpdateCaptions() {
-    SetItemText(kExecutable, "创建可执行文件:" + ImagePath() + ".elf");
-    SetItemText(kLibrary, "创建库文件:" + ImagePath() + ".a");
+    const std::string image = LiteralCaptionText(ImagePath());
+    SetItemText(kExecutable, "创建可执行文件(&X):" + image + ".elf");
+    SetItemText(kLibrary, "创建库文件(&L):" + image + ".a");
 }
 
 bool COutputPage::CheckName() {

@@ -67,6 +67,34 @@ std::string Narrowed(const std::wstring& wide) {
     return text;
 }
 
+// The static text right before an input control in the template's order, when it carries a
+// mnemonic ("&X"): the label that Alt and its letter take to the control.
+HWND MnemonicLabelOf(HWND control) {
+    char name[16] = "";
+    GetClassNameA(control, name, sizeof name);
+    if (lstrcmpiA(name, "Edit") != 0 && lstrcmpiA(name, "ComboBox") != 0 &&
+        lstrcmpiA(name, "ListBox") != 0) {
+        return nullptr;
+    }
+    HWND label = GetWindow(control, GW_HWNDPREV);
+    if (label == nullptr || GetClassNameA(label, name, sizeof name) == 0 ||
+        lstrcmpiA(name, "Static") != 0 || (GetWindowLongA(label, GWL_STYLE) & SS_NOPREFIX) != 0) {
+        return nullptr;
+    }
+    const int length = GetWindowTextLengthA(label);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextA(label, text.data(), length + 1)));
+    for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+        if (text[at] == '&') {
+            if (text[at + 1] != '&') {
+                return label;
+            }
+            ++at;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string WindowText(HWND window) {
@@ -216,6 +244,11 @@ void WindowControls::SetSelection(int id, int index) {
 void WindowControls::Enable(int id, bool enabled) {
     if (HWND item = Item(id)) {
         EnableWindow(item, enabled ? TRUE : FALSE);
+        // The label's letter moves the focus to the next control that takes it: while its own
+        // control is disabled, the label is too, so the letter lands nowhere else.
+        if (HWND label = MnemonicLabelOf(item)) {
+            EnableWindow(label, enabled ? TRUE : FALSE);
+        }
     }
 }
 

@@ -133,8 +133,8 @@ TEST_F(OutputPagesTest, TheOutputPageShowsAndKeepsWhatIsStored) {
     COutputPage& page = OutputPage();
     EXPECT_EQ(site.controls.Text(COutputPage::kFolder), ".\\Debug");
     EXPECT_EQ(site.controls.Text(COutputPage::kName), "app");
-    EXPECT_EQ(site.controls.Text(COutputPage::kExecutable), "创建可执行文件:.\\Debug\\app.elf");
-    EXPECT_EQ(site.controls.Text(COutputPage::kLibrary), "创建库文件:.\\Debug\\app.a");
+    EXPECT_EQ(site.controls.Text(COutputPage::kExecutable), "创建可执行文件(&X):.\\Debug\\app.elf");
+    EXPECT_EQ(site.controls.Text(COutputPage::kLibrary), "创建库文件(&L):.\\Debug\\app.a");
     EXPECT_EQ(site.controls.Check(COutputPage::kExecutable), kChecked);
     EXPECT_EQ(site.controls.SelectedText(COutputPage::kFormat), "BIN文件");
     page.OnKillActive();  // nothing changed: nothing written
@@ -153,7 +153,7 @@ TEST_F(OutputPagesTest, TheOutputPageShowsAndKeepsWhatIsStored) {
     OutputPage();
     site.controls.SetText(COutputPage::kName, "boot");
     outputPage->OnCommand(COutputPage::kName, ControlEvent::TextChanged);
-    EXPECT_EQ(site.controls.Text(COutputPage::kLibrary), "创建库文件:.\\Debug\\boot.a");
+    EXPECT_EQ(site.controls.Text(COutputPage::kLibrary), "创建库文件(&L):.\\Debug\\boot.a");
     site.controls.SetCheck(COutputPage::kExecutable, kUnchecked);  // radio buttons of one group
     Click(*outputPage, COutputPage::kLibrary, kChecked);
     outputPage->OnKillActive();
@@ -216,7 +216,7 @@ TEST_F(OutputPagesTest, AnImageWithoutAFolderIsCalledByItsBareName) {
     output->SetAttribute("OutName", "1,app");
     output->SetAttribute("OutType", "");
     COutputPage& page = OutputPage();
-    EXPECT_EQ(site.controls.Text(COutputPage::kExecutable), "创建可执行文件:app.elf");
+    EXPECT_EQ(site.controls.Text(COutputPage::kExecutable), "创建可执行文件(&X):app.elf");
     site.controls.SetText(COutputPage::kName, "fw");
     page.OnCommand(COutputPage::kName, ControlEvent::TextChanged);
     page.OnKillActive();
@@ -329,6 +329,21 @@ TEST_F(OutputPagesTest, TheListingPageShowsAndKeepsWhatIsStored) {
     again.OnKillActive();
     EXPECT_EQ(Stored(output, "OutList"), "0,bin");
     EXPECT_EQ(Stored(c, "List"), "1");
+}
+
+// A folder or name holding "&" shows it as it is: the caption's one mnemonic stays the only one.
+TEST_F(OutputPagesTest, AnAmpersandOfAFolderOrNameIsShownAsItIsInTheCaptions) {
+    output->SetAttribute("OutName", "1,.\\R&D\\a&b");
+    output->SetAttribute("OutList", "1,.\\R&D");
+    OutputPage();
+    EXPECT_EQ(site.controls.Text(COutputPage::kExecutable), "创建可执行文件(&X):.\\R&&D\\a&&b.elf");
+    EXPECT_EQ(site.controls.Text(COutputPage::kLibrary), "创建库文件(&L):.\\R&&D\\a&&b.a");
+    ListPage();
+    EXPECT_EQ(site.controls.Text(CListPage::kAssembler), "汇编列表(&S):.\\R&&D\\*.lst");
+    EXPECT_EQ(site.controls.Text(CListPage::kCompiler), "&C 编译列表:.\\R&&D\\*.lst");
+    EXPECT_EQ(site.controls.Text(CListPage::kMap), "连接列表(&i):.\\R&&D\\a&&b.map");
+    // The edits show the stored text itself.
+    EXPECT_EQ(site.controls.Text(CListPage::kFolder), ".\\R&D");
 }
 
 TEST_F(OutputPagesTest, TheListingDefaults) {

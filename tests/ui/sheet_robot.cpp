@@ -1,5 +1,6 @@
 #include "ui/sheet_robot.h"
 
+#include <cctype>
 #include <cstring>
 
 namespace ui_test {
@@ -194,6 +195,27 @@ void SheetRobot::PressKey(int id, WPARAM key) {
     HWND control = Control(id);
     PostMessageA(control, WM_KEYDOWN, key, 1);
     PostMessageA(control, WM_KEYUP, key, 1 | (3u << 30));
+    Settle();
+}
+
+void SheetRobot::PressAlt(char letter) {
+    HWND target = Focused();
+    if (target == nullptr) {
+        target = sheet_;
+    }
+    const auto key = static_cast<WPARAM>(std::toupper(static_cast<unsigned char>(letter)));
+    // The repeat count, the key's scan code and the bit that says Alt is held; a key let go
+    // sets the top two bits.
+    auto with = [](WPARAM virtualKey, LPARAM bits) {
+        return 1 | static_cast<LPARAM>(MapVirtualKeyA(static_cast<UINT>(virtualKey), 0) << 16) |
+               bits;
+    };
+    constexpr LPARAM kAlt = 1 << 29;
+    constexpr LPARAM kReleased = static_cast<LPARAM>(3u << 30);
+    PostMessageA(target, WM_SYSKEYDOWN, VK_MENU, with(VK_MENU, kAlt));
+    PostMessageA(target, WM_SYSKEYDOWN, key, with(key, kAlt));
+    PostMessageA(target, WM_SYSKEYUP, key, with(key, kAlt | kReleased));
+    PostMessageA(target, WM_KEYUP, VK_MENU, with(VK_MENU, kReleased));
     Settle();
 }
 

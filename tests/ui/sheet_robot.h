@@ -43,6 +43,9 @@ public:
     // its whole text.
     void Paste(int id, const std::wstring& text);
     void PressKey(int id, WPARAM key);  // a key pressed in a control of the page shown
+    // Alt and a letter or digit, as the keyboard gives them to the control that has the focus:
+    // the sheet's own loop makes the WM_SYSCHAR of the letter's key and acts on the mnemonic.
+    void PressAlt(char letter);
     // Gives a control of the page shown the focus, as a click into it would.
     void Focus(int id);
     // Focus, Type, then the Tab key: the edit loses the focus to the next control.
