@@ -10,7 +10,7 @@ namespace ui {
 
 namespace {
 
-constexpr const char* kDefaultValuesText = "默认值";
+constexpr const char* kDefaultValuesText = "默认值(&V)";
 constexpr const char* kLabelText = "GCC for Vexa";
 
 RECT ChildRect(HWND parent, HWND child) {

@@ -204,6 +204,7 @@ TEST_F(MnemonicsTest, NoLetterMeansTwoControlsOnAPageWithTheSheetsButtonsOrInADi
     table->ShowSettings(host.root);
     ASSERT_TRUE(robot.Acted());
     ASSERT_EQ(sheetButtons.count('A'), 1u) << "the Apply button's mnemonic";
+    ASSERT_EQ(sheetButtons.count('V'), 1u) << "the default values button's";
 
     const std::vector<int> templates = Templates();
     // The debug page shows one of its panels at a time; the path list editor is a dialog of its
