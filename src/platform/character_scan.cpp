@@ -4,11 +4,28 @@
 
 namespace platform {
 
+namespace {
+
+bool IsOneOf(char c, std::string_view characters) {
+    for (const char candidate : characters) {
+        if (candidate == c) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::size_t FindCharacter(std::string_view text, std::string_view characters, std::size_t from) {
-    for (std::size_t at = from; at < text.size(); at += CharacterSize(text, at)) {
-        if (characters.find(text[at]) != std::string_view::npos) {
+    for (std::size_t at = from; at < text.size();) {
+        const char c = text[at];
+        if (IsOneOf(c, characters)) {
             return at;
         }
+        // A byte below 0x80 where a character starts is a character of its own in every code
+        // page: only the bytes from 0x80 on may begin a longer one.
+        at += static_cast<unsigned char>(c) < 0x80 ? 1 : CharacterSize(text, at);
     }
     return std::string_view::npos;
 }

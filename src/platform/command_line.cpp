@@ -127,6 +127,27 @@ std::string QuoteArgument(std::string_view argument) {
 }
 
 std::string QuotedText(std::string_view text) {
+    // Most texts hold no quote and no byte of a longer character: the text goes in whole, and
+    // only the backslashes before the closing quote are doubled.
+    bool plain = true;
+    for (const char c : text) {
+        if (c == '"' || static_cast<unsigned char>(c) >= 0x80) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) {
+        const std::size_t last = text.find_last_not_of('\\');
+        const std::size_t trailing =
+            last == std::string_view::npos ? text.size() : text.size() - last - 1;
+        std::string quoted;
+        quoted.reserve(text.size() + trailing + 2);
+        quoted += '"';
+        quoted += text;
+        quoted.append(trailing, '\\');
+        quoted += '"';
+        return quoted;
+    }
     std::string quoted = "\"";
     std::size_t backslashes = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
