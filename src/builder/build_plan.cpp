@@ -98,8 +98,8 @@ DueReasons BuildPlan::Decide(const PlannedSource& source) {
     reasons.sameKind = assembler ? modified_.assembler : modified_.c;
     reasons.otherKind = assembler ? modified_.c : modified_.assembler;
     reasons.commandChanged =
-        !reasons.Compiled() &&
-        CompileCommandChanged(context_, source.section, source.file, checkFolders_) != 0;
+        !reasons.Compiled() && CompileCommandChanged(context_, source.section, source.file,
+                                                     checkFolders_, &sharedOptions_) != 0;
 
     anyOwnFlag_ = anyOwnFlag_ || reasons.ownFlag;
     if (reasons.Due()) {

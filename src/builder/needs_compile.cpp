@@ -76,10 +76,11 @@ int NeedsCompile(BuildContext& context, const ProjectElement* file, const CheckF
 }
 
 int CompileCommandChanged(BuildContext& context, const char* sectionName,
-                          const ProjectElement* file, const CheckFolders& folders) {
+                          const ProjectElement* file, const CheckFolders& folders,
+                          SharedCompileOptions* shared) {
     const char* objectName = file != nullptr ? file->GetAttribute(key::kObject) : nullptr;
     std::optional<CompileCommand> command =
-        CompileCommandFor(context.model, PathsOf(context), sectionName, file);
+        CompileCommandFor(context.model, PathsOf(context), sectionName, file, shared);
     if (objectName == nullptr || !command) {
         return 1;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "builder/build_context.h"
+#include "builder/compile_command.h"
 
 // 1 when the file's object is missing or older than the source or a recorded prerequisite, or a
 // recorded prerequisite is missing; equal times count as up to date. Makes the project folder the
@@ -21,9 +22,11 @@ int NeedsCompile(BuildContext& context, const ProjectElement* file, const CheckF
 
 // 1 when the command line that would compile the file now (with the section named sectionName,
 // without a compiler launcher) did not make its object: the command log has no record of the
-// object, or its record names another command line or an earlier state of the object.
+// object, or its record names another command line or an earlier state of the object. shared:
+// as CompileCommandFor takes it, for a walk over the build's sources.
 int CompileCommandChanged(BuildContext& context, const char* sectionName,
-                          const ProjectElement* file, const CheckFolders& folders);
+                          const ProjectElement* file, const CheckFolders& folders,
+                          SharedCompileOptions* shared = nullptr);
 // Records that the file's object was made by that command line: after its compile succeeded.
 void RecordCompileCommand(BuildContext& context, const char* sectionName,
                           const ProjectElement* file);
