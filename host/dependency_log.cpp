@@ -1,5 +1,6 @@
 #include "dependency_log.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -81,14 +82,14 @@ DependencyLog DependencyLog::Read(std::string_view bytes) {
                    NumberAt(payload, 5) == (size - 9) / 4) {
             const std::uint32_t source = NumberAt(payload, 1);
             const std::uint32_t count = NumberAt(payload, 5);
-            std::vector<std::string> prerequisites;
+            std::vector<std::uint32_t> prerequisites;
             prerequisites.reserve(count);
             bool known = source < log.paths_.size();
             for (std::uint32_t i = 0; known && i < count; ++i) {
                 const std::uint32_t number = NumberAt(payload, 9 + 4 * std::size_t{i});
                 known = number < log.paths_.size();
                 if (known) {
-                    prerequisites.push_back(log.paths_[number]);
+                    prerequisites.push_back(number);
                 }
             }
             if (!known) {
@@ -108,6 +109,18 @@ DependencyLog DependencyLog::Read(std::string_view bytes) {
         *log.damage_ += " at byte " + std::to_string(at);
     }
     return log;
+}
+
+DependencyTable DependencyLog::Table() const {
+    DependencyTable table;
+    for (const auto& [source, numbers] : table_) {
+        std::vector<std::string>& paths = table[source];
+        paths.reserve(numbers.size());
+        for (const std::uint32_t number : numbers) {
+            paths.push_back(paths_[number]);
+        }
+    }
+    return table;
 }
 
 std::string DependencyLog::Compacted(const DependencyTable& table) {
@@ -136,7 +149,11 @@ std::uint32_t DependencyLog::NumberOf(const std::string& path, std::string& reco
 DependencyLog::Append DependencyLog::Change(const std::string& source,
                                             const std::vector<std::string>& prerequisites) {
     auto known = table_.find(source);
-    if (known != table_.end() && known->second == prerequisites) {
+    if (known != table_.end() && known->second.size() == prerequisites.size() &&
+        std::equal(known->second.begin(), known->second.end(), prerequisites.begin(),
+                   [&](std::uint32_t number, const std::string& path) {
+                       return paths_[number] == path;
+                   })) {
         return {};
     }
     Append change;
@@ -147,12 +164,15 @@ DependencyLog::Append DependencyLog::Change(const std::string& source,
     std::string payload(1, static_cast<char>(kDepsRecord));
     PutNumber(payload, NumberOf(source, records));
     PutNumber(payload, static_cast<std::uint32_t>(prerequisites.size()));
+    std::vector<std::uint32_t> numbers;
+    numbers.reserve(prerequisites.size());
     for (const std::string& path : prerequisites) {
-        PutNumber(payload, NumberOf(path, records));
+        numbers.push_back(NumberOf(path, records));
+        PutNumber(payload, numbers.back());
     }
     kindAt_[source] = size_ + records.size() + kRecordHead;
     PutRecord(records, payload);
-    table_[source] = prerequisites;
+    table_[source] = std::move(numbers);
     size_ += records.size();
     return change;
 }

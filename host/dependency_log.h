@@ -28,6 +28,8 @@
 
 // The prerequisites of each source, by the source's stored path, in their order.
 using DependencyTable = std::map<std::string, std::vector<std::string>>;
+// The same by the numbers of the paths that a log gives them (DependencyLog::Paths).
+using DependencyNumbers = std::map<std::string, std::vector<std::uint32_t>>;
 
 class DependencyLog {
 public:
@@ -43,7 +45,11 @@ public:
     // The bytes of a log that holds table alone.
     static std::string Compacted(const DependencyTable& table);
 
-    const DependencyTable& Table() const { return table_; }
+    // What the log holds: each source's prerequisites as texts, or as the numbers of the paths
+    // that Paths gives, each path once.
+    DependencyTable Table() const;
+    const DependencyNumbers& Numbers() const { return table_; }
+    const std::vector<std::string>& Paths() const { return paths_; }
     // How many bytes the sound records take, with the header.
     std::uint64_t Size() const { return size_; }
     // Why reading stopped before the end; none when every byte was read.
@@ -63,7 +69,7 @@ public:
 private:
     std::uint32_t NumberOf(const std::string& path, std::string& records);
 
-    DependencyTable table_;
+    DependencyNumbers table_;
     // Where the kind byte of each source's live deps record is.
     std::unordered_map<std::string, std::uint64_t> kindAt_;
     std::vector<std::string> paths_;
