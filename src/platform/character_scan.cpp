@@ -31,6 +31,20 @@ std::size_t FindCharacter(std::string_view text, std::string_view characters, st
 }
 
 std::size_t FindLastCharacter(std::string_view text, std::string_view characters) {
+    // A text of bytes below 0x80 alone is one character per byte, in every code page: it is read
+    // from its end.
+    unsigned char bits = 0;
+    for (const char c : text) {
+        bits |= static_cast<unsigned char>(c);
+    }
+    if (bits < 0x80) {
+        for (std::size_t at = text.size(); at > 0; --at) {
+            if (IsOneOf(text[at - 1], characters)) {
+                return at - 1;
+            }
+        }
+        return std::string_view::npos;
+    }
     std::size_t last = std::string_view::npos;
     for (std::size_t at = FindCharacter(text, characters); at != std::string_view::npos;
          at = FindCharacter(text, characters, at + 1)) {
