@@ -33,6 +33,32 @@ std::size_t ReadProgramName(std::string_view line, std::size_t at, std::string& 
 std::size_t ReadArgument(std::string_view line, std::size_t at, std::string& argument) {
     bool quoted = false;
     while (at < line.size()) {
+        // A run of single-byte characters that are neither blanks nor quotes, with backslashes
+        // that no quote follows, is text as it stands.
+        std::size_t plain = at;
+        while (plain < line.size()) {
+            const char c = line[plain];
+            if (c == '\\') {
+                std::size_t end = plain;
+                while (end < line.size() && line[end] == '\\') {
+                    ++end;
+                }
+                if (end < line.size() && line[end] == '"') {
+                    break;
+                }
+                plain = end;
+            } else if (static_cast<unsigned char>(c) >= 0x80 || c == '"' ||
+                       (!quoted && IsBlank(c))) {
+                break;
+            } else {
+                ++plain;
+            }
+        }
+        if (plain > at) {
+            argument.append(line, at, plain - at);
+            at = plain;
+            continue;
+        }
         // A double-byte character is text, whatever its second byte.
         if (const std::size_t size = CharacterSize(line, at); size > 1) {
             argument += line.substr(at, size);
