@@ -1,6 +1,7 @@
 #include "builder/compile_database.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 #include "builder/build_paths.h"
 #include "platform/native_arguments.h"
@@ -38,6 +39,17 @@ void AppendString(std::string& json, std::string_view systemText) {
     const std::string text = platform::SystemToUtf8(systemText);
     json += '"';
     for (std::size_t i = 0; i < text.size();) {
+        // A run of printable ASCII that needs no escape goes in whole.
+        std::size_t plain = i;
+        while (plain < text.size() && text[plain] >= 0x20 && text[plain] < 0x7F &&
+               text[plain] != '"' && text[plain] != '\\') {
+            ++plain;
+        }
+        if (plain > i) {
+            json.append(text, i, plain - i);
+            i = plain;
+            continue;
+        }
         const char c = text[i];
         const std::size_t length = Utf8SequenceAt(text, i);
         if (length == 0) {
@@ -85,11 +97,19 @@ std::string CompileDatabaseText(const std::vector<CompileDatabaseEntry>& command
 
 std::vector<CompileDatabaseEntry> CompileDatabaseOf(const std::vector<CompileCommand>& commands) {
     std::vector<CompileDatabaseEntry> entries;
+    entries.reserve(commands.size());
+    // The sources share most of their arguments: each is mapped once.
+    std::unordered_map<std::string, std::string> natives;
     for (const CompileCommand& command : commands) {
         CompileDatabaseEntry entry;
         entry.directory = platform::NativePath(command.folder);
-        for (const std::string& argument : platform::SplitCommandLine(command.commandLine)) {
-            entry.arguments.push_back(platform::NativeArgument(argument));
+        for (std::string& argument : platform::SplitCommandLine(command.commandLine)) {
+            auto native = natives.find(argument);
+            if (native == natives.end()) {
+                std::string mapped = platform::NativeArgument(argument);
+                native = natives.emplace(std::move(argument), std::move(mapped)).first;
+            }
+            entry.arguments.push_back(native->second);
         }
         // Every command line ends with the source, "-o" and the object.
         const std::size_t count = entry.arguments.size();
