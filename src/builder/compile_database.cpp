@@ -95,21 +95,108 @@ std::string CompileDatabaseText(const std::vector<CompileDatabaseEntry>& command
     return json;
 }
 
+namespace {
+
+// The arguments of many command lines that begin alike: the part up to a blank that they share is
+// split once, where splitting it with a word after it shows that the blank ends an argument
+// outside quotes; each line's own rest is split after it. Any other line is split whole.
+class CommandLineSplitter {
+public:
+    // The elements of line; shared tells how many of the first ones are the prefix's (none
+    // for a line split whole).
+    std::vector<std::string> Split(const std::string& line, std::size_t& shared) {
+        shared = 0;
+        if (!Shares(line) && !TakePrefixOf(line)) {
+            previous_ = line;
+            return platform::SplitCommandLine(line);
+        }
+        previous_ = line;
+        shared = prefixElements_.size();
+        std::vector<std::string> elements = prefixElements_;
+        for (platform::CommandLineArgument& argument :
+             platform::SplitArguments(std::string_view(line).substr(prefix_.size()))) {
+            elements.push_back(std::move(argument.text));
+        }
+        return elements;
+    }
+
+private:
+    // Whether line begins with the prefix and a blank.
+    bool Shares(const std::string& line) const {
+        return !prefix_.empty() && line.size() > prefix_.size() &&
+               line.compare(0, prefix_.size(), prefix_) == 0 && line[prefix_.size()] == ' ';
+    }
+
+    // Takes the part that line shares with the line before, up to a blank, as the prefix when
+    // it ends an argument.
+    bool TakePrefixOf(const std::string& line) {
+        std::size_t shared = 0;
+        while (shared < line.size() && shared < previous_.size() &&
+               line[shared] == previous_[shared]) {
+            ++shared;
+        }
+        const std::size_t blank = line.rfind(' ', shared);
+        if (blank == std::string::npos || blank == 0 || blank >= line.size() ||
+            blank > previous_.size()) {
+            return false;
+        }
+        std::vector<std::string> elements =
+            platform::SplitCommandLine(line.substr(0, blank) + " x");
+        if (elements.size() < 2 || elements.back() != "x") {
+            return false;
+        }
+        elements.pop_back();
+        prefix_ = line.substr(0, blank);
+        prefixElements_ = std::move(elements);
+        ++generation_;
+        return true;
+    }
+
+public:
+    // Changes with each new prefix.
+    std::size_t Generation() const { return generation_; }
+
+private:
+    std::string previous_;
+    std::string prefix_;
+    std::vector<std::string> prefixElements_;
+    std::size_t generation_ = 0;
+};
+
+}  // namespace
+
 std::vector<CompileDatabaseEntry> CompileDatabaseOf(const std::vector<CompileCommand>& commands) {
     std::vector<CompileDatabaseEntry> entries;
     entries.reserve(commands.size());
     // The sources share most of their arguments: each is mapped once.
     std::unordered_map<std::string, std::string> natives;
+    CommandLineSplitter splitter;
+    std::vector<std::string> prefixNatives;  // of the splitter's prefix
+    std::size_t prefixGeneration = 0;
     for (const CompileCommand& command : commands) {
         CompileDatabaseEntry entry;
         entry.directory = platform::NativePath(command.folder);
-        for (std::string& argument : platform::SplitCommandLine(command.commandLine)) {
-            auto native = natives.find(argument);
+        std::size_t shared = 0;
+        std::vector<std::string> arguments = splitter.Split(command.commandLine, shared);
+        if (shared > 0 && prefixGeneration == splitter.Generation()) {
+            entry.arguments = prefixNatives;
+        }
+        for (std::size_t i = entry.arguments.size(); i < arguments.size(); ++i) {
+            // What follows the prefix is each line's own.
+            if (shared > 0 && i >= shared) {
+                entry.arguments.push_back(platform::NativeArgument(arguments[i]));
+                continue;
+            }
+            auto native = natives.find(arguments[i]);
             if (native == natives.end()) {
-                std::string mapped = platform::NativeArgument(argument);
-                native = natives.emplace(std::move(argument), std::move(mapped)).first;
+                std::string mapped = platform::NativeArgument(arguments[i]);
+                native = natives.emplace(std::move(arguments[i]), std::move(mapped)).first;
             }
             entry.arguments.push_back(native->second);
+            if (i + 1 == shared) {
+                prefixNatives = entry.arguments;
+                prefixGeneration = splitter.Generation();
+            }
         }
         // Every command line ends with the source, "-o" and the object.
         const std::size_t count = entry.arguments.size();
