@@ -91,8 +91,9 @@ public:
 
     // Adds path unless it is held already; at once when it sorts after every path held, as
     // paths that come sorted do.
-    void insert(std::string_view path) {
-        const std::string* shared = SharedPath(path);
+    void insert(std::string_view path) { insert(SharedPath(path)); }
+    // The same with the path's shared copy (SharedPath).
+    void insert(const std::string* shared) {
         if (paths_.empty() || *paths_.back() < *shared) {
             paths_.push_back(shared);
             return;
