@@ -113,8 +113,6 @@ void BuildConfig::SeedHeaderMap(const ProjectElement* group, HeaderMap& headers)
         if (!IsSourceType(FileTypeOfElement(file))) {
             return;
         }
-        std::string source =
-            AbsoluteProjectPath(projectFile, AttributeText(file, key::kRelativePath));
         HeaderSet prerequisites;
         std::size_t children = 0;
         for (ProjectElement* dep = file->firstChild; dep != nullptr; dep = dep->nextSibling) {
@@ -133,7 +131,9 @@ void BuildConfig::SeedHeaderMap(const ProjectElement* group, HeaderMap& headers)
             }
         }
         if (!prerequisites.empty()) {
-            headers.emplace(std::move(source), std::move(prerequisites));
+            headers.emplace(
+                AbsoluteProjectPath(projectFile, AttributeText(file, key::kRelativePath)),
+                std::move(prerequisites));
         }
     });
 }
