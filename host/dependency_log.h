@@ -42,6 +42,8 @@ public:
     // The records of a log's bytes up to the first that is damaged. Bytes without the header
     // (another file, or one cut before its end) hold no record and count as damaged at 0.
     static DependencyLog Read(std::string_view bytes);
+    // Read without keeping the records: Size and Damage alone, as Read gives them.
+    static DependencyLog Check(std::string_view bytes);
     // The bytes of a log that holds table alone.
     static std::string Compacted(const DependencyTable& table);
 
@@ -67,6 +69,8 @@ public:
     Append Change(const std::string& source, const std::vector<std::string>& prerequisites);
 
 private:
+    // Read, keeping the records or not.
+    static DependencyLog Scan(std::string_view bytes, bool keep);
     std::uint32_t NumberOf(const std::string& path, std::string& records);
 
     DependencyNumbers table_;

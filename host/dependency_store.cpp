@@ -131,6 +131,11 @@ DependencyStore OpenDependencies(ProjectElement& root, const std::string& projec
             why = read.Why();
         }
     }
+    // A command that has no use for the prerequisites and saves nothing needs only to know
+    // that the log is sound: it reads the records only to say what a damage lost.
+    if (!attach && present && why.empty() && !DependencyLog::Check(bytes).Damage()) {
+        return store;
+    }
     store.log = DependencyLog::Read(bytes);
     const bool damaged = present && store.log.Damage().has_value();
     store.rewrite = !present || damaged;
