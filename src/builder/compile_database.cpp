@@ -76,16 +76,34 @@ void AppendString(std::string& json, std::string_view systemText) {
 
 std::string CompileDatabaseText(const std::vector<CompileDatabaseEntry>& commands) {
     std::string json = "[";
+    // Most entries have the folder and most arguments of the entry before: those are written as
+    // they were written there.
+    std::vector<std::string> written;  // the last entry's folder, then its arguments
+    const auto appendAsBefore = [&](std::size_t slot, const std::string& text,
+                                    const std::string* before) {
+        if (written.size() <= slot) {
+            written.resize(slot + 1);
+        }
+        if (before == nullptr || *before != text) {
+            written[slot].clear();
+            AppendString(written[slot], text);
+        }
+        json += written[slot];
+    };
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const CompileDatabaseEntry& command = commands[i];
+        const CompileDatabaseEntry* previous = i > 0 ? &commands[i - 1] : nullptr;
         json += i == 0 ? "\n  {\n    \"directory\": " : ",\n  {\n    \"directory\": ";
-        AppendString(json, command.directory);
+        appendAsBefore(0, command.directory, previous != nullptr ? &previous->directory : nullptr);
         json += ",\n    \"file\": ";
         AppendString(json, command.file);
         json += ",\n    \"arguments\": [";
         for (std::size_t a = 0; a < command.arguments.size(); ++a) {
             json += a == 0 ? "" : ", ";
-            AppendString(json, command.arguments[a]);
+            appendAsBefore(a + 1, command.arguments[a],
+                           previous != nullptr && a < previous->arguments.size()
+                               ? &previous->arguments[a]
+                               : nullptr);
         }
         json += "],\n    \"output\": ";
         AppendString(json, command.output);

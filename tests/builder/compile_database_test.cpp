@@ -65,6 +65,22 @@ TEST(CompileDatabaseOf, LinesThatBeginAlikeSplitAsEachAlone) {
     }
 }
 
+// Entries that share their folder and some arguments with the entry before, and differ in others.
+TEST(CompileDatabaseText, EachEntryHasItsOwnTextsAlsoWhereTheEntryBeforeSharesThem) {
+    const std::vector<CompileDatabaseEntry> commands = {
+        {"/p", "a.c", {"gcc", "-I\"q\"", "-c", "a.c"}, "a.o"},
+        {"/p", "b.c", {"gcc", "-I\"q\"", "-c", "b.c", "-g"}, "b.o"},
+        {"/other", "c.c", {"gcc", "-O2"}, "c.o"},
+        {"/other", "c.c", {"gcc", "-O2", "-I\"q\""}, "c.o"},
+    };
+    const nlohmann::json json = nlohmann::json::parse(CompileDatabaseText(commands));
+    ASSERT_EQ(json.size(), commands.size());
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        EXPECT_EQ(json[i]["directory"], commands[i].directory) << i;
+        EXPECT_EQ(json[i]["arguments"].get<std::vector<std::string>>(), commands[i].arguments) << i;
+    }
+}
+
 TEST(CompileDatabaseText, BytesThatAreNoUtf8StillGiveValidJson) {
 #ifndef _WIN32  // on Windows the names are code-page text, converted as such
     for (const char* name : {"a\xff.c", "cut\xe4\xb8", "\xed\xa0\x80.c", "\xc0\xaf.c"}) {
