@@ -120,23 +120,25 @@ namespace {
 // outside quotes; each line's own rest is split after it. Any other line is split whole.
 class CommandLineSplitter {
 public:
-    // The elements of line; shared tells how many of the first ones are the prefix's (none
-    // for a line split whole).
-    std::vector<std::string> Split(const std::string& line, std::size_t& shared) {
-        shared = 0;
-        if (!Shares(line) && !TakePrefixOf(line)) {
-            previous_ = line;
+    // The elements of line that follow the prefix, when it begins with the prefix (shared is then
+    // true, and Prefix holds the elements before them); else all of them.
+    std::vector<std::string> Split(const std::string& line, bool& shared) {
+        shared = Shares(line) || TakePrefixOf(line);
+        previous_ = line;
+        if (!shared) {
             return platform::SplitCommandLine(line);
         }
-        previous_ = line;
-        shared = prefixElements_.size();
-        std::vector<std::string> elements = prefixElements_;
+        std::vector<std::string> rest;
         for (platform::CommandLineArgument& argument :
              platform::SplitArguments(std::string_view(line).substr(prefix_.size()))) {
-            elements.push_back(std::move(argument.text));
+            rest.push_back(std::move(argument.text));
         }
-        return elements;
+        return rest;
     }
+
+    // The elements of the prefix, and a number that changes with each new prefix.
+    const std::vector<std::string>& Prefix() const { return prefixElements_; }
+    std::size_t Generation() const { return generation_; }
 
 private:
     // Whether line begins with the prefix and a blank.
@@ -170,11 +172,6 @@ private:
         return true;
     }
 
-public:
-    // Changes with each new prefix.
-    std::size_t Generation() const { return generation_; }
-
-private:
     std::string previous_;
     std::string prefix_;
     std::vector<std::string> prefixElements_;
@@ -186,34 +183,46 @@ private:
 std::vector<CompileDatabaseEntry> CompileDatabaseOf(const std::vector<CompileCommand>& commands) {
     std::vector<CompileDatabaseEntry> entries;
     entries.reserve(commands.size());
-    // The sources share most of their arguments: each is mapped once.
+    // The sources share their folder and most of their arguments: each is mapped once.
     std::unordered_map<std::string, std::string> natives;
+    const auto nativeOf = [&](const std::string& argument) -> const std::string& {
+        auto native = natives.find(argument);
+        if (native == natives.end()) {
+            native = natives.emplace(argument, platform::NativeArgument(argument)).first;
+        }
+        return native->second;
+    };
     CommandLineSplitter splitter;
     std::vector<std::string> prefixNatives;  // of the splitter's prefix
     std::size_t prefixGeneration = 0;
+    std::string folder;
+    std::string nativeFolder;
     for (const CompileCommand& command : commands) {
         CompileDatabaseEntry entry;
-        entry.directory = platform::NativePath(command.folder);
-        std::size_t shared = 0;
-        std::vector<std::string> arguments = splitter.Split(command.commandLine, shared);
-        if (shared > 0 && prefixGeneration == splitter.Generation()) {
-            entry.arguments = prefixNatives;
+        if (entries.empty() || command.folder != folder) {
+            folder = command.folder;
+            nativeFolder = platform::NativePath(folder);
         }
-        for (std::size_t i = entry.arguments.size(); i < arguments.size(); ++i) {
-            // What follows the prefix is each line's own.
-            if (shared > 0 && i >= shared) {
-                entry.arguments.push_back(platform::NativeArgument(arguments[i]));
-                continue;
-            }
-            auto native = natives.find(arguments[i]);
-            if (native == natives.end()) {
-                std::string mapped = platform::NativeArgument(arguments[i]);
-                native = natives.emplace(std::move(arguments[i]), std::move(mapped)).first;
-            }
-            entry.arguments.push_back(native->second);
-            if (i + 1 == shared) {
-                prefixNatives = entry.arguments;
+        entry.directory = nativeFolder;
+        bool shared = false;
+        std::vector<std::string> arguments = splitter.Split(command.commandLine, shared);
+        if (shared) {
+            if (entries.empty() || prefixGeneration != splitter.Generation()) {
+                prefixNatives.clear();
+                for (const std::string& argument : splitter.Prefix()) {
+                    prefixNatives.push_back(nativeOf(argument));
+                }
                 prefixGeneration = splitter.Generation();
+            }
+            entry.arguments.reserve(prefixNatives.size() + arguments.size());
+            entry.arguments = prefixNatives;
+            // What follows the prefix is each line's own.
+            for (const std::string& argument : arguments) {
+                entry.arguments.push_back(platform::NativeArgument(argument));
+            }
+        } else {
+            for (const std::string& argument : arguments) {
+                entry.arguments.push_back(nativeOf(argument));
             }
         }
         // Every command line ends with the source, "-o" and the object.
