@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "builder/build_paths.h"
+#include "builder/command_line_splitter.h"
 #include "platform/native_arguments.h"
 #include "platform/platform.h"
 
@@ -112,73 +113,6 @@ std::string CompileDatabaseText(const std::vector<CompileDatabaseEntry>& command
     json += commands.empty() ? "]\n" : "\n]\n";
     return json;
 }
-
-namespace {
-
-// The arguments of many command lines that begin alike: the part up to a blank that they share is
-// split once, where splitting it with a word after it shows that the blank ends an argument
-// outside quotes; each line's own rest is split after it. Any other line is split whole.
-class CommandLineSplitter {
-public:
-    // The elements of line that follow the prefix, when it begins with the prefix (shared is then
-    // true, and Prefix holds the elements before them); else all of them.
-    std::vector<std::string> Split(const std::string& line, bool& shared) {
-        shared = Shares(line) || TakePrefixOf(line);
-        previous_ = line;
-        if (!shared) {
-            return platform::SplitCommandLine(line);
-        }
-        std::vector<std::string> rest;
-        for (platform::CommandLineArgument& argument :
-             platform::SplitArguments(std::string_view(line).substr(prefix_.size()))) {
-            rest.push_back(std::move(argument.text));
-        }
-        return rest;
-    }
-
-    // The elements of the prefix, and a number that changes with each new prefix.
-    const std::vector<std::string>& Prefix() const { return prefixElements_; }
-    std::size_t Generation() const { return generation_; }
-
-private:
-    // Whether line begins with the prefix and a blank.
-    bool Shares(const std::string& line) const {
-        return !prefix_.empty() && line.size() > prefix_.size() &&
-               line.compare(0, prefix_.size(), prefix_) == 0 && line[prefix_.size()] == ' ';
-    }
-
-    // Takes the part that line shares with the line before, up to a blank, as the prefix when
-    // it ends an argument.
-    bool TakePrefixOf(const std::string& line) {
-        std::size_t shared = 0;
-        while (shared < line.size() && shared < previous_.size() &&
-               line[shared] == previous_[shared]) {
-            ++shared;
-        }
-        const std::size_t blank = line.rfind(' ', shared);
-        if (blank == std::string::npos || blank == 0 || blank >= line.size() ||
-            blank > previous_.size()) {
-            return false;
-        }
-        std::vector<std::string> elements =
-            platform::SplitCommandLine(line.substr(0, blank) + " x");
-        if (elements.size() < 2 || elements.back() != "x") {
-            return false;
-        }
-        elements.pop_back();
-        prefix_ = line.substr(0, blank);
-        prefixElements_ = std::move(elements);
-        ++generation_;
-        return true;
-    }
-
-    std::string previous_;
-    std::string prefix_;
-    std::vector<std::string> prefixElements_;
-    std::size_t generation_ = 0;
-};
-
-}  // namespace
 
 std::vector<CompileDatabaseEntry> CompileDatabaseOf(const std::vector<CompileCommand>& commands) {
     std::vector<CompileDatabaseEntry> entries;
