@@ -74,8 +74,9 @@ int NeedsCompile(BuildContext& context, const ProjectElement* file, const CheckF
     }
     // A prerequisite that is gone makes the source out of date, as its compile may now fail; the
     // compile records the prerequisites anew.
+    // Each is the shared copy of its path, which lasts as long as the plug-in.
     for (const std::string& prerequisite : *prerequisites) {
-        std::optional<platform::FileTime> time = disk.LastWriteTime(prerequisite);
+        std::optional<platform::FileTime> time = disk.LastWriteTimeOfLasting(prerequisite);
         if (!time || *object < *time) {
             return 1;
         }
