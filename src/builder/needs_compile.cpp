@@ -50,7 +50,6 @@ int NeedsCompile(BuildContext& context, const ProjectElement* file, const CheckF
     if (file == nullptr) {
         return 1;
     }
-    const BuildConfig& model = context.model;
     platform::FileSystem& disk = context.disk;
     disk.SetCurrentFolder(folders.project);
     const char* relative = file->GetAttribute(key::kRelativePath);

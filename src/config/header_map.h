@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The one copy of path that every set shares, made at its first use; it lasts as long as the
@@ -112,4 +112,5 @@ private:
     Paths paths_;
 };
 
-using HeaderMap = std::map<std::string, HeaderSet>;
+// Looked up by the full path of one source at a time, never walked in order.
+using HeaderMap = std::unordered_map<std::string, HeaderSet>;
