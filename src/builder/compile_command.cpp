@@ -42,7 +42,8 @@ std::optional<CompileCommand> CompileCommandFor(const BuildConfig& model, const 
     const ProjectElement* levels =
         own != nullptr ? file : configuration->FindChild(element::kOutput);
     std::string objectName(AttributeText(file, key::kObject));
-    std::string options;
+    std::string ownOptions;
+    const std::string* options = &ownOptions;
     // A listing is named after the object: options that ask for one are each source's own.
     if (shared != nullptr && own == nullptr &&
         (section == nullptr || ListingFlag(*section, *configuration, sectionName) != 1)) {
@@ -54,17 +55,28 @@ std::optional<CompileCommand> CompileCommandFor(const BuildConfig& model, const 
                 levels,        assembler,
                 true,          OptionsOf(model, assembler, section, owner, levels, objectName)};
         }
-        options = shared->options;
+        options = &shared->options;
     } else {
-        options = OptionsOf(model, assembler, section, owner, levels, objectName);
+        ownOptions = OptionsOf(model, assembler, section, owner, levels, objectName);
     }
 
     CompileCommand command;
     command.source = AttributeText(file, key::kRelativePath);
     command.object = paths.CompiledObjectOf(command.source);
-    options += " " + QuotedFile(command.source) + " -o " + platform::QuotedText(command.object);
-    command.commandLine =
-        "\"" + (assembler ? model.assemblerPath : model.compilerPath) + "\" " + options;
+    // "TOOL" OPTIONS SOURCE -o OBJECT, made in one piece.
+    const std::string& tool = assembler ? model.assemblerPath : model.compilerPath;
+    const std::string source = QuotedFile(command.source);
+    const std::string object = platform::QuotedText(command.object);
+    std::string& line = command.commandLine;
+    line.reserve(tool.size() + options->size() + source.size() + object.size() + 8);
+    line += '"';
+    line += tool;
+    line += "\" ";
+    line += *options;
+    line += ' ';
+    line += source;
+    line += " -o ";
+    line += object;
     command.folder = model.GetProjectFolder();
     return command;
 }
