@@ -110,23 +110,60 @@ bool BlockChildren::Append(ProjectElement& parent, const std::vector<std::string
         return false;
     }
     for (const std::string& value : values) {
-        ChildSlot* slot = new (slots_++) ChildSlot{};
-        slot->block = block_;
-        ++block_->live;
-        ProjectElement& element = slot->element;
-        element.table = &kBlockTable;
-        element.name = name_;
-        slot->attribute.name = attribute_;
-        PlaceText(slot->attribute.value, value.c_str(), value.size(), texts_);
-        slot->attribute.previous = &element.attributes;
-        slot->attribute.next = &element.attributes;
-        element.attributes.previous = &slot->attribute;
-        element.attributes.next = &slot->attribute;
-        parent.AppendChild(&element);
+        ElementString text{};
+        PlaceText(text, value.c_str(), value.size(), texts_);
+        AppendOne(parent, text);
     }
-    free_ -= values.size();
     textsLeft_ -= bytes;
     return true;
+}
+
+ElementString BlockChildren::Place(std::string_view text) {
+    ElementString placed{};
+    if (block_ == nullptr || text.size() + 1 > textsLeft_) {
+        return placed;
+    }
+    std::memcpy(texts_, text.data(), text.size());
+    texts_[text.size()] = '\0';
+    placed.text = texts_;
+    placed.allocated = static_cast<std::uint32_t>(text.size() + 1);
+    placed.length = static_cast<std::uint32_t>(text.size());
+    texts_ += text.size() + 1;
+    textsLeft_ -= text.size() + 1;
+    return placed;
+}
+
+bool BlockChildren::Append(ProjectElement& parent, std::span<const std::uint32_t> numbers,
+                           std::span<const ElementString> texts) {
+    if (block_ == nullptr || numbers.size() > free_) {
+        return false;
+    }
+    for (const std::uint32_t number : numbers) {
+        if (number >= texts.size()) {
+            return false;
+        }
+    }
+    for (const std::uint32_t number : numbers) {
+        AppendOne(parent, texts[number]);
+    }
+    return true;
+}
+
+void BlockChildren::AppendOne(ProjectElement& parent, const ElementString& value) {
+    ChildSlot* slot = new (slots_++) ChildSlot{};
+    --free_;
+    slot->block = block_;
+    ++block_->live;
+    ProjectElement& element = slot->element;
+    element.table = &kBlockTable;
+    element.name = name_;
+    slot->attribute.name = attribute_;
+    slot->attribute.value = value;
+    slot->attribute.previous = &element.attributes;
+    slot->attribute.next = &element.attributes;
+    element.attributes.previous = &slot->attribute;
+    element.attributes.next = &slot->attribute;
+    parent.AppendChild(&element);
 }
 
 std::size_t BlockChildren::ValueBytes(const std::vector<std::string>& values) {

@@ -11,7 +11,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/project_element.h"
@@ -34,10 +37,22 @@ public:
     // False when the block has no room left for them or no memory (nothing is appended then).
     bool Append(ProjectElement& parent, const std::vector<std::string>& values);
 
+    // A copy of text in the block, for children that many parents share (their values are never
+    // changed in place); an empty string when the block has no room left for it or no memory.
+    // The block needs room for text's bytes and its zero.
+    ElementString Place(std::string_view text);
+    // Append with the values texts[number] of numbers, placed in the block before. False as
+    // Append is, and for a number beyond texts.
+    bool Append(ProjectElement& parent, std::span<const std::uint32_t> numbers,
+                std::span<const ElementString> texts);
+
     // The bytes that values take in a block.
     static std::size_t ValueBytes(const std::vector<std::string>& values);
 
 private:
+    // Appends to parent the child of the next free slot, with value.
+    void AppendOne(ProjectElement& parent, const ElementString& value);
+
     ChildBlock* block_ = nullptr;
     ChildSlot* slots_ = nullptr;  // the next free one
     std::size_t free_ = 0;        // slots left

@@ -1,6 +1,8 @@
 #include "dependency_log.h"
 
+#include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 namespace {
 
@@ -44,7 +46,18 @@ void PutRecord(std::string& out, std::string_view payload) {
 }  // namespace
 
 DependencyLog DependencyLog::Read(std::string_view bytes) {
+    return Scan(bytes, true);
+}
+
+DependencyLog DependencyLog::Check(std::string_view bytes) {
+    return Scan(bytes, false);
+}
+
+DependencyLog DependencyLog::Scan(std::string_view bytes, bool keep) {
     DependencyLog log;
+    // Without the records, the paths are only told apart and counted.
+    std::unordered_set<std::string_view> paths;
+    std::size_t pathCount = 0;
     if (!bytes.starts_with(kHeader)) {
         log.size_ = 0;
         log.damage_ = "it does not begin as a dependency log does";
@@ -69,6 +82,12 @@ DependencyLog DependencyLog::Read(std::string_view bytes) {
         }
         if (kind == kRetiredRecord) {
             // A later record replaced it; where that is lost, the source has no record.
+        } else if (kind == kPathRecord && !keep) {
+            if (!paths.insert(payload.substr(1)).second) {
+                log.damage_ = "a path is recorded twice";
+                break;
+            }
+            ++pathCount;
         } else if (kind == kPathRecord) {
             std::string path(payload.substr(1));
             if (log.numbers_.count(path) != 0) {
@@ -77,26 +96,29 @@ DependencyLog DependencyLog::Read(std::string_view bytes) {
             }
             log.numbers_.emplace(path, static_cast<std::uint32_t>(log.paths_.size()));
             log.paths_.push_back(std::move(path));
+            ++pathCount;
         } else if (kind == kDepsRecord && size >= 9 && (size - 9) % 4 == 0 &&
                    NumberAt(payload, 5) == (size - 9) / 4) {
             const std::uint32_t source = NumberAt(payload, 1);
             const std::uint32_t count = NumberAt(payload, 5);
-            std::vector<std::string> prerequisites;
-            prerequisites.reserve(count);
-            bool known = source < log.paths_.size();
+            std::vector<std::uint32_t> prerequisites;
+            prerequisites.reserve(keep ? count : 0);
+            bool known = source < pathCount;
             for (std::uint32_t i = 0; known && i < count; ++i) {
                 const std::uint32_t number = NumberAt(payload, 9 + 4 * std::size_t{i});
-                known = number < log.paths_.size();
-                if (known) {
-                    prerequisites.push_back(log.paths_[number]);
+                known = number < pathCount;
+                if (known && keep) {
+                    prerequisites.push_back(number);
                 }
             }
             if (!known) {
                 log.damage_ = "a record names a path that is not recorded";
                 break;
             }
-            log.table_[log.paths_[source]] = std::move(prerequisites);
-            log.kindAt_[log.paths_[source]] = at + kRecordHead;
+            if (keep) {
+                log.table_[log.paths_[source]] = std::move(prerequisites);
+                log.kindAt_[log.paths_[source]] = at + kRecordHead;
+            }
         } else {
             log.damage_ = "a record is of no known kind";
             break;
@@ -108,6 +130,18 @@ DependencyLog DependencyLog::Read(std::string_view bytes) {
         *log.damage_ += " at byte " + std::to_string(at);
     }
     return log;
+}
+
+DependencyTable DependencyLog::Table() const {
+    DependencyTable table;
+    for (const auto& [source, numbers] : table_) {
+        std::vector<std::string>& paths = table[source];
+        paths.reserve(numbers.size());
+        for (const std::uint32_t number : numbers) {
+            paths.push_back(paths_[number]);
+        }
+    }
+    return table;
 }
 
 std::string DependencyLog::Compacted(const DependencyTable& table) {
@@ -136,7 +170,11 @@ std::uint32_t DependencyLog::NumberOf(const std::string& path, std::string& reco
 DependencyLog::Append DependencyLog::Change(const std::string& source,
                                             const std::vector<std::string>& prerequisites) {
     auto known = table_.find(source);
-    if (known != table_.end() && known->second == prerequisites) {
+    if (known != table_.end() && known->second.size() == prerequisites.size() &&
+        std::equal(known->second.begin(), known->second.end(), prerequisites.begin(),
+                   [&](std::uint32_t number, const std::string& path) {
+                       return paths_[number] == path;
+                   })) {
         return {};
     }
     Append change;
@@ -147,12 +185,15 @@ DependencyLog::Append DependencyLog::Change(const std::string& source,
     std::string payload(1, static_cast<char>(kDepsRecord));
     PutNumber(payload, NumberOf(source, records));
     PutNumber(payload, static_cast<std::uint32_t>(prerequisites.size()));
+    std::vector<std::uint32_t> numbers;
+    numbers.reserve(prerequisites.size());
     for (const std::string& path : prerequisites) {
-        PutNumber(payload, NumberOf(path, records));
+        numbers.push_back(NumberOf(path, records));
+        PutNumber(payload, numbers.back());
     }
     kindAt_[source] = size_ + records.size() + kRecordHead;
     PutRecord(records, payload);
-    table_[source] = prerequisites;
+    table_[source] = std::move(numbers);
     size_ += records.size();
     return change;
 }

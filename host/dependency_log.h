@@ -28,6 +28,8 @@
 
 // The prerequisites of each source, by the source's stored path, in their order.
 using DependencyTable = std::map<std::string, std::vector<std::string>>;
+// The same by the numbers of the paths that a log gives them (DependencyLog::Paths).
+using DependencyNumbers = std::map<std::string, std::vector<std::uint32_t>>;
 
 class DependencyLog {
 public:
@@ -40,10 +42,16 @@ public:
     // The records of a log's bytes up to the first that is damaged. Bytes without the header
     // (another file, or one cut before its end) hold no record and count as damaged at 0.
     static DependencyLog Read(std::string_view bytes);
+    // Read without keeping the records: Size and Damage alone, as Read gives them.
+    static DependencyLog Check(std::string_view bytes);
     // The bytes of a log that holds table alone.
     static std::string Compacted(const DependencyTable& table);
 
-    const DependencyTable& Table() const { return table_; }
+    // What the log holds: each source's prerequisites as texts, or as the numbers of the paths
+    // that Paths gives, each path once.
+    DependencyTable Table() const;
+    const DependencyNumbers& Numbers() const { return table_; }
+    const std::vector<std::string>& Paths() const { return paths_; }
     // How many bytes the sound records take, with the header.
     std::uint64_t Size() const { return size_; }
     // Why reading stopped before the end; none when every byte was read.
@@ -61,9 +69,11 @@ public:
     Append Change(const std::string& source, const std::vector<std::string>& prerequisites);
 
 private:
+    // Read, keeping the records or not.
+    static DependencyLog Scan(std::string_view bytes, bool keep);
     std::uint32_t NumberOf(const std::string& path, std::string& records);
 
-    DependencyTable table_;
+    DependencyNumbers table_;
     // Where the kind byte of each source's live deps record is.
     std::unordered_map<std::string, std::uint64_t> kindAt_;
     std::vector<std::string> paths_;

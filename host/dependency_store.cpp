@@ -131,6 +131,11 @@ DependencyStore OpenDependencies(ProjectElement& root, const std::string& projec
             why = read.Why();
         }
     }
+    // A command that has no use for the prerequisites and saves nothing needs only to know
+    // that the log is sound: it reads the records only to say what a damage lost.
+    if (!attach && present && why.empty() && !DependencyLog::Check(bytes).Damage()) {
+        return store;
+    }
     store.log = DependencyLog::Read(bytes);
     const bool damaged = present && store.log.Damage().has_value();
     store.rewrite = !present || damaged;
@@ -138,17 +143,27 @@ DependencyStore OpenDependencies(ProjectElement& root, const std::string& projec
         store.log = DependencyLog();
     }
 
-    const DependencyTable& logged = store.log.Table();
-    // Every source's children in one block, sized for all that the log records.
+    const DependencyNumbers& logged = store.log.Numbers();
+    // Every source's children in one block, sized for all that the log records, with one copy of
+    // each path that the children share.
     std::size_t count = 0;
     std::size_t valueBytes = 0;
     if (attach) {
-        for (const auto& [source, paths] : logged) {
-            count += paths.size();
-            valueBytes += BlockChildren::ValueBytes(paths);
+        for (const auto& [source, numbers] : logged) {
+            count += numbers.size();
+        }
+        if (count > 0) {
+            valueBytes = BlockChildren::ValueBytes(store.log.Paths());
         }
     }
     BlockChildren block(kDependencyElement, kRelativePathAttribute, count, valueBytes);
+    std::vector<ElementString> texts;
+    if (count > 0) {
+        texts.reserve(store.log.Paths().size());
+        for (const std::string& path : store.log.Paths()) {
+            texts.push_back(block.Place(path));
+        }
+    }
     int lost = 0;
     ForEachFile(root, [&](ProjectElement& file) {
         if (!IsSourceFile(file)) {
@@ -159,9 +174,12 @@ DependencyStore OpenDependencies(ProjectElement& root, const std::string& projec
             if (attach) {
                 RemoveDependencies(file);
                 // A source stored twice has no room left in the block: it gets a block of its own.
-                if (!block.Append(file, found->second)) {
-                    AppendBlockChildren(file, kDependencyElement, kRelativePathAttribute,
-                                        found->second);
+                if (!block.Append(file, found->second, texts)) {
+                    std::vector<std::string> paths;
+                    for (const std::uint32_t number : found->second) {
+                        paths.push_back(store.log.Paths()[number]);
+                    }
+                    AppendBlockChildren(file, kDependencyElement, kRelativePathAttribute, paths);
                 }
             }
             return;
@@ -189,7 +207,7 @@ DependencyStore OpenDependencies(ProjectElement& root, const std::string& projec
 bool SaveDependencies(DependencyStore& store, const ProjectElement& root, std::string& why) {
     const DependencyTable live = TreeDependencies(root);
     // A project that never recorded any prerequisite gets no log.
-    if (live.empty() && store.log.Table().empty() && !platform::PathExists(store.path)) {
+    if (live.empty() && store.log.Numbers().empty() && !platform::PathExists(store.path)) {
         store.inProjectFile = false;
         return true;
     }
@@ -200,10 +218,14 @@ bool SaveDependencies(DependencyStore& store, const ProjectElement& root, std::s
             changes.push_back(store.log.Change(source, paths));
         }
         // A source that lost its children is recorded without prerequisites.
-        for (const auto& [source, paths] : DependencyTable(store.log.Table())) {
-            if (!paths.empty() && live.count(source) == 0) {
-                changes.push_back(store.log.Change(source, {}));
+        std::vector<std::string> lost;
+        for (const auto& [source, numbers] : store.log.Numbers()) {
+            if (!numbers.empty() && live.count(source) == 0) {
+                lost.push_back(source);
             }
+        }
+        for (const std::string& source : lost) {
+            changes.push_back(store.log.Change(source, {}));
         }
     }
     if (store.rewrite || store.log.Size() > 2 * compacted.size()) {

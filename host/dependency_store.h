@@ -48,8 +48,9 @@ struct DependencyStore {
 // replacing children of the project file's earlier form. A log that is damaged gives a note for
 // the user in note (empty otherwise), and the sources left without prerequisites their flag
 // ("cModify", or "asModify" for assembler sources); changed tells whether any flag was set.
-// Without attach the sources keep the children they have, and all the rest is done the same: for
-// a command that only reads and has no use for the prerequisites.
+// Without attach the sources keep the children they have, for a command that only reads, has no
+// use for the prerequisites and saves nothing: a sound log is only checked (the store then holds
+// none of its records), and a damaged one is read as above, for the note and the flags.
 DependencyStore OpenDependencies(ProjectElement& root, const std::string& projectFile,
                                  std::string& note, bool& changed, bool attach = true);
 

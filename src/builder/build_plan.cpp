@@ -93,13 +93,24 @@ DueReasons BuildPlan::Decide(const PlannedSource& source) {
     const bool assembler = std::strcmp(source.section, element::kAssembler) == 0;
     DueReasons reasons;
     reasons.rebuild = rebuild_;
-    reasons.stale = !rebuild_ && NeedsCompile(context_, source.file, checkFolders_) != 0;
+    // The prerequisites are looked up once for both checks: no compile runs between them.
+    std::optional<const HeaderSet*> recorded;
+    const auto prerequisites = [&] {
+        if (!recorded) {
+            recorded =
+                RecordedPrerequisites(context_, AttributeText(source.file, key::kRelativePath));
+        }
+        return recorded;
+    };
+    reasons.stale =
+        !rebuild_ && NeedsCompile(context_, source.file, checkFolders_, prerequisites()) != 0;
     reasons.ownFlag = OwnFlag(source.file, source.flag) != 0;
     reasons.sameKind = assembler ? modified_.assembler : modified_.c;
     reasons.otherKind = assembler ? modified_.c : modified_.assembler;
     reasons.commandChanged =
         !reasons.Compiled() &&
-        CompileCommandChanged(context_, source.section, source.file, checkFolders_) != 0;
+        CompileCommandChanged(context_, source.section, source.file, checkFolders_, &sharedOptions_,
+                              prerequisites()) != 0;
 
     anyOwnFlag_ = anyOwnFlag_ || reasons.ownFlag;
     if (reasons.Due()) {

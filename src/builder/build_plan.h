@@ -81,6 +81,9 @@ private:
     std::vector<std::string> linkInputs_;
     std::vector<std::string> collisions_;
     LinkInputTimes inputTimes_;
+    // The configuration's elements stay while a build lasts (the model's list of configurations
+    // holds them); what a source's turn changes is that source's element and the groups above it.
+    SharedCompileOptions sharedOptions_;
     bool linkNeeded_ = false;
     bool anyOwnFlag_ = false;
 };

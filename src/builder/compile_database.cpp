@@ -1,8 +1,10 @@
 #include "builder/compile_database.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 #include "builder/build_paths.h"
+#include "builder/command_line_splitter.h"
 #include "platform/native_arguments.h"
 #include "platform/platform.h"
 
@@ -38,6 +40,17 @@ void AppendString(std::string& json, std::string_view systemText) {
     const std::string text = platform::SystemToUtf8(systemText);
     json += '"';
     for (std::size_t i = 0; i < text.size();) {
+        // A run of printable ASCII that needs no escape goes in whole.
+        std::size_t plain = i;
+        while (plain < text.size() && text[plain] >= 0x20 && text[plain] < 0x7F &&
+               text[plain] != '"' && text[plain] != '\\') {
+            ++plain;
+        }
+        if (plain > i) {
+            json.append(text, i, plain - i);
+            i = plain;
+            continue;
+        }
         const char c = text[i];
         const std::size_t length = Utf8SequenceAt(text, i);
         if (length == 0) {
@@ -64,16 +77,34 @@ void AppendString(std::string& json, std::string_view systemText) {
 
 std::string CompileDatabaseText(const std::vector<CompileDatabaseEntry>& commands) {
     std::string json = "[";
+    // Most entries have the folder and most arguments of the entry before: those are written as
+    // they were written there.
+    std::vector<std::string> written;  // the last entry's folder, then its arguments
+    const auto appendAsBefore = [&](std::size_t slot, const std::string& text,
+                                    const std::string* before) {
+        if (written.size() <= slot) {
+            written.resize(slot + 1);
+        }
+        if (before == nullptr || *before != text) {
+            written[slot].clear();
+            AppendString(written[slot], text);
+        }
+        json += written[slot];
+    };
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const CompileDatabaseEntry& command = commands[i];
+        const CompileDatabaseEntry* previous = i > 0 ? &commands[i - 1] : nullptr;
         json += i == 0 ? "\n  {\n    \"directory\": " : ",\n  {\n    \"directory\": ";
-        AppendString(json, command.directory);
+        appendAsBefore(0, command.directory, previous != nullptr ? &previous->directory : nullptr);
         json += ",\n    \"file\": ";
         AppendString(json, command.file);
         json += ",\n    \"arguments\": [";
         for (std::size_t a = 0; a < command.arguments.size(); ++a) {
             json += a == 0 ? "" : ", ";
-            AppendString(json, command.arguments[a]);
+            appendAsBefore(a + 1, command.arguments[a],
+                           previous != nullptr && a < previous->arguments.size()
+                               ? &previous->arguments[a]
+                               : nullptr);
         }
         json += "],\n    \"output\": ";
         AppendString(json, command.output);
@@ -85,11 +116,48 @@ std::string CompileDatabaseText(const std::vector<CompileDatabaseEntry>& command
 
 std::vector<CompileDatabaseEntry> CompileDatabaseOf(const std::vector<CompileCommand>& commands) {
     std::vector<CompileDatabaseEntry> entries;
+    entries.reserve(commands.size());
+    // The sources share their folder and most of their arguments: each is mapped once.
+    std::unordered_map<std::string, std::string> natives;
+    const auto nativeOf = [&](const std::string& argument) -> const std::string& {
+        auto native = natives.find(argument);
+        if (native == natives.end()) {
+            native = natives.emplace(argument, platform::NativeArgument(argument)).first;
+        }
+        return native->second;
+    };
+    CommandLineSplitter splitter;
+    std::vector<std::string> prefixNatives;  // of the splitter's prefix
+    std::size_t prefixGeneration = 0;
+    std::string folder;
+    std::string nativeFolder;
     for (const CompileCommand& command : commands) {
         CompileDatabaseEntry entry;
-        entry.directory = platform::NativePath(command.folder);
-        for (const std::string& argument : platform::SplitCommandLine(command.commandLine)) {
-            entry.arguments.push_back(platform::NativeArgument(argument));
+        if (entries.empty() || command.folder != folder) {
+            folder = command.folder;
+            nativeFolder = platform::NativePath(folder);
+        }
+        entry.directory = nativeFolder;
+        bool shared = false;
+        std::vector<std::string> arguments = splitter.Split(command.commandLine, shared);
+        if (shared) {
+            if (entries.empty() || prefixGeneration != splitter.Generation()) {
+                prefixNatives.clear();
+                for (const std::string& argument : splitter.Prefix()) {
+                    prefixNatives.push_back(nativeOf(argument));
+                }
+                prefixGeneration = splitter.Generation();
+            }
+            entry.arguments.reserve(prefixNatives.size() + arguments.size());
+            entry.arguments = prefixNatives;
+            // What follows the prefix is each line's own.
+            for (const std::string& argument : arguments) {
+                entry.arguments.push_back(platform::NativeArgument(argument));
+            }
+        } else {
+            for (const std::string& argument : arguments) {
+                entry.arguments.push_back(nativeOf(argument));
+            }
         }
         // Every command line ends with the source, "-o" and the object.
         const std::size_t count = entry.arguments.size();

@@ -15,12 +15,13 @@ namespace {
 // record stands in their place (a host that could not save them, a damaged or older log), the
 // object is out of date and its compile records them again. No record and an empty one are the
 // same: neither has anything to compare.
-std::uint64_t RecordedHash(BuildContext& context, const CompileCommand& command) {
+std::uint64_t RecordedHash(BuildContext& context, const CompileCommand& command,
+                           std::optional<const HeaderSet*> recorded) {
     std::string text = command.commandLine;
-    const HeaderMap& headers = context.state.headers;
-    auto entry = headers.find(AbsoluteProjectPath(context.model.projectFile, command.source));
-    if (entry != headers.end()) {
-        for (const std::string& prerequisite : entry->second) {
+    const HeaderSet* prerequisites =
+        recorded ? *recorded : RecordedPrerequisites(context, command.source);
+    if (prerequisites != nullptr) {
+        for (const std::string& prerequisite : *prerequisites) {
             text += '\0';
             text += prerequisite;
         }
@@ -30,6 +31,12 @@ std::uint64_t RecordedHash(BuildContext& context, const CompileCommand& command)
 
 }  // namespace
 
+const HeaderSet* RecordedPrerequisites(const BuildContext& context, std::string_view relative) {
+    const HeaderMap& headers = context.state.headers;
+    auto entry = headers.find(AbsoluteProjectPath(context.model.projectFile, relative));
+    return entry != headers.end() ? &entry->second : nullptr;
+}
+
 CheckFolders CheckFoldersOf(const BuildPaths& paths) {
     return {paths.projectFolder, paths.objectFolder};
 }
@@ -38,11 +45,11 @@ int NeedsCompile(BuildContext& context, const ProjectElement* file) {
     return file == nullptr ? 1 : NeedsCompile(context, file, CheckFoldersOf(PathsOf(context)));
 }
 
-int NeedsCompile(BuildContext& context, const ProjectElement* file, const CheckFolders& folders) {
+int NeedsCompile(BuildContext& context, const ProjectElement* file, const CheckFolders& folders,
+                 std::optional<const HeaderSet*> recorded) {
     if (file == nullptr) {
         return 1;
     }
-    const BuildConfig& model = context.model;
     platform::FileSystem& disk = context.disk;
     disk.SetCurrentFolder(folders.project);
     const char* relative = file->GetAttribute(key::kRelativePath);
@@ -59,15 +66,16 @@ int NeedsCompile(BuildContext& context, const ProjectElement* file, const CheckF
     if (!object || *object < *source) {
         return 1;
     }
-    const HeaderMap& headers = context.state.headers;
-    auto entry = headers.find(AbsoluteProjectPath(model.projectFile, relative));
-    if (entry == headers.end()) {
+    const HeaderSet* prerequisites =
+        recorded ? *recorded : RecordedPrerequisites(context, relative);
+    if (prerequisites == nullptr) {
         return 0;
     }
     // A prerequisite that is gone makes the source out of date, as its compile may now fail; the
     // compile records the prerequisites anew.
-    for (const std::string& prerequisite : entry->second) {
-        std::optional<platform::FileTime> time = disk.LastWriteTime(prerequisite);
+    // Each is the shared copy of its path, which lasts as long as the plug-in.
+    for (const std::string& prerequisite : *prerequisites) {
+        std::optional<platform::FileTime> time = disk.LastWriteTimeOfLasting(prerequisite);
         if (!time || *object < *time) {
             return 1;
         }
@@ -76,14 +84,15 @@ int NeedsCompile(BuildContext& context, const ProjectElement* file, const CheckF
 }
 
 int CompileCommandChanged(BuildContext& context, const char* sectionName,
-                          const ProjectElement* file, const CheckFolders& folders) {
+                          const ProjectElement* file, const CheckFolders& folders,
+                          SharedCompileOptions* shared, std::optional<const HeaderSet*> recorded) {
     const char* objectName = file != nullptr ? file->GetAttribute(key::kObject) : nullptr;
     std::optional<CompileCommand> command =
-        CompileCommandFor(context.model, PathsOf(context), sectionName, file);
+        CompileCommandFor(context.model, PathsOf(context), sectionName, file, shared);
     if (objectName == nullptr || !command) {
         return 1;
     }
-    return context.state.commands.Matches(objectName, RecordedHash(context, *command),
+    return context.state.commands.Matches(objectName, RecordedHash(context, *command, recorded),
                                           context.disk.LastWriteTime(folders.objects + objectName))
                ? 0
                : 1;
@@ -95,6 +104,6 @@ void RecordCompileCommand(BuildContext& context, const char* sectionName,
     std::optional<CompileCommand> command =
         CompileCommandFor(context.model, PathsOf(context), sectionName, file);
     if (objectName != nullptr && command) {
-        context.state.commands.Record(objectName, RecordedHash(context, *command));
+        context.state.commands.Record(objectName, RecordedHash(context, *command, std::nullopt));
     }
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "config/file_types.h"
@@ -105,12 +106,13 @@ ProjectElement* BuildConfig::FindChildByName(const ProjectElement* parent, const
 }
 
 void BuildConfig::SeedHeaderMap(const ProjectElement* group, HeaderMap& headers) const {
+    // The children of many sources may point at one text: its shared copy is looked up once. The
+    // texts stay as they are while the walk lasts.
+    std::unordered_map<const char*, const std::string*> sharedOf;
     ForEachFile(group, [&](const ProjectElement* file) {
         if (!IsSourceType(FileTypeOfElement(file))) {
             return;
         }
-        std::string source =
-            AbsoluteProjectPath(projectFile, AttributeText(file, key::kRelativePath));
         HeaderSet prerequisites;
         std::size_t children = 0;
         for (ProjectElement* dep = file->firstChild; dep != nullptr; dep = dep->nextSibling) {
@@ -120,12 +122,18 @@ void BuildConfig::SeedHeaderMap(const ProjectElement* group, HeaderMap& headers)
         for (ProjectElement* dep = file->firstChild; dep != nullptr; dep = dep->nextSibling) {
             const char* path = dep->GetAttribute(key::kRelativePath);
             if (path != nullptr && *path != '\0') {
+                auto [known, added] = sharedOf.try_emplace(path, nullptr);
+                if (added) {
+                    known->second = SharedPath(path);
+                }
                 // Stored prerequisites come sorted, as the set gave them: each goes last at once.
-                prerequisites.insert(path);
+                prerequisites.insert(known->second);
             }
         }
         if (!prerequisites.empty()) {
-            headers.emplace(std::move(source), std::move(prerequisites));
+            headers.emplace(
+                AbsoluteProjectPath(projectFile, AttributeText(file, key::kRelativePath)),
+                std::move(prerequisites));
         }
     });
 }

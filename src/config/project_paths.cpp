@@ -42,6 +42,8 @@ std::string AbsoluteProjectPath(std::string_view projectFile, std::string_view p
     }
     std::string joined(platform::FolderOf(projectFile));
     joined += '\\';
-    joined += path;
+    // A leading ".\" names the folder itself, as the full path drops it: a path already in full
+    // form is taken as it is.
+    joined += path.starts_with(".\\") ? path.substr(2) : path;
     return platform::FullPath(joined);
 }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include "document/element_storage.h"
@@ -15,8 +16,12 @@ Node* FindAttribute(Node& sentinel, const char* name) {
     if (name == nullptr) {
         return nullptr;
     }
+    // The name's length once, and then a comparison only with names of that length.
+    const std::size_t length = std::strlen(name);
     for (Node* node = sentinel.next; node != &sentinel; node = node->next) {
-        if (node->name.Equals(name)) {
+        const ElementString& own = node->name;
+        if (!own.IsEmpty() && own.text != nullptr && own.length == length &&
+            std::memcmp(own.text, name, length) == 0) {
             return node;
         }
     }

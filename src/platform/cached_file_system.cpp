@@ -10,6 +10,14 @@ std::optional<FileTime> CachedFileSystem::LastWriteTime(const std::string& path)
     return *known.time;
 }
 
+std::optional<FileTime> CachedFileSystem::LastWriteTimeOfLasting(const std::string& path) {
+    auto [known, added] = lasting_.try_emplace(&path);
+    if (added) {
+        known->second = LastWriteTime(path);
+    }
+    return known->second;
+}
+
 bool CachedFileSystem::Exists(const std::string& path) {
     Known& known = known_[path];
     if (!known.exists) {
@@ -72,6 +80,9 @@ bool CachedFileSystem::SetCurrentFolder(const std::string& path) {
 void CachedFileSystem::ForgetKnown() {
     if (!known_.empty()) {
         known_.clear();
+    }
+    if (!lasting_.empty()) {
+        lasting_.clear();
     }
 }
 

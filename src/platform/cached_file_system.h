@@ -24,6 +24,7 @@ public:
     explicit CachedFileSystem(FileSystem& disk) : disk_(disk) {}
 
     std::optional<FileTime> LastWriteTime(const std::string& path) override;
+    std::optional<FileTime> LastWriteTimeOfLasting(const std::string& path) override;
     bool Exists(const std::string& path) override;
     bool IsFile(const std::string& path) override;
     bool ReadFile(const std::string& path, std::string& contents) override;
@@ -49,6 +50,8 @@ private:
 
     FileSystem& disk_;
     std::unordered_map<std::string, Known> known_;
+    // The times of lasting texts by their place, taken from known_ and forgotten with it.
+    std::unordered_map<const std::string*, std::optional<FileTime>> lasting_;
     std::optional<std::string> currentFolder_;
 };
 

@@ -33,6 +33,32 @@ std::size_t ReadProgramName(std::string_view line, std::size_t at, std::string& 
 std::size_t ReadArgument(std::string_view line, std::size_t at, std::string& argument) {
     bool quoted = false;
     while (at < line.size()) {
+        // A run of single-byte characters that are neither blanks nor quotes, with backslashes
+        // that no quote follows, is text as it stands.
+        std::size_t plain = at;
+        while (plain < line.size()) {
+            const char c = line[plain];
+            if (c == '\\') {
+                std::size_t end = plain;
+                while (end < line.size() && line[end] == '\\') {
+                    ++end;
+                }
+                if (end < line.size() && line[end] == '"') {
+                    break;
+                }
+                plain = end;
+            } else if (static_cast<unsigned char>(c) >= 0x80 || c == '"' ||
+                       (!quoted && IsBlank(c))) {
+                break;
+            } else {
+                ++plain;
+            }
+        }
+        if (plain > at) {
+            argument.append(line, at, plain - at);
+            at = plain;
+            continue;
+        }
         // A double-byte character is text, whatever its second byte.
         if (const std::size_t size = CharacterSize(line, at); size > 1) {
             argument += line.substr(at, size);
@@ -127,6 +153,27 @@ std::string QuoteArgument(std::string_view argument) {
 }
 
 std::string QuotedText(std::string_view text) {
+    // Most texts hold no quote and no byte of a longer character: the text goes in whole, and
+    // only the backslashes before the closing quote are doubled.
+    bool plain = true;
+    for (const char c : text) {
+        if (c == '"' || static_cast<unsigned char>(c) >= 0x80) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) {
+        const std::size_t last = text.find_last_not_of('\\');
+        const std::size_t trailing =
+            last == std::string_view::npos ? text.size() : text.size() - last - 1;
+        std::string quoted;
+        quoted.reserve(text.size() + trailing + 2);
+        quoted += '"';
+        quoted += text;
+        quoted.append(trailing, '\\');
+        quoted += '"';
+        return quoted;
+    }
     std::string quoted = "\"";
     std::size_t backslashes = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {

@@ -17,6 +17,12 @@ public:
 
     // The last-write time; none when the file does not exist.
     virtual std::optional<FileTime> LastWriteTime(const std::string& path) = 0;
+    // LastWriteTime of a path whose text stays as it is, where it is, for as long as this object
+    // lasts (a text of a pool that is never changed or freed): a cache may know it by its place.
+    // LastWriteTime by default.
+    virtual std::optional<FileTime> LastWriteTimeOfLasting(const std::string& path) {
+        return LastWriteTime(path);
+    }
     // A file or a folder.
     virtual bool Exists(const std::string& path) = 0;
     virtual bool IsFile(const std::string& path) = 0;

@@ -10,8 +10,8 @@ namespace {
 // A drive path starts at i: at the start, after a character that is no letter or digit, or after
 // an option letter ("-IZ:\\inc").
 bool IsDriveAt(std::string_view text, std::size_t i) {
-    return i + 2 < text.size() && std::isalpha(static_cast<unsigned char>(text[i])) &&
-           text[i + 1] == ':' && text[i + 2] == '\\' &&
+    return i + 2 < text.size() && text[i + 1] == ':' && text[i + 2] == '\\' &&
+           std::isalpha(static_cast<unsigned char>(text[i])) &&
            (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])) ||
             (i == 2 && text[0] == '-'));
 }
@@ -22,7 +22,14 @@ std::string NativeArgument(std::string_view argument, std::vector<PathMapping>* 
     std::string mapped;
     std::size_t i = 0;
     while (i < argument.size()) {
-        std::size_t end = argument.find_first_of(",;\"=", i);
+        std::size_t end = i;
+        while (end < argument.size() && argument[end] != ',' && argument[end] != ';' &&
+               argument[end] != '"' && argument[end] != '=') {
+            ++end;
+        }
+        if (end == argument.size()) {
+            end = std::string_view::npos;
+        }
         std::string_view piece =
             argument.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i);
         // An option letter in front of a relative path ("-I.\\inc") stays as it is.

@@ -85,6 +85,28 @@ TEST_F(CompileDatabaseBuildTest, ItIsRewrittenOnlyWhenItChanges) {
     EXPECT_THAT(Database()[1]["arguments"], Contains("-DOTHER"));
 }
 
+// The sources that take the configuration's options share them, but each names its own listing
+// (main.c keeps its own section, whose "List" is 0).
+TEST_F(CompileDatabaseBuildTest, EachSourceNamesItsOwnListing) {
+    Source("src\\extra.c");
+    debug->FindChild("VEXA_CParam")->SetAttribute("List", "1");
+    ASSERT_EQ(Build(), 1) << Output();
+    const nlohmann::json database = Database();
+    ASSERT_EQ(database.size(), 4u);
+    const char* const listings[] = {nullptr, nullptr, "util.lst", "extra.lst"};
+    for (std::size_t i = 2; i < database.size(); ++i) {
+        std::vector<std::string> named;
+        for (const std::string& argument :
+             database[i]["arguments"].get<std::vector<std::string>>()) {
+            if (argument.find("-adhlns=") != std::string::npos) {
+                named.push_back(argument);
+            }
+        }
+        ASSERT_EQ(named.size(), 1u) << i;
+        EXPECT_THAT(named[0], ::testing::EndsWith(listings[i])) << i;
+    }
+}
+
 // Blanks, quotes, a leading "-" and Chinese in a name: the entry names the file the compile read.
 TEST_F(CompileDatabaseBuildTest, NamesOfEveryKindComeBackWhole) {
     // Literals are in the system's code page, as the names the host gives are.

@@ -35,6 +35,10 @@ TEST(ProjectPaths, AbsolutePathsResolveBelowTheProjectFolder) {
     EXPECT_EQ(AbsoluteProjectPath("demo.prj", "x.c"), "");
     EXPECT_EQ(AbsoluteProjectPath("", "x.c"), "");
     EXPECT_EQ(AbsoluteProjectPath("c:\\w\\demo.prj", std::string(300, 'a')), "");
+    // A leading ".\" and what follows it collapse as any other part does.
+    EXPECT_EQ(AbsoluteProjectPath("c:\\w\\prj\\demo.prj", ".\\"), "c:\\w\\prj\\");
+    EXPECT_EQ(AbsoluteProjectPath("c:\\w\\prj\\demo.prj", ".\\.\\a\\..\\b.c"), "c:\\w\\prj\\b.c");
+    EXPECT_EQ(AbsoluteProjectPath("c:\\w\\demo.prj", ".\\" + std::string(300, 'a')), "");
 }
 
 // A dependency file names a system header by its rooted path (/usr/include/string.h, read as

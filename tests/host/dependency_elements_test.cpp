@@ -92,6 +92,39 @@ TEST(DependencyElementsTest, OneBlockHoldsTheChildrenOfSeveralParents) {
     }
 }
 
+// Texts placed once serve the children of many parents; a number beyond them, or more children
+// than the block has room for, appends nothing.
+TEST(DependencyElementsTest, ChildrenOfManyParentsShareThePlacedTexts) {
+    ElementPointer first(ProjectElement::Create("File"));
+    ElementPointer second(ProjectElement::Create("File"));
+    ElementPointer third(ProjectElement::Create("File"));
+    {
+        BlockChildren block("Dependency", "RelativePath", 5, BlockChildren::ValueBytes(kPaths));
+        std::vector<ElementString> texts;
+        for (const std::string& path : kPaths) {
+            texts.push_back(block.Place(path));
+        }
+        EXPECT_TRUE(block.Place("x").IsEmpty()) << "no room is left for a text";
+        const std::uint32_t firstNumbers[] = {2, 0};
+        const std::uint32_t secondNumbers[] = {0, 1, 2};
+        const std::uint32_t beyond[] = {0, 3};
+        ASSERT_TRUE(block.Append(*first, firstNumbers, texts));
+        EXPECT_FALSE(block.Append(*third, beyond, texts));
+        ASSERT_TRUE(block.Append(*second, secondNumbers, texts));
+        EXPECT_FALSE(block.Append(*third, firstNumbers, texts)) << "no room is left for two";
+        EXPECT_EQ(third->firstChild, nullptr);
+    }
+    EXPECT_EQ(Values(*first), (std::vector<std::string>{"Dependency=c:\\inc\\with blank.h",
+                                                        "Dependency=c:\\inc\\a.h"}));
+    first.reset();
+    EXPECT_EQ(Values(*second), (std::vector<std::string>{"Dependency=c:\\inc\\a.h", "Dependency=",
+                                                         "Dependency=c:\\inc\\with blank.h"}));
+    ElementPointer copy(second->Clone());
+    ProjectElement::Delete(second->firstChild);
+    EXPECT_EQ(Values(*second).size(), 2u);
+    EXPECT_EQ(Values(*copy).size(), 3u);
+}
+
 TEST(DependencyElementsTest, AnElementThatIsToChangeIsReplacedInItsPlaceByOneOfThisModule) {
     ElementPointer file(ProjectElement::Create("File"));
     AppendNamed(*file, "FileConfiguration", "Name", "Debug");

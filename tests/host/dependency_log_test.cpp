@@ -136,6 +136,39 @@ TEST(DependencyLog, ACorruptedLogKeepsTheRecordsBeforeTheDamage) {
     }
 }
 
+// Checking a log without its records finds what reading it finds: the same damage at the same
+// byte, cut anywhere or changed in any byte, and the same size of a sound one.
+TEST(DependencyLog, ACheckFindsTheDamageThatAReadFinds) {
+    const Logged logged = LogOfThreeSources();
+    std::vector<std::string> logs = {"", std::string(DependencyLog::kHeader), logged.bytes};
+    for (std::size_t size = 0; size < logged.bytes.size(); ++size) {
+        logs.push_back(logged.bytes.substr(0, size));
+    }
+    for (std::size_t at = DependencyLog::kHeader.size(); at < logged.bytes.size(); ++at) {
+        std::string bytes = logged.bytes;
+        bytes[at] = static_cast<char>(bytes[at] ^ 0x20);
+        logs.push_back(bytes);
+    }
+    // A path recorded twice, and a deps record of a path not recorded, with sound checksums.
+    DependencyLog twice;
+    std::string doubled(DependencyLog::kHeader);
+    Apply(doubled, twice.Change("a.c", {"a.h"}));
+    const std::string pathRecord = doubled.substr(DependencyLog::kHeader.size(), 8 + 1 + 3);
+    logs.push_back(doubled + pathRecord);
+    logs.push_back(std::string(DependencyLog::kHeader) +
+                   doubled.substr(DependencyLog::kHeader.size() + 2 * (8 + 1 + 3)));
+    for (const std::string& bytes : logs) {
+        const DependencyLog read = DependencyLog::Read(bytes);
+        const DependencyLog checked = DependencyLog::Check(bytes);
+        EXPECT_EQ(checked.Damage(), read.Damage()) << bytes.size();
+        EXPECT_EQ(checked.Size(), read.Size()) << bytes.size();
+        EXPECT_TRUE(checked.Numbers().empty());
+    }
+    EXPECT_EQ(DependencyLog::Read(doubled + pathRecord).Damage().value_or("").find("twice") !=
+                  std::string::npos,
+              true);
+}
+
 // Sources recorded again and again, each change retiring the record it replaces: cut at every
 // length, or with any bit of the last record changed, the log never gives a source an earlier
 // record in place of its last one. A source whose last record is lost has none, and is compiled.

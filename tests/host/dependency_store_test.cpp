@@ -161,6 +161,38 @@ TEST_F(DependencyStoreTest, ADamagedLogKeepsWhatCameBeforeAndTheLostSourcesAreCo
     EXPECT_EQ(log.Table(), TreeDependencies(*root));
 }
 
+// A command that only reads a value and has no use for the prerequisites: a sound log is only
+// checked, the sources keep what they hold and nothing is said; a damaged one gives the same note
+// and the same flags as for any other command.
+TEST_F(DependencyStoreTest, WithoutPrerequisitesASoundLogIsCheckedAndADamagedOneToldOf) {
+    std::string note;
+    bool flagged = false;
+    DependencyStore store = OpenDependencies(*root, project, note, flagged);
+    Save(store);
+    const auto openToRead = [&](std::string& said, bool& changed) {
+        std::string error;
+        ElementPointer back(LoadProjectFile(project, "demo.prj", error));
+        EXPECT_TRUE(back) << error;
+        OpenDependencies(*back, project, said, changed, false);
+        return back;
+    };
+    ElementPointer sound = openToRead(note, flagged);
+    EXPECT_EQ(note, "");
+    EXPECT_FALSE(flagged);
+    EXPECT_EQ(PathsOf(*File(*sound, ".\\src\\main.c")), Paths{});
+
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(store.path, bytes));
+    ASSERT_TRUE(platform::WriteWholeFile(store.path, bytes.substr(0, bytes.size() - 3)));
+    std::string attachedNote;
+    Reopen(store, attachedNote);
+    ElementPointer damaged = openToRead(note, flagged);
+    EXPECT_EQ(note, attachedNote);
+    EXPECT_NE(note.find("a record is cut off"), std::string::npos) << note;
+    EXPECT_TRUE(flagged);
+    EXPECT_STREQ(File(*damaged, ".\\src\\startup.s")->GetAttribute("asModify"), "1");
+}
+
 // Every save appends what changed; once the log is past twice its live size it is written anew
 // with the live records alone.
 TEST_F(DependencyStoreTest, TheLogGrowsByAppendsAndIsCompactedPastTwiceItsLiveSize) {

@@ -2,6 +2,7 @@
 // may have changed the disk makes it ask again.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "platform/cached_file_system.h"
@@ -47,6 +48,35 @@ public:
     std::vector<std::string> folders;
     int forgotten = 0;
 };
+
+// A lasting text is known by its place, and forgotten with everything else: after a write, a
+// removal, another current folder or Forget its file is asked again.
+TEST(CachedFileSystem, ALastingPathIsAskedOnceAndForgottenWithTheRest) {
+    CountingFileSystem disk;
+    platform::CachedFileSystem cached(disk);
+    const std::string header = "a.h";
+    const std::string gone = "gone.h";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(cached.LastWriteTimeOfLasting(header), FileTime{1});
+        EXPECT_EQ(cached.LastWriteTimeOfLasting(gone), std::nullopt);
+        EXPECT_EQ(cached.LastWriteTime("a.h"), FileTime{1});
+    }
+    EXPECT_EQ(disk.asked["a.h"], 1);
+    EXPECT_EQ(disk.asked["gone.h"], 1);
+    const std::function<void()> changes[] = {
+        [&] { ASSERT_TRUE(cached.WriteFile("gone.h", "x")); },
+        [&] { cached.RemoveFile("gone.h"); },
+        [&] { cached.SetCurrentFolder("elsewhere"); },
+        [&] { cached.Forget(); },
+    };
+    int asked = 1;
+    for (const std::function<void()>& change : changes) {
+        change();
+        disk.times["a.h"] = FileTime{10 + asked};
+        EXPECT_EQ(cached.LastWriteTimeOfLasting(header), disk.times["a.h"]) << asked;
+        EXPECT_EQ(disk.asked["a.h"], ++asked);
+    }
+}
 
 TEST(CachedFileSystem, AsksForEachPathOnceAndRemembersMissingFilesToo) {
     CountingFileSystem disk;

@@ -63,6 +63,26 @@ INSTANTIATE_TEST_SUITE_P(Table, QuoteArgumentTest,
                                            "x;rm -rf y", "$(echo hi)", "%PATH%",
                                            "\xe4\xb8\xad\xe6\x96\x87"));
 
+struct QuotedCase {
+    const char* text;
+    const char* quoted;
+};
+
+class QuotedTextTest : public ::testing::TestWithParam<QuotedCase> {};
+
+TEST_P(QuotedTextTest, DoublesOnlyTheBackslashesBeforeAQuote) {
+    EXPECT_EQ(platform::QuotedText(GetParam().text), GetParam().quoted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QuotedTextTest,
+                         ::testing::Values(QuotedCase{"", R"("")"}, QuotedCase{"a b", R"("a b")"},
+                                           QuotedCase{R"(C:\dir\file.c)", R"("C:\dir\file.c")"},
+                                           QuotedCase{R"(dir\)", R"("dir\\")"},
+                                           QuotedCase{R"(\\)", R"("\\\\")"},
+                                           QuotedCase{R"(a\\b\)", R"("a\\b\\")"},
+                                           QuotedCase{R"(a"b)", R"("a\"b")"},
+                                           QuotedCase{R"(a\"b\)", R"("a\\\"b\\")"}));
+
 TEST(QuoteArgument, LeavesPlainArgumentsAsTheyAre) {
     EXPECT_EQ(platform::QuoteArgument("-O2"), "-O2");
     EXPECT_EQ(platform::QuoteArgument(R"(C:\dir\file.c)"), R"(C:\dir\file.c)");

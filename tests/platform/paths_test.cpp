@@ -128,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FullCase{R"(Q:\a\b\\)", R"(Q:\a\b\)"}, FullCase{R"(Q:\)", R"(Q:\)"},
                       FullCase{R"(Q:\a\.\)", R"(Q:\a\)"},
                       FullCase{R"(Q:\a..b\.b\..c\c.d)", R"(Q:\a..b\.b\..c\c.d)"},
-                      FullCase{R"(Q:\a/b)", R"(Q:\a\b)"}));
+                      FullCase{R"(Q:\a/b)", R"(Q:\a\b)"},
+                      FullCase{R"(\\srv\share\a\..\..\b)", R"(\\srv\share\b)"},
+                      FullCase{R"(Q:\a\.\b\..\c\)", R"(Q:\a\c\)"}));
 
 TEST(FullPath, EmptyWhenTheResultDoesNotFitWithItsZero) {
     // "Q:\" and components of 50 characters up to 259 characters in all: the longest that fits.

@@ -107,7 +107,9 @@ bool IsCollapsed(std::string_view absolute, std::size_t rootLength, bool keepTra
 std::string Collapse(std::string_view absolute, bool keepTrailingSeparator) {
     const std::size_t rootLength = RootLength(absolute);
     std::string result = WithSeparator(absolute.substr(0, rootLength), '/', '\\');
-    std::vector<std::string_view> parts;
+    result.reserve(absolute.size() + 1);
+    // The parts kept so far follow the root, each after a backslash: ".." takes the last one away.
+    const std::size_t root = result.size();
     std::size_t at = rootLength;
     while (at < absolute.size()) {
         std::size_t end = at;
@@ -116,19 +118,16 @@ std::string Collapse(std::string_view absolute, bool keepTrailingSeparator) {
         }
         const std::string_view part = absolute.substr(at, end - at);
         if (part == "..") {
-            if (!parts.empty()) {
-                parts.pop_back();
+            if (result.size() > root) {
+                result.resize(result.rfind('\\'));
             }
         } else if (!part.empty() && part != ".") {
-            parts.push_back(part);
+            result += '\\';
+            result += part;
         }
         at = end + 1;
     }
-    for (const std::string_view part : parts) {
-        result += '\\';
-        result += part;
-    }
-    if (parts.empty() || keepTrailingSeparator) {
+    if (result.size() == root || keepTrailingSeparator) {
         result += '\\';
     }
     return result;
