@@ -1,19 +1,9 @@
 #include "toolkit/page_scroller.h"
 
 #include "settings/sheet_placement.h"
+#include "toolkit/window_controls.h"
 
 namespace toolkit {
-
-namespace {
-
-RECT RectIn(HWND parent, HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
-}  // namespace
 
 void PageScroller::Attach(HWND page) {
     page_ = page;

@@ -1,4 +1,5 @@
 #include "toolkit/property_sheet_window.h"
+#include "toolkit/window_controls.h"
 
 #include "settings/sheet_placement.h"
 #include "toolkit/module.h"
@@ -6,13 +7,6 @@
 namespace toolkit {
 
 namespace {
-
-RECT RectIn(HWND parent, HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
 
 // The work area of the monitor of the window's owner (its own without one).
 ScreenRect WorkAreaOf(HWND window, HWND owner) {

@@ -97,6 +97,13 @@ HWND MnemonicLabelOf(HWND control) {
 
 }  // namespace
 
+RECT RectIn(HWND parent, HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
 std::string WindowText(HWND window) {
     return Narrowed(WideWindowText(window));
 }

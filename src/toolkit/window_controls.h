@@ -16,6 +16,9 @@ namespace toolkit {
 // the code page's default character, never a look-alike.
 std::string WindowText(HWND window);
 
+// Where a window lies in the client area of parent (of its own parent or any other window).
+RECT RectIn(HWND parent, HWND window);
+
 // The characters of text that the system code page holds, in the code page; the code points of
 // the others are added to refused, each once, in order.
 std::string StorableText(const std::wstring& text, std::vector<std::uint32_t>& refused);

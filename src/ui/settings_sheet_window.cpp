@@ -4,6 +4,7 @@
 
 #include "settings/settings_changed.h"
 #include "toolkit/template_dialog.h"
+#include "toolkit/window_controls.h"
 #include "ui/window_extensions.h"
 
 namespace ui {
@@ -12,13 +13,6 @@ namespace {
 
 constexpr const char* kDefaultValuesText = "默认值(&V)";
 constexpr const char* kLabelText = "GCC for Vexa";
-
-RECT ChildRect(HWND parent, HWND child) {
-    RECT rect{};
-    GetWindowRect(child, &rect);
-    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
 
 // An owner for the sheet: the host's window when it is one the user sees.
 HWND OwnerWindow(void* hostWindow) {
@@ -56,7 +50,7 @@ void SettingsSheetWindow::OnCreated() {
     SetWindowTextA(sheet, sheet_.Title().c_str());
     HWND ok = GetDlgItem(sheet, IDOK);
     if (ok != nullptr) {
-        const RECT okRect = ChildRect(sheet, ok);
+        const RECT okRect = toolkit::RectIn(sheet, ok);
         HWND button = CreateWindowExA(
             0, "BUTTON", kDefaultValuesText, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
             CVexaGccSettingDlg::kDefaultValuesLeft, okRect.top, okRect.right - okRect.left,
@@ -95,8 +89,8 @@ void SettingsSheetWindow::OnPainted() {
     if (tab == nullptr || ok == nullptr || labelFont_ == nullptr) {
         return;
     }
-    const RECT tabRect = ChildRect(sheet, tab);
-    const RECT okRect = ChildRect(sheet, ok);
+    const RECT tabRect = toolkit::RectIn(sheet, tab);
+    const RECT okRect = toolkit::RectIn(sheet, ok);
     RECT band{tabRect.left, okRect.top, okRect.left, okRect.bottom};
     HDC dc = GetDC(sheet);
     HGDIOBJ oldFont = SelectObject(dc, labelFont_);

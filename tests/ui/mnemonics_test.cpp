@@ -282,12 +282,6 @@ protected:
         table->OpenProject(host.root, "Debug");
     }
 
-    static void ShowTab(SheetRobot& sheet, const char* text) {
-        const std::vector<std::string> tabs = sheet.TabTexts();
-        auto found = std::find(tabs.begin(), tabs.end(), text);
-        ASSERT_NE(found, tabs.end()) << text;
-        sheet.SelectTab(static_cast<int>(found - tabs.begin()));
-    }
     // The letter of the label right before a field, as the user reads it.
     static char LabelLetter(SheetRobot& sheet, int field) {
         return MnemonicOf(ui_test::WindowText(GetWindow(sheet.Control(field), GW_HWNDPREV)));
@@ -347,7 +341,7 @@ TEST_F(MnemonicKeysTest, OnTheTargetPageTheLettersReachTheClockAndARegionAndAltA
     const std::string rom = debug->GetAttribute("XROM") ? debug->GetAttribute("XROM") : "";
     std::string romBeforeApply = "?";
     Run([&](SheetRobot& sheet) {
-        ShowTab(sheet, "目标设备");
+        ASSERT_TRUE(sheet.ShowTab("目标设备")) << "目标设备";
         sheet.Focus(CTargetPage::kCore);
         const char clock = LabelLetter(sheet, CTargetPage::kClock);
         ASSERT_NE(clock, 0) << "the clock's label has a mnemonic";
@@ -377,7 +371,7 @@ TEST_F(MnemonicKeysTest, OnTheListingPageTheLettersReachTheFolderAndABoxAndAltAA
     const std::string before = debug->FindChild("VEXA_AsmParam")->GetAttribute("List");
     std::string beforeApply = "?";
     Run([&](SheetRobot& sheet) {
-        ShowTab(sheet, "列表");
+        ASSERT_TRUE(sheet.ShowTab("列表")) << "列表";
         sheet.Focus(CListPage::kCompiler);
         const char folder = LabelLetter(sheet, CListPage::kFolder);
         ASSERT_NE(folder, 0) << "the folder's label has a mnemonic";
@@ -402,7 +396,7 @@ TEST_F(MnemonicKeysTest, TheLetterOfADisabledFieldsLabelMovesNothing) {
     HWND focused = nullptr;
     HWND entry = nullptr;
     Run([&](SheetRobot& sheet) {
-        ShowTab(sheet, "连接");
+        ASSERT_TRUE(sheet.ShowTab("连接")) << "连接";
         HWND text = sheet.Control(CLinkerPage::kTextAddress);
         HWND label = GetWindow(text, GW_HWNDPREV);
         ASSERT_FALSE(IsWindowEnabled(text)) << "a script is set";

@@ -92,15 +92,6 @@ void AnswerMessageBoxes() {
         [](const platform::DialogRequest&) { return platform::DialogAnswer{}; });
 }
 
-void ShowTab(ui_test::SheetRobot& sheet, const std::string& tab) {
-    const std::vector<std::string> tabs = sheet.TabTexts();
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-        if (tabs[i] == tab) {
-            sheet.SelectTab(static_cast<int>(i));
-        }
-    }
-}
-
 // Runs act, which leads to a message box; the box is saved over the sheet as error-NAME.png and
 // closed.
 void SaveMessage(ui_test::SheetRobot& sheet, const std::string& folder, const std::string& name,
@@ -169,21 +160,21 @@ HWND PanelControl(HWND page, int marker, int id) {
 // The messages that refuse typed values, one picture each; the debug page shows its hardware
 // panel by now.
 void SaveRefusals(ui_test::SheetRobot& sheet, const std::string& folder) {
-    ShowTab(sheet, "目标设备");
+    sheet.ShowTab("目标设备");
     SaveRefusal(sheet, folder, "target-clock", sheet.Control(CTargetPage::kClock), "-5", "40");
     SaveRefusal(sheet, folder, "target-region-start", sheet.Control(CTargetPage::kRegions[8].start),
                 "99999999999", "0x20000000");
-    ShowTab(sheet, "输出");
+    sheet.ShowTab("输出");
     SaveRefusal(sheet, folder, "output-name", sheet.Control(COutputPage::kName), "bad:na/me*?\"<>|",
                 "app");
-    ShowTab(sheet, "连接");
+    sheet.ShowTab("连接");
     SaveRefusal(sheet, folder, "linker-address", sheet.Control(CLinkerPage::kDataAddress),
                 "99999999999", "0x20000000");
     SaveRefusal(sheet, folder, "linker-entry", sheet.Control(CLinkerPage::kEntry), "main 入口",
                 "main");
     SaveRefusal(sheet, folder, "linker-script", sheet.Control(CLinkerPage::kScript), ".\\a>b.ld",
                 "");
-    ShowTab(sheet, "调试");
+    sheet.ShowTab("调试");
     HWND page = sheet.Page();
     SaveRefusal(sheet, folder, "debug-hardware-script",
                 PanelControl(page, CHardwarePanel::kRunToMain, CHardwarePanel::kScript),
@@ -196,7 +187,7 @@ void SaveRefusals(ui_test::SheetRobot& sheet, const std::string& folder) {
 
 // The simulator's memory list refuses a start beyond 32 bits.
 void SaveMemoryRefusal(ui_test::SheetRobot& sheet, const std::string& folder) {
-    ShowTab(sheet, "调试");
+    sheet.ShowTab("调试");
     HWND listWindow =
         PanelControl(sheet.Page(), CSimulatorPanel::kRunToMain, CSimulatorPanel::kStorageList);
     toolkit::ListView list(listWindow);
@@ -244,12 +235,12 @@ void PostPaste(HWND edit, const std::wstring& text) {
 
 // The messages of the fields that refuse what is typed into them.
 void SaveErrorMessages(ui_test::SheetRobot& sheet, const std::string& folder) {
-    ShowTab(sheet, "C/C++");
+    sheet.ShowTab("C/C++");
     SaveMessage(sheet, folder, "define-refused",
                 [&] { PostPaste(sheet.Control(CCParamPage::kIds.define), L"A=1;B-2"); });
     SaveMessage(sheet, folder, "character-refused",
                 [&] { PostPaste(sheet.Control(CCParamPage::kIds.misc), L"-DX\u00D0Y"); });
-    ShowTab(sheet, "目标设备");
+    sheet.ShowTab("目标设备");
     SendMessageA(sheet.Control(CTargetPage::kRegions[8].start), WM_SETTEXT, 0,
                  reinterpret_cast<LPARAM>("0x2000000g"));
     sheet.Settle();
@@ -311,13 +302,13 @@ void SaveSmallScreen(PluginInterface* table, ProjectElement* root, const std::st
     RECT small{0, 0, 640, 450};
     SystemParametersInfoA(SPI_SETWORKAREA, 0, &small, 0);
     ui_test::SheetRobot robot([&](ui_test::SheetRobot& sheet) {
-        ShowTab(sheet, "目标设备");
+        sheet.ShowTab("目标设备");
         Redraw(sheet);
         Save(sheet.Sheet(), folder, "small-screen-target");
         sheet.Focus(CTargetPage::kExternalMake);
         Redraw(sheet);
         Save(sheet.Sheet(), folder, "small-screen-target-scrolled");
-        ShowTab(sheet, "调试");
+        sheet.ShowTab("调试");
         Redraw(sheet);
         Save(sheet.Sheet(), folder, "small-screen-debug");
         sheet.PressSheetButton(IDCANCEL);

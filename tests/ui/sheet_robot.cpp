@@ -1,5 +1,7 @@
 #include "ui/sheet_robot.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <cstring>
 
@@ -159,6 +161,16 @@ std::string SheetRobot::Title() const {
 void SheetRobot::SelectTab(int index) {
     SendMessageA(sheet_, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
     Settle();
+}
+
+bool SheetRobot::ShowTab(const std::string& text) {
+    const std::vector<std::string> tabs = TabTexts();
+    const auto found = std::find(tabs.begin(), tabs.end(), text);
+    if (found == tabs.end()) {
+        return false;
+    }
+    SelectTab(static_cast<int>(found - tabs.begin()));
+    return true;
 }
 
 void SheetRobot::Click(int id) {

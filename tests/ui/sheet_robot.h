@@ -37,6 +37,8 @@ public:
     std::string Title() const;
 
     void SelectTab(int index);
+    // Selects the tab with the text; false when the sheet has none.
+    bool ShowTab(const std::string& text);
     void Click(int id);  // a control of the page shown
     void Type(int id, const std::string& text);
     // Puts text on the clipboard as Unicode and pastes it into an edit of the page shown, over

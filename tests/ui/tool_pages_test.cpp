@@ -31,12 +31,6 @@ protected:
         table->OpenProject(host.root, "Debug");
     }
 
-    static void ShowTab(SheetRobot& sheet, const char* text) {
-        const std::vector<std::string> tabs = sheet.TabTexts();
-        auto found = std::find(tabs.begin(), tabs.end(), text);
-        ASSERT_NE(found, tabs.end()) << text;
-        sheet.SelectTab(static_cast<int>(found - tabs.begin()));
-    }
     static std::string Text(SheetRobot& sheet, int id) {
         return ui_test::WindowText(sheet.Control(id));
     }
@@ -53,7 +47,7 @@ TEST_F(ToolPagesWindowTest, TypingInTheDefineFieldUpdatesThePreviewAndAMinusIsRe
     std::string afterMinus;
     std::string previewAfterMinus;
     SheetRobot robot([&](SheetRobot& sheet) {
-        ShowTab(sheet, "C/C++");
+        ASSERT_TRUE(sheet.ShowTab("C/C++")) << "C/C++";
         sheet.Type(C::kIds.define, "USE_CLK");
         preview = Text(sheet, C::kIds.preview);
         sheet.Type(C::kIds.define, "USE_CLK-");
@@ -75,7 +69,7 @@ TEST_F(ToolPagesWindowTest, TypingInTheDefineFieldUpdatesThePreviewAndAMinusIsRe
 TEST_F(ToolPagesWindowTest, APasteWithSeveralRefusedCharactersGivesOneMessageNamingThem) {
     std::string kept;
     SheetRobot robot([&](SheetRobot& sheet) {
-        ShowTab(sheet, "C/C++");
+        ASSERT_TRUE(sheet.ShowTab("C/C++")) << "C/C++";
         sheet.Paste(C::kIds.define, L"A=1;B-2 C=");
         kept = Text(sheet, C::kIds.define);
         sheet.PressSheetButton(IDOK);
@@ -92,7 +86,7 @@ TEST_F(ToolPagesWindowTest, APasteWithSeveralRefusedCharactersGivesOneMessageNam
 TEST_F(ToolPagesWindowTest, ACharacterTheCodePageLacksIsRefusedAndNamedNeverStoredAsALookAlike) {
     std::string kept;
     SheetRobot robot([&](SheetRobot& sheet) {
-        ShowTab(sheet, "C/C++");
+        ASSERT_TRUE(sheet.ShowTab("C/C++")) << "C/C++";
         sheet.Paste(C::kIds.misc, L"-DX\u00D0Y -DZ\u4E2D");
         kept = Text(sheet, C::kIds.misc);
         sheet.PressSheetButton(IDOK);
@@ -109,7 +103,7 @@ TEST_F(ToolPagesWindowTest, ACharacterTheCodePageLacksIsRefusedAndNamedNeverStor
 TEST_F(ToolPagesWindowTest, ReadOnlyAndDisabledEditsLookReadOnly) {
     std::map<int, COLORREF> painted;
     SheetRobot robot([&](SheetRobot& sheet) {
-        ShowTab(sheet, "C/C++");
+        ASSERT_TRUE(sheet.ShowTab("C/C++")) << "C/C++";
         for (int id : {C::kIds.includes, C::kIds.undefine, C::kIds.misc}) {
             HWND edit = sheet.Control(id);
             SetWindowTextA(edit, "");
@@ -141,10 +135,10 @@ TEST_F(ToolPagesWindowTest, KeysTypedOneByOneStayInTheirOrder) {
         ui_test::DrainPostedMessages(sheet.Sheet());
     };
     SheetRobot robot([&](SheetRobot& sheet) {
-        ShowTab(sheet, "C/C++");
+        ASSERT_TRUE(sheet.ShowTab("C/C++")) << "C/C++";
         typeKeys(sheet, C::kIds.define, "AB C");
         defines = Text(sheet, C::kIds.define);
-        ShowTab(sheet, "连接");
+        ASSERT_TRUE(sheet.ShowTab("连接")) << "连接";
         typeKeys(sheet, CLinkerPage::kEntry, "start");
         entry = Text(sheet, CLinkerPage::kEntry);
         sheet.PressSheetButton(IDCANCEL);
@@ -158,7 +152,7 @@ TEST_F(ToolPagesWindowTest, KeysTypedOneByOneStayInTheirOrder) {
 TEST_F(ToolPagesWindowTest, AFilesBoxesHaveAThirdStateForTheLevelAbove) {
     std::vector<int> states;
     SheetRobot robot([&](SheetRobot& sheet) {
-        ShowTab(sheet, "C/C++");
+        ASSERT_TRUE(sheet.ShowTab("C/C++")) << "C/C++";
         states.push_back(CheckOf(sheet, C::kStrictPrototypes));
         for (int i = 0; i < 3; ++i) {
             sheet.Click(C::kStrictPrototypes);
@@ -176,7 +170,7 @@ TEST_F(ToolPagesWindowTest, AFilesBoxesHaveAThirdStateForTheLevelAbove) {
 
     // The project's boxes have two.
     SheetRobot project([&](SheetRobot& sheet) {
-        ShowTab(sheet, "C/C++");
+        ASSERT_TRUE(sheet.ShowTab("C/C++")) << "C/C++";
         const LONG_PTR style = GetWindowLongPtrA(sheet.Control(C::kStrictPrototypes), GWL_STYLE);
         EXPECT_EQ(style & BS_TYPEMASK, BS_AUTOCHECKBOX);
         sheet.PressSheetButton(IDCANCEL);
@@ -192,7 +186,7 @@ TEST_F(ToolPagesWindowTest, TheIncludeListWrittenByTheEditorComesBackWholeThroug
     ASSERT_TRUE(platform::MakeFolder(second));
     std::string shown;
     SheetRobot robot([&](SheetRobot& sheet) {
-        ShowTab(sheet, "C/C++");
+        ASSERT_TRUE(sheet.ShowTab("C/C++")) << "C/C++";
         DWORD thread = GetWindowThreadProcessId(sheet.Sheet(), nullptr);
         PostMessageA(sheet.Control(C::kIds.includeButton), BM_CLICK, 0, 0);
         HWND dialog = ui_test::WaitForDialog(thread, "Select Path:");
@@ -225,7 +219,7 @@ TEST_F(ToolPagesWindowTest, TheIncludeListWrittenByTheEditorComesBackWholeThroug
 TEST_F(ToolPagesWindowTest, ThePathListEditorRefusesACharacterTheCodePageLacks) {
     std::string shown;
     SheetRobot robot([&](SheetRobot& sheet) {
-        ShowTab(sheet, "C/C++");
+        ASSERT_TRUE(sheet.ShowTab("C/C++")) << "C/C++";
         DWORD thread = GetWindowThreadProcessId(sheet.Sheet(), nullptr);
         PostMessageA(sheet.Control(C::kIds.includeButton), BM_CLICK, 0, 0);
         HWND dialog = ui_test::WaitForDialog(thread, "Select Path:");
@@ -249,7 +243,7 @@ TEST_F(ToolPagesWindowTest, ThePathListEditorRefusesACharacterTheCodePageLacks) 
 TEST_F(ToolPagesWindowTest, EveryControlThePagesUseIsInTheirTemplates) {
     std::vector<int> missing;
     auto check = [&](SheetRobot& sheet, const char* tab, std::vector<int> ids) {
-        ShowTab(sheet, tab);
+        ASSERT_TRUE(sheet.ShowTab(tab)) << tab;
         for (int id : ids) {
             if (sheet.Control(id) == nullptr) {
                 missing.push_back(id);
@@ -304,7 +298,7 @@ TEST_F(ToolPagesWindowTest, ALinkerScriptDisablesTheAddressEdits) {
     bool enabledWithScript = true;
     std::string preview;
     SheetRobot robot([&](SheetRobot& sheet) {
-        ShowTab(sheet, "连接");
+        ASSERT_TRUE(sheet.ShowTab("连接")) << "连接";
         enabledBefore = IsWindowEnabled(sheet.Control(CLinkerPage::kTextAddress)) != FALSE;
         sheet.Type(CLinkerPage::kScript, ".\\flash.ld");
         enabledWithScript = IsWindowEnabled(sheet.Control(CLinkerPage::kTextAddress)) != FALSE;

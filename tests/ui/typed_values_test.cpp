@@ -39,12 +39,6 @@ protected:
         table->OpenProject(host.root, "Debug");
     }
 
-    static void ShowTab(SheetRobot& sheet, const char* text) {
-        const std::vector<std::string> tabs = sheet.TabTexts();
-        auto found = std::find(tabs.begin(), tabs.end(), text);
-        ASSERT_NE(found, tabs.end()) << text;
-        sheet.SelectTab(static_cast<int>(found - tabs.begin()));
-    }
     static std::string Text(SheetRobot& sheet, int id) {
         return ui_test::WindowText(sheet.Control(id));
     }
@@ -79,7 +73,7 @@ protected:
 TEST_F(TypedValuesTest, AMissingBssAddressStaysMissingAndEmptyingTheFieldRemovesIt) {
     std::string bssShown = "?";
     Run([&](SheetRobot& sheet) {
-        ShowTab(sheet, "连接");
+        ASSERT_TRUE(sheet.ShowTab("连接")) << "连接";
         bssShown = Text(sheet, Linker::kBssAddress);
         sheet.Click(Linker::kLibraryChecks[0]);
         sheet.TypeAndTabAway(Linker::kDataAddress, "0x20001000");
@@ -91,7 +85,7 @@ TEST_F(TypedValuesTest, AMissingBssAddressStaysMissingAndEmptyingTheFieldRemoves
     EXPECT_THAT(LinkerOptions(), AllOf(HasSubstr("-Tdata 0x20001000"), Not(HasSubstr("-Tbss"))));
 
     Run([&](SheetRobot& sheet) {
-        ShowTab(sheet, "连接");
+        ASSERT_TRUE(sheet.ShowTab("连接")) << "连接";
         sheet.TypeAndTabAway(Linker::kBssAddress, "0x20004000");
         sheet.PressSheetButton(IDOK);
     });
@@ -99,7 +93,7 @@ TEST_F(TypedValuesTest, AMissingBssAddressStaysMissingAndEmptyingTheFieldRemoves
     EXPECT_THAT(LinkerOptions(), HasSubstr(" -Tbss 0x20004000"));
 
     Run([&](SheetRobot& sheet) {
-        ShowTab(sheet, "连接");
+        ASSERT_TRUE(sheet.ShowTab("连接")) << "连接";
         sheet.TypeAndTabAway(Linker::kBssAddress, "");
         sheet.PressSheetButton(IDOK);
     });
@@ -115,7 +109,7 @@ TEST_F(TypedValuesTest, AnAddressBeyond32BitsIsRefusedWhenTabbedAwayAndOnOk) {
     std::string storedWhileOpen;
     std::string shown;
     const int result = Run([&](SheetRobot& sheet) {
-        ShowTab(sheet, "连接");
+        ASSERT_TRUE(sheet.ShowTab("连接")) << "连接";
         sheet.TypeAndTabAway(Linker::kDataAddress, "99999999999");
         refocused = Refocused(sheet, Linker::kDataAddress);
         shown = Text(sheet, Linker::kDataAddress);
@@ -139,7 +133,7 @@ TEST_F(TypedValuesTest, AnAddressBeyond32BitsIsRefusedWhenTabbedAwayAndOnOk) {
 TEST_F(TypedValuesTest, ARefusedAddressLeavesTheStoredOneWhenTheSheetIsCancelled) {
     Section("VEXA_Linker")->SetAttribute("Rom", "0x00010000");
     Run([&](SheetRobot& sheet) {
-        ShowTab(sheet, "连接");
+        ASSERT_TRUE(sheet.ShowTab("连接")) << "连接";
         sheet.TypeAndTabAway(Linker::kTextAddress, "12k");
         sheet.PressSheetButton(SheetRobot::kApplyButton);  // refused again
         sheet.PressSheetButton(IDCANCEL);
@@ -154,7 +148,7 @@ TEST_F(TypedValuesTest, TheEntrySymbolAndTheScriptPathAreChecked) {
     bool entryRefocused = false;
     bool scriptRefocused = false;
     Run([&](SheetRobot& sheet) {
-        ShowTab(sheet, "连接");
+        ASSERT_TRUE(sheet.ShowTab("连接")) << "连接";
         sheet.TypeAndTabAway(Linker::kEntry, "main 入口");
         entryRefocused = Refocused(sheet, Linker::kEntry);
         sheet.Type(Linker::kEntry, "Reset_Handler");
@@ -183,7 +177,7 @@ TEST_F(TypedValuesTest, AClockNotAboveZeroAndARegionStartBeyond32BitsAreRefused)
     bool startRefocused = false;
     bool openAfterOk = false;
     Run([&](SheetRobot& sheet) {
-        ShowTab(sheet, "目标设备");
+        ASSERT_TRUE(sheet.ShowTab("目标设备")) << "目标设备";
         sheet.TypeAndTabAway(Target::kClock, "-5");
         clockRefocused = Refocused(sheet, Target::kClock);
         sheet.Type(Target::kClock, "33");
@@ -209,7 +203,7 @@ TEST_F(TypedValuesTest, AClockNotAboveZeroAndARegionStartBeyond32BitsAreRefused)
     // A clock above zero is stored when the sheet is confirmed.
     messages.clear();
     Run([&](SheetRobot& sheet) {
-        ShowTab(sheet, "目标设备");
+        ASSERT_TRUE(sheet.ShowTab("目标设备")) << "目标设备";
         sheet.TypeAndTabAway(Target::kClock, "12.5");
         sheet.PressSheetButton(IDOK);
     });
@@ -222,7 +216,7 @@ TEST_F(TypedValuesTest, AnOutputNameWithCharactersWindowsForbidsIsRefused) {
     bool refocused = false;
     bool openAfterOk = false;
     Run([&](SheetRobot& sheet) {
-        ShowTab(sheet, "输出");
+        ASSERT_TRUE(sheet.ShowTab("输出")) << "输出";
         sheet.TypeAndTabAway(Output::kName, "bad:na/me*?\"<>|");
         refocused = Refocused(sheet, Output::kName);
         sheet.PressSheetButton(IDOK);
