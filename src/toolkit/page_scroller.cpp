@@ -5,6 +5,17 @@
 
 namespace toolkit {
 
+RECT PageAreaOf(HWND sheet) {
+    RECT area{};
+    HWND tab = sheet != nullptr ? PropSheet_GetTabControl(sheet) : nullptr;
+    if (tab != nullptr) {
+        GetClientRect(tab, &area);
+        TabCtrl_AdjustRect(tab, FALSE, &area);
+        MapWindowPoints(tab, sheet, reinterpret_cast<POINT*>(&area), 2);
+    }
+    return area;
+}
+
 void PageScroller::Attach(HWND page) {
     page_ = page;
     RECT client{};
@@ -14,14 +25,10 @@ void PageScroller::Attach(HWND page) {
 
 void PageScroller::FitToSheet() {
     HWND sheet = page_ != nullptr ? GetParent(page_) : nullptr;
-    HWND tab = sheet != nullptr ? PropSheet_GetTabControl(sheet) : nullptr;
-    if (tab == nullptr) {
+    const RECT display = PageAreaOf(sheet);
+    if (display.bottom <= display.top) {
         return;
     }
-    RECT display{};
-    GetClientRect(tab, &display);
-    TabCtrl_AdjustRect(tab, FALSE, &display);
-    MapWindowPoints(tab, sheet, reinterpret_cast<POINT*>(&display), 2);
     const RECT rect = RectIn(sheet, page_);
     const int room = display.bottom - rect.top;
     // A page stretched to the sheet's largest one would still cover the moved buttons.

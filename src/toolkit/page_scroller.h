@@ -7,6 +7,10 @@
 
 namespace toolkit {
 
+// Where a property sheet shows its pages: the display area of its tab control, in the sheet's
+// client coordinates; empty when it has no tab control.
+RECT PageAreaOf(HWND sheet);
+
 class PageScroller {
 public:
     // The page's window exists, at its template's size (WM_INITDIALOG).

@@ -34,9 +34,7 @@ void FitHeightTo(HWND sheet, const ScreenRect& work, const std::vector<PageWindo
     if (tab == nullptr || !GetWindowRect(sheet, &rect)) {
         return;
     }
-    RECT display{};
-    GetClientRect(tab, &display);
-    TabCtrl_AdjustRect(tab, FALSE, &display);
+    const RECT display = PageAreaOf(sheet);
     const int lower =
         HeightToGiveUp(rect.bottom - rect.top, work.Height(), display.bottom - display.top);
     if (lower == 0) {
