@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "platform/platform.h"
 #include "platform/test_folder.h"
@@ -75,6 +77,48 @@ TEST_F(FoldersTest, CurrentFolderFollowsSetCurrentFolder) {
         EXPECT_EQ(platform::CurrentFolder(), current) << "a failed change changes nothing";
     }
     EXPECT_EQ(platform::CurrentFolder(), before);
+}
+
+// Full paths inside the current folder are looked up from it; those beside it, whose names only
+// begin like it, and the folder itself are not inside it.
+TEST_F(FoldersTest, FullPathsAroundTheCurrentFolderNameTheirOwnFiles) {
+    const std::string current = folder_ / "cur";
+    const std::string beside = folder_ / "cur2";
+    ASSERT_TRUE(platform::MakeFolder(current));
+    ASSERT_TRUE(platform::MakeFolder(current + "\\sub"));
+    ASSERT_TRUE(platform::MakeFolder(beside));
+    ASSERT_TRUE(platform::WriteWholeFile(current + "\\sub\\a.o", "x"));
+    ASSERT_TRUE(platform::WriteWholeFile(beside + "\\b.o", "x"));
+    constexpr std::int64_t kFirst = 133'000'000'000'000'000;  // in 2022
+    constexpr std::int64_t kSecond = kFirst + 10'000'000;     // a second later
+    ASSERT_TRUE(platform::SetLastWriteTime(current + "\\sub\\a.o", {kFirst}));
+    ASSERT_TRUE(platform::SetLastWriteTime(beside + "\\b.o", {kSecond}));
+
+    ScopedCurrentFolder inside(current);
+    struct Case {
+        std::string path;
+        std::optional<std::int64_t> ticks;  // none: no such file
+        bool folder;
+    };
+    const Case cases[] = {
+        {current + "\\sub\\a.o", kFirst, false}, {current + "\\sub\\b.o", std::nullopt, false},
+        {beside + "\\b.o", kSecond, false},      {current + "2\\sub\\a.o", std::nullopt, false},
+        {current, std::nullopt, true},           {current + "\\", std::nullopt, true},
+        {current + "\\sub", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        const std::optional<platform::FileTime> time = platform::LastWriteTime(c.path);
+        if (c.folder) {
+            EXPECT_TRUE(platform::IsFolder(c.path)) << c.path;
+        } else if (c.ticks) {
+            ASSERT_TRUE(time) << c.path;
+            EXPECT_EQ(time->ticks, *c.ticks) << c.path;
+            EXPECT_TRUE(platform::IsFile(c.path)) << c.path;
+        } else {
+            EXPECT_FALSE(time) << c.path;
+            EXPECT_FALSE(platform::PathExists(c.path)) << c.path;
+        }
+    }
 }
 
 TEST(TempFolder, IsAFullFolderWithoutTrailingSeparator) {

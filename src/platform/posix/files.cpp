@@ -20,7 +20,7 @@ constexpr std::int64_t kEpochTicks = 11'644'473'600LL * kTicksPerSecond;
 std::optional<struct stat> StatusOf(const std::string& path) {
     const auto native = posix::NativeOf(path);
     struct stat status;
-    if (!native || ::stat(native->c_str(), &status) != 0) {
+    if (!native || posix::StatusOfNative(*native, status) != 0) {
         return std::nullopt;
     }
     return status;

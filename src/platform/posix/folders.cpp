@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
 
 #include "platform/platform.h"
 #include "platform/posix/posix.h"
@@ -12,6 +13,25 @@
 namespace platform {
 
 namespace posix {
+
+namespace {
+
+// The current folder as the system spells it, recorded by SetCurrentFolder (empty before it and
+// after a failed change), and the lock that keeps a change and the lookups from it apart.
+std::mutex currentLock;
+std::string knownCurrent;
+
+}  // namespace
+
+int StatusOfNative(const std::string& native, struct stat& status) {
+    const std::lock_guard<std::mutex> hold(currentLock);
+    const std::size_t length = knownCurrent.size();
+    if (length > 1 && native.size() > length + 1 && native[length] == '/' &&
+        native.compare(0, length, knownCurrent) == 0) {
+        return ::stat(native.c_str() + length + 1, &status);
+    }
+    return ::stat(native.c_str(), &status);
+}
 
 std::string NativeCurrentFolder() {
     std::string folder(256, '\0');
@@ -77,7 +97,15 @@ std::string CurrentFolder() {
 
 bool SetCurrentFolder(const std::string& path) {
     const auto native = posix::NativeOf(path);
-    return native && ::chdir(native->c_str()) == 0;
+    const std::lock_guard<std::mutex> hold(posix::currentLock);
+    posix::knownCurrent.clear();
+    if (!native || ::chdir(native->c_str()) != 0) {
+        return false;
+    }
+    // The folder as the system resolved it, links followed: a path spelled through a link to it
+    // is looked up from the root as before.
+    posix::knownCurrent = posix::NativeCurrentFolder();
+    return true;
 }
 
 std::string TempFolder() {

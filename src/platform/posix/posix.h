@@ -1,6 +1,7 @@
 // Pieces that the POSIX files of the platform layer share. Only src/platform/posix/ includes this.
 #pragma once
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -54,6 +55,12 @@ std::optional<std::string> NativeOf(const std::string& hostPath);
 
 // The current folder in the file system's spelling; empty when it cannot be read.
 std::string NativeCurrentFolder();
+
+// stat of a native path. A path inside the current folder that SetCurrentFolder set is looked up
+// from there, as the rest after that folder: the system then walks only the parts below it, the
+// way it does for a relative path, instead of every folder from the root. Like a relative path,
+// it then names what is in the current folder even after that folder was renamed.
+int StatusOfNative(const std::string& native, struct stat& status);
 
 // Writes all of data, retrying after interruptions; false on an error.
 bool WriteAll(int fd, std::string_view data);
