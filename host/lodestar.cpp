@@ -1,7 +1,9 @@
 #include "lodestar.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "command_line.h"
 #include "commands.h"
@@ -155,6 +157,17 @@ bool AsksForHelp(const std::vector<std::string>& arguments) {
     return false;
 }
 
+// The tree of a large project, its prerequisites and the plug-in's maps of its files take several
+// times the size of its file, in hundreds of thousands of small pieces.
+void PrepareHeapFor(const std::string& projectFile) {
+    constexpr std::uint64_t kTimesFileSize = 8;
+    constexpr std::uint64_t kLeast = std::uint64_t{2} << 20;
+    const std::optional<std::uint64_t> size = platform::SizeOfFile(projectFile);
+    if (size && *size * kTimesFileSize >= kLeast) {
+        platform::PrepareHeap(static_cast<std::size_t>(*size * kTimesFileSize));
+    }
+}
+
 // Ends lodestar with status once the project is saved and the output flushed. The tree, the
 // plug-in's state and the library are left to the system, which takes the whole process back at
 // once: freeing a large project element by element takes longer than the no-op build itself. The
@@ -266,6 +279,7 @@ int RunLodestar(const std::vector<std::string>& arguments) {
         }
         root = NewDocument();
     } else {
+        PrepareHeapFor(context.projectFile);
         root.reset(LoadProjectFile(context.projectFile, shown, error));
         if (!root) {
             return ReportError(error);

@@ -346,6 +346,12 @@ std::string QuotedText(std::string_view text);
 void* AllocateLargeBlock(std::size_t size);
 void FreeLargeBlock(void* block, std::size_t size);
 
+// Readies the heap of a process that lives for one command and allocates about expectedBytes in
+// many small pieces: on Linux the heap grows by that much at once, in large pages where the system
+// offers them, and what is freed stays in it for the next allocations instead of going back to
+// the system, so that memory is first touched fewer times. Does nothing on Windows.
+void PrepareHeap(std::size_t expectedBytes);
+
 // ---------------------------------------------------------------------------------------------
 // Dynamic libraries.
 

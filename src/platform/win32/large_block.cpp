@@ -18,4 +18,6 @@ void FreeLargeBlock(void* block, std::size_t) {
     }
 }
 
+void PrepareHeap(std::size_t) {}
+
 }  // namespace platform
