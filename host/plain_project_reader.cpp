@@ -5,7 +5,6 @@
 
 #include "element_pointer.h"
 #include "project_json.h"
-#include "stored_text.h"
 
 namespace {
 
@@ -31,24 +30,23 @@ private:
         if (depth > kMaxDepth || !Take('{') || !Key("name")) {
             return nullptr;
         }
-        std::optional<std::string> name = Text();
+        std::optional<std::string_view> name = Text(name_);
         if (!name) {
             return nullptr;
         }
-        ElementPointer element(ProjectElement::Create(name->c_str()));
+        ElementPointer element(ProjectElement::Create(*name));
         if (!element || !Take(',') || !Key("attributes") || !Take('{')) {
             return nullptr;
         }
         if (!Take('}')) {
             do {
-                std::optional<std::string> key = Text();
+                std::optional<std::string_view> key = Text(name_);
                 if (!key || !Take(':') || key->empty()) {
                     return nullptr;
                 }
-                std::optional<std::string> value = Text();
                 // A duplicate is the full reader's to refuse.
-                if (!value || element->GetAttribute(key->c_str()) != nullptr ||
-                    !element->SetAttribute(key->c_str(), value->c_str())) {
+                std::optional<std::string_view> value = Text(value_);
+                if (!value || !element->AddAttribute(*key, *value)) {
                     return nullptr;
                 }
             } while (Take(','));
@@ -89,12 +87,14 @@ private:
         return Take(':');
     }
 
-    // A string of printable ASCII and the simple escapes, as the system text it stands for.
-    std::optional<std::string> Text() {
+    // A string of printable ASCII and the simple escapes, as the system text it stands for: in
+    // every system code page, as in UTF-8, such a text stands for itself. A text without an escape
+    // is a view of the project's text; one with an escape is spelled out in scratch, whose next
+    // use ends the view.
+    std::optional<std::string_view> Text(std::string& scratch) {
         if (!Take('"')) {
             return std::nullopt;
         }
-        // Most texts hold no escape: they are taken whole, up to the quote that ends them.
         const std::size_t start = at_;
         while (at_ < text_.size() && text_[at_] != '"' && text_[at_] != '\\') {
             if (static_cast<unsigned char>(text_[at_]) < 0x20 ||
@@ -104,19 +104,19 @@ private:
             ++at_;
         }
         if (at_ < text_.size() && text_[at_] == '"') {
-            return TextFromUtf8(text_.substr(start, at_++ - start));
+            return text_.substr(start, at_++ - start);
         }
-        std::string text(text_.substr(start, at_ - start));
+        scratch.assign(text_.substr(start, at_ - start));
         while (at_ < text_.size()) {
             const char c = text_[at_++];
             if (c == '"') {
-                return TextFromUtf8(text);
+                return std::string_view(scratch);
             }
             if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) {
                 return std::nullopt;
             }
             if (c != '\\') {
-                text += c;
+                scratch += c;
                 continue;
             }
             if (at_ == text_.size()) {
@@ -124,28 +124,28 @@ private:
             }
             switch (text_[at_++]) {
                 case '"':
-                    text += '"';
+                    scratch += '"';
                     break;
                 case '\\':
-                    text += '\\';
+                    scratch += '\\';
                     break;
                 case '/':
-                    text += '/';
+                    scratch += '/';
                     break;
                 case 'b':
-                    text += '\b';
+                    scratch += '\b';
                     break;
                 case 'f':
-                    text += '\f';
+                    scratch += '\f';
                     break;
                 case 'n':
-                    text += '\n';
+                    scratch += '\n';
                     break;
                 case 'r':
-                    text += '\r';
+                    scratch += '\r';
                     break;
                 case 't':
-                    text += '\t';
+                    scratch += '\t';
                     break;
                 default:
                     return std::nullopt;
@@ -172,6 +172,8 @@ private:
 
     std::string_view text_;
     std::size_t at_ = 0;
+    std::string name_;   // an element's or attribute's name that holds an escape
+    std::string value_;  // an attribute's value that holds an escape
 };
 
 }  // namespace

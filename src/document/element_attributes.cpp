@@ -5,27 +5,28 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string_view>
 
 #include "document/element_storage.h"
 
 namespace {
 
-// Node is ElementAttribute, const or not.
+// Node is ElementAttribute, const or not. Names are compared by their length first.
 template <typename Node>
-Node* FindAttribute(Node& sentinel, const char* name) {
-    if (name == nullptr) {
-        return nullptr;
-    }
-    // The name's length once, and then a comparison only with names of that length.
-    const std::size_t length = std::strlen(name);
+Node* FindAttribute(Node& sentinel, std::string_view name) {
     for (Node* node = sentinel.next; node != &sentinel; node = node->next) {
         const ElementString& own = node->name;
-        if (!own.IsEmpty() && own.text != nullptr && own.length == length &&
-            std::memcmp(own.text, name, length) == 0) {
+        if (!own.IsEmpty() && own.text != nullptr && own.length == name.size() &&
+            std::memcmp(own.text, name.data(), name.size()) == 0) {
             return node;
         }
     }
     return nullptr;
+}
+
+template <typename Node>
+Node* FindAttribute(Node& sentinel, const char* name) {
+    return name != nullptr ? FindAttribute(sentinel, std::string_view(name)) : nullptr;
 }
 
 // atoi without its undefined behaviour for numbers out of range: those end at INT_MIN or INT_MAX.
@@ -129,6 +130,23 @@ bool ProjectElement::SetAttribute(const char* attributeName, const char* text) {
     }
     node->name = name;
     node->value = value;
+    LinkLastAttribute(attributes, node);
+    return true;
+}
+
+bool ProjectElement::AddAttribute(std::string_view attributeName, std::string_view text) {
+    if (attributeName.empty() || !IsOwnElement() ||
+        FindAttribute(attributes, attributeName) != nullptr) {
+        return false;
+    }
+    ElementAttribute* node = new (std::nothrow) ElementAttribute{};
+    if (node == nullptr) {
+        return false;
+    }
+    if (!node->name.Assign(attributeName) || !node->value.Assign(text)) {
+        FreeAttribute(node);
+        return false;
+    }
     LinkLastAttribute(attributes, node);
     return true;
 }

@@ -10,15 +10,20 @@ bool ElementString::Assign(const char* value) {
         Clear();
         return true;
     }
+    return Assign(std::string_view(value));
+}
+
+bool ElementString::Assign(std::string_view value) {
     // The new text is copied before the old one is freed, so value may point into this string.
-    const std::size_t size = std::strlen(value) + 1;
+    const std::size_t size = value.size() + 1;
     char* copy =
         size <= std::numeric_limits<std::uint32_t>::max() ? new (std::nothrow) char[size] : nullptr;
     if (copy == nullptr) {
         Clear();
         return false;
     }
-    std::memcpy(copy, value, size);
+    std::memcpy(copy, value.data(), size - 1);
+    copy[size - 1] = '\0';
     Clear();
     text = copy;
     allocated = static_cast<std::uint32_t>(size);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // A counted text: allocated is the length plus one, or 0 when no text is held.
 struct ElementString {
@@ -16,6 +17,8 @@ struct ElementString {
     // Allocates exactly length + 1 bytes; null empties the string. False when memory runs out
     // (the string is then empty).
     bool Assign(const char* value);
+    // The same for a counted text, which must hold no zero.
+    bool Assign(std::string_view value);
     // Frees the text. Only for strings whose text this module allocated.
     void Clear();
     // Equal only when both hold text and the texts are equal byte for byte.

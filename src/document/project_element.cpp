@@ -28,6 +28,10 @@ const ProjectElementTable kOwnTable = {DestroyElement};
 }  // namespace
 
 ProjectElement* ProjectElement::Create(const char* name) {
+    return Create(name != nullptr ? std::string_view(name) : std::string_view());
+}
+
+ProjectElement* ProjectElement::Create(std::string_view name) {
     ProjectElement* element = new (std::nothrow) ProjectElement{};
     if (element == nullptr) {
         return nullptr;
@@ -35,7 +39,8 @@ ProjectElement* ProjectElement::Create(const char* name) {
     element->table = &kOwnTable;
     element->attributes.previous = &element->attributes;
     element->attributes.next = &element->attributes;
-    if (!element->name.Assign(name)) {
+    // A null name is none; an empty one is a name.
+    if (name.data() != nullptr && !element->name.Assign(name)) {
         delete element;
         return nullptr;
     }

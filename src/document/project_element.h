@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "document/element_string.h"
 
@@ -46,6 +47,8 @@ struct ProjectElement {
 
     // A new element of this module, with the given name (null: none); null when memory runs out.
     static ProjectElement* Create(const char* name);
+    // The same with a counted name, which must hold no zero.
+    static ProjectElement* Create(std::string_view name);
     // Deletes any element, whoever made it, through its own table, after unlinking it from its
     // parent. Null is ignored.
     static void Delete(ProjectElement* element);
@@ -74,6 +77,10 @@ struct ProjectElement {
     // empty value. False when memory runs out, for a null or empty name, and for an element of
     // another module (nothing changed then).
     bool SetAttribute(const char* attributeName, const char* text);
+    // Appends an attribute with counted texts, which must hold no zero; false when the element has
+    // one of that name already, and as SetAttribute is (nothing changed then). For a reader that
+    // builds an element from a file, where a name twice is an error.
+    bool AddAttribute(std::string_view attributeName, std::string_view text);
     bool SetAttributeInt(const char* attributeName, int value);
     bool SetAttributeDouble(const char* attributeName, double value);
     // Removes the attribute; false when there is none, and for an element of another module.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "document/allocation_watch.h"
+#include "document/foreign_element.h"
 #include "document/project_element.h"
 #include "document/tree_text.h"
 
@@ -129,6 +130,37 @@ TEST_F(DocumentAttributes, AttributeNeedsAName) {
     EXPECT_FALSE(element->SetAttribute(nullptr, "x"));
     EXPECT_FALSE(element->SetAttribute("", "x"));
     EXPECT_TRUE(element->IsEnd(element->FirstAttribute()));
+}
+
+// What a reader adds from a file: counted texts, appended in order; a name the element has
+// already, an empty name and an element of another module are refused, and running out of memory
+// changes nothing.
+TEST_F(DocumentAttributes, AddAttributeAppendsOnlyANewName) {
+    const std::string_view text = "RelativePath.\\a.cFileType";
+    ASSERT_TRUE(element->AddAttribute(text.substr(0, 12), text.substr(12, 5)));
+    ASSERT_TRUE(element->AddAttribute(text.substr(17), ""));
+    EXPECT_FALSE(element->AddAttribute("RelativePath", "other"));
+    EXPECT_FALSE(element->AddAttribute("", "x"));
+    EXPECT_EQ(Order(), (std::vector<std::string>{"RelativePath=.\\a.c", "FileType="}));
+
+    ProjectElement* foreign = MakeForeignElement("File");
+    EXPECT_FALSE(foreign->AddAttribute("A", "1"));
+    EXPECT_EQ(foreign->GetAttribute("A"), nullptr);
+    ProjectElement::Delete(foreign);
+
+    for (std::size_t failAt = 1;; ++failAt) {
+        const std::string before = TreeText(*element);
+        AllocationWatch watch(failAt);
+        const bool added = element->AddAttribute("New", "added");
+        if (!watch.Failed()) {
+            EXPECT_TRUE(added);
+            break;
+        }
+        EXPECT_FALSE(added) << "failing allocation " << failAt;
+        EXPECT_EQ(watch.Outstanding(), 0) << "failing allocation " << failAt;
+        EXPECT_EQ(TreeText(*element), before) << "failing allocation " << failAt;
+    }
+    EXPECT_EQ(Order(), (std::vector<std::string>{"RelativePath=.\\a.c", "FileType=", "New=added"}));
 }
 
 TEST_F(DocumentAttributes, ClearLeavesAnEmptyListThatTakesNewAttributes) {
