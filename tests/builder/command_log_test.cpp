@@ -124,6 +124,15 @@ TEST(CommandHash, EveryChangeOfTheTextChangesIt) {
     EXPECT_NE(CommandHash(std::string(9, '\0')), CommandHash(std::string(8, '\0')));
 }
 
+// The logs on disk keep these values: the hash of a text never changes.
+TEST(CommandHash, KeepsTheValuesThatStoredLogsHold) {
+    using namespace std::string_literals;
+    EXPECT_EQ(CommandHash(""), 0x16E132362BF98EBDull);
+    EXPECT_EQ(CommandHash("a"), 0xE4E2CFC89E61FF1Cull);
+    EXPECT_EQ(CommandHash("\"gcc\" -O2 \"src\\main.c\" -o \"Debug\\main.o\"\0inc\\a.h\0inc\\b.h"s),
+              0x29623B4BE57B4E02ull);
+}
+
 class CommandLogTest : public testing::Test {
 protected:
     static constexpr const char* kFolder = "C:\\p\\Debug\\";
