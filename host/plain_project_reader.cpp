@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "document/element_arena.h"
 #include "element_pointer.h"
 #include "project_json.h"
 
@@ -34,7 +35,7 @@ private:
         if (!name) {
             return nullptr;
         }
-        ElementPointer element(ProjectElement::Create(*name));
+        ElementPointer element(ProjectElement::Create(*name, &arena_));
         if (!element || !Take(',') || !Key("attributes") || !Take('{')) {
             return nullptr;
         }
@@ -46,7 +47,7 @@ private:
                 }
                 // A duplicate is the full reader's to refuse.
                 std::optional<std::string_view> value = Text(value_);
-                if (!value || !element->AddAttribute(*key, *value)) {
+                if (!value || !element->AddAttribute(*key, *value, &arena_)) {
                     return nullptr;
                 }
             } while (Take(','));
@@ -170,6 +171,9 @@ private:
         return false;
     }
 
+    // The whole tree's parts one after another, in a few large chunks instead of hundreds of
+    // thousands of allocations; they outlive the reader with the tree.
+    ElementArena arena_;
     std::string_view text_;
     std::size_t at_ = 0;
     std::string name_;   // an element's or attribute's name that holds an escape

@@ -7,6 +7,7 @@
 #include <new>
 #include <string_view>
 
+#include "document/element_arena.h"
 #include "document/element_storage.h"
 
 namespace {
@@ -58,7 +59,9 @@ ElementAttribute* NewAttribute(const ElementString& name, const ElementString& v
 void FreeAttribute(ElementAttribute* node) {
     node->name.Clear();
     node->value.Clear();
-    delete node;
+    if (!ReleaseArenaPart(node)) {
+        delete node;
+    }
 }
 
 void LinkLastAttribute(ElementAttribute& sentinel, ElementAttribute* node) {
@@ -134,16 +137,20 @@ bool ProjectElement::SetAttribute(const char* attributeName, const char* text) {
     return true;
 }
 
-bool ProjectElement::AddAttribute(std::string_view attributeName, std::string_view text) {
+bool ProjectElement::AddAttribute(std::string_view attributeName, std::string_view text,
+                                  ElementArena* arena) {
     if (attributeName.empty() || !IsOwnElement() ||
         FindAttribute(attributes, attributeName) != nullptr) {
         return false;
     }
-    ElementAttribute* node = new (std::nothrow) ElementAttribute{};
-    if (node == nullptr) {
+    void* memory = arena != nullptr
+                       ? arena->Allocate(sizeof(ElementAttribute), alignof(ElementAttribute))
+                       : ::operator new(sizeof(ElementAttribute), std::nothrow);
+    if (memory == nullptr) {
         return false;
     }
-    if (!node->name.Assign(attributeName) || !node->value.Assign(text)) {
+    ElementAttribute* node = new (memory) ElementAttribute{};
+    if (!node->name.Assign(attributeName, arena) || !node->value.Assign(text, arena)) {
         FreeAttribute(node);
         return false;
     }

@@ -5,6 +5,8 @@
 
 #include "document/element_string.h"
 
+#include "document/element_arena.h"
+
 bool ElementString::Assign(const char* value) {
     if (value == nullptr) {
         Clear();
@@ -13,11 +15,14 @@ bool ElementString::Assign(const char* value) {
     return Assign(std::string_view(value));
 }
 
-bool ElementString::Assign(std::string_view value) {
+bool ElementString::Assign(std::string_view value, ElementArena* arena) {
     // The new text is copied before the old one is freed, so value may point into this string.
     const std::size_t size = value.size() + 1;
-    char* copy =
-        size <= std::numeric_limits<std::uint32_t>::max() ? new (std::nothrow) char[size] : nullptr;
+    char* copy = nullptr;
+    if (size <= std::numeric_limits<std::uint32_t>::max()) {
+        copy = arena != nullptr ? static_cast<char*>(arena->Allocate(size, 1))
+                                : new (std::nothrow) char[size];
+    }
     if (copy == nullptr) {
         Clear();
         return false;
@@ -32,7 +37,7 @@ bool ElementString::Assign(std::string_view value) {
 }
 
 void ElementString::Clear() {
-    if (allocated != 0) {
+    if (allocated != 0 && !ReleaseArenaPart(text)) {
         delete[] text;
     }
     text = nullptr;

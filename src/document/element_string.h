@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+class ElementArena;
+
 // A counted text: allocated is the length plus one, or 0 when no text is held.
 struct ElementString {
     char* text;
@@ -17,9 +19,9 @@ struct ElementString {
     // Allocates exactly length + 1 bytes; null empties the string. False when memory runs out
     // (the string is then empty).
     bool Assign(const char* value);
-    // The same for a counted text, which must hold no zero.
-    bool Assign(std::string_view value);
-    // Frees the text. Only for strings whose text this module allocated.
+    // The same for a counted text, which must hold no zero; with arena, the copy is made there.
+    bool Assign(std::string_view value, ElementArena* arena = nullptr);
+    // Frees the text. Only for strings whose text this module allocated (in an arena or not).
     void Clear();
     // Equal only when both hold text and the texts are equal byte for byte.
     bool Equals(const ElementString& other) const;

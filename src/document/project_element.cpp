@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "document/element_arena.h"
 #include "document/element_storage.h"
 
 namespace {
@@ -17,7 +18,7 @@ void* VEXA_THISCALL DestroyElement(ProjectElement* self, unsigned flags) {
     }
     FreeAttributes(self->attributes);
     self->name.Clear();
-    if ((flags & 1) != 0) {
+    if ((flags & 1) != 0 && !ReleaseArenaPart(self)) {
         delete self;
     }
     return self;
@@ -31,17 +32,22 @@ ProjectElement* ProjectElement::Create(const char* name) {
     return Create(name != nullptr ? std::string_view(name) : std::string_view());
 }
 
-ProjectElement* ProjectElement::Create(std::string_view name) {
-    ProjectElement* element = new (std::nothrow) ProjectElement{};
-    if (element == nullptr) {
+ProjectElement* ProjectElement::Create(std::string_view name, ElementArena* arena) {
+    void* memory = arena != nullptr
+                       ? arena->Allocate(sizeof(ProjectElement), alignof(ProjectElement))
+                       : ::operator new(sizeof(ProjectElement), std::nothrow);
+    if (memory == nullptr) {
         return nullptr;
     }
+    ProjectElement* element = new (memory) ProjectElement{};
     element->table = &kOwnTable;
     element->attributes.previous = &element->attributes;
     element->attributes.next = &element->attributes;
     // A null name is none; an empty one is a name.
-    if (name.data() != nullptr && !element->name.Assign(name)) {
-        delete element;
+    if (name.data() != nullptr && !element->name.Assign(name, arena)) {
+        if (!ReleaseArenaPart(element)) {
+            delete element;
+        }
         return nullptr;
     }
     return element;

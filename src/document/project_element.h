@@ -47,8 +47,9 @@ struct ProjectElement {
 
     // A new element of this module, with the given name (null: none); null when memory runs out.
     static ProjectElement* Create(const char* name);
-    // The same with a counted name, which must hold no zero.
-    static ProjectElement* Create(std::string_view name);
+    // The same with a counted name, which must hold no zero; with arena, the element and its
+    // name are made there.
+    static ProjectElement* Create(std::string_view name, ElementArena* arena = nullptr);
     // Deletes any element, whoever made it, through its own table, after unlinking it from its
     // parent. Null is ignored.
     static void Delete(ProjectElement* element);
@@ -79,8 +80,10 @@ struct ProjectElement {
     bool SetAttribute(const char* attributeName, const char* text);
     // Appends an attribute with counted texts, which must hold no zero; false when the element has
     // one of that name already, and as SetAttribute is (nothing changed then). For a reader that
-    // builds an element from a file, where a name twice is an error.
-    bool AddAttribute(std::string_view attributeName, std::string_view text);
+    // builds an element from a file, where a name twice is an error. With arena, the attribute
+    // and its texts are made there.
+    bool AddAttribute(std::string_view attributeName, std::string_view text,
+                      ElementArena* arena = nullptr);
     bool SetAttributeInt(const char* attributeName, int value);
     bool SetAttributeDouble(const char* attributeName, double value);
     // Removes the attribute; false when there is none, and for an element of another module.
