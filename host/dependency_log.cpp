@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <unordered_set>
 
 namespace {
@@ -16,9 +17,12 @@ constexpr std::uint8_t kRetiredRecord = 0xFD;  // every bit of kDepsRecord chang
 // the checksum it had, so it is taken with the kind byte it had.
 std::uint32_t Checksum(std::string_view payload, bool retired = false) {
     std::uint32_t hash = 2166136261u;
-    for (std::size_t i = 0; i < payload.size(); ++i) {
-        const auto c = static_cast<unsigned char>(i == 0 && retired ? kDepsRecord : payload[i]);
-        hash = (hash ^ c) * 16777619u;
+    if (payload.empty()) {
+        return hash;
+    }
+    hash = (hash ^ (retired ? kDepsRecord : static_cast<unsigned char>(payload[0]))) * 16777619u;
+    for (const char c : payload.substr(1)) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     }
     return hash;
 }
@@ -30,11 +34,9 @@ void PutNumber(std::string& out, std::uint32_t value) {
 }
 
 std::uint32_t NumberAt(std::string_view bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) {
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-    }
-    return value;
+    const auto* byte = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+    return std::uint32_t{byte[0]} | std::uint32_t{byte[1]} << 8 | std::uint32_t{byte[2]} << 16 |
+           std::uint32_t{byte[3]} << 24;
 }
 
 void PutRecord(std::string& out, std::string_view payload) {
@@ -89,13 +91,13 @@ DependencyLog DependencyLog::Scan(std::string_view bytes, bool keep) {
             }
             ++pathCount;
         } else if (kind == kPathRecord) {
-            std::string path(payload.substr(1));
-            if (log.numbers_.count(path) != 0) {
+            const auto [known, added] = log.numbers_.try_emplace(
+                std::string(payload.substr(1)), static_cast<std::uint32_t>(log.paths_.size()));
+            if (!added) {
                 log.damage_ = "a path is recorded twice";
                 break;
             }
-            log.numbers_.emplace(path, static_cast<std::uint32_t>(log.paths_.size()));
-            log.paths_.push_back(std::move(path));
+            log.paths_.push_back(known->first);
             ++pathCount;
         } else if (kind == kDepsRecord && size >= 9 && (size - 9) % 4 == 0 &&
                    NumberAt(payload, 5) == (size - 9) / 4) {
@@ -116,8 +118,16 @@ DependencyLog DependencyLog::Scan(std::string_view bytes, bool keep) {
                 break;
             }
             if (keep) {
-                log.table_[log.paths_[source]] = std::move(prerequisites);
-                log.kindAt_[log.paths_[source]] = at + kRecordHead;
+                // A compacted log names its sources in order: each goes last at once.
+                const std::string& name = log.paths_[source];
+                const auto last =
+                    log.table_.empty() ? log.table_.end() : std::prev(log.table_.end());
+                if (last != log.table_.end() && last->first < name) {
+                    log.table_.emplace_hint(log.table_.end(), name, std::move(prerequisites));
+                } else {
+                    log.table_[name] = std::move(prerequisites);
+                }
+                log.kindAt_[name] = at + kRecordHead;
             }
         } else {
             log.damage_ = "a record is of no known kind";
