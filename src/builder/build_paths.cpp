@@ -27,10 +27,15 @@ std::string BuildPaths::ObjectPathOf(const ProjectElement* file) const {
 }
 
 std::string BuildPaths::CompiledObjectOf(std::string_view sourcePath) const {
-    if (platform::ExtensionOf(sourcePath).empty()) {
-        return objectFolder + "o";
-    }
-    return objectFolder + std::string(platform::StemOf(sourcePath)) + ".o";
+    // Made in one piece: objects are named for every source of every build.
+    const bool extension = !platform::ExtensionOf(sourcePath).empty();
+    const std::string_view stem = extension ? platform::StemOf(sourcePath) : std::string_view();
+    std::string object;
+    object.reserve(objectFolder.size() + stem.size() + 2);
+    object += objectFolder;
+    object += stem;
+    object += extension ? ".o" : "o";
+    return object;
 }
 
 std::string BuildPaths::DependencyFileOf(std::string_view sourcePath) const {

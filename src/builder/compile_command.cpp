@@ -77,7 +77,7 @@ std::optional<CompileCommand> CompileCommandFor(const BuildConfig& model, const 
     line += source;
     line += " -o ";
     line += object;
-    command.folder = model.GetProjectFolder();
+    command.folder = paths.projectFolder;
     return command;
 }
 
