@@ -2,8 +2,10 @@
 // turn around, and a drive letter stands for the root folder unless LODESTAR_DRIVE_<letter> names
 // a folder of its own for it.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -28,7 +30,7 @@ char DriveLetter(char c) {
 
 // The folder that stands for a drive, without a trailing "/" (so the root folder is ""); none when
 // the drive is the root folder by default.
-std::optional<std::string> DriveFolder(char letter) {
+std::optional<std::string> ReadDriveFolder(char letter) {
     const std::string name = std::string("LODESTAR_DRIVE_") + letter;
     const char* value = std::getenv(name.c_str());
     if (value == nullptr || *value == '\0') {
@@ -39,6 +41,30 @@ std::optional<std::string> DriveFolder(char letter) {
         folder.pop_back();
     }
     return folder;
+}
+
+// ReadDriveFolder, read once for every change of the environment: a build asks it for each path
+// it looks at, and the environment holds dozens of variables to search.
+std::optional<std::string> DriveFolder(char letter) {
+    struct Known {
+        bool read = false;
+        unsigned long changes = 0;
+        std::optional<std::string> folder;
+    };
+    if (letter < 'A' || letter > 'Z') {
+        return ReadDriveFolder(letter);
+    }
+    static std::mutex lock;
+    static std::array<Known, 26> drives;
+    const unsigned long changes = posix::EnvironmentChanges();
+    const std::lock_guard<std::mutex> hold(lock);
+    Known& known = drives[static_cast<std::size_t>(letter - 'A')];
+    if (!known.read || known.changes != changes) {
+        known.folder = ReadDriveFolder(letter);
+        known.read = true;
+        known.changes = changes;
+    }
+    return known.folder;
 }
 
 std::string WithSeparator(std::string_view path, char from, char to) {
@@ -139,13 +165,17 @@ std::string NativePath(std::string_view hostPath) {
     if (!HasDrive(hostPath)) {
         return WithSeparator(hostPath, '\\', '/');
     }
-    std::string native = DriveFolder(DriveLetter(hostPath[0])).value_or("");
+    std::optional<std::string> folder = DriveFolder(DriveLetter(hostPath[0]));
+    std::string native = folder ? std::move(*folder) : std::string();
     const std::string_view rest = hostPath.substr(2);
+    native.reserve(native.size() + 1 + rest.size());
     // "X:name" is taken from the drive's root folder.
     if (rest.empty() || !IsSeparator(rest.front())) {
         native += '/';
     }
-    native += WithSeparator(rest, '\\', '/');
+    const std::size_t restAt = native.size();
+    native += rest;
+    std::replace(native.begin() + static_cast<std::ptrdiff_t>(restAt), native.end(), '\\', '/');
     return native;
 }
 

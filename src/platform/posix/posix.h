@@ -53,6 +53,10 @@ inline bool HasZero(std::string_view text) {
 // empty.
 std::optional<std::string> NativeOf(const std::string& hostPath);
 
+// How many times SetEnv and UnsetEnv have changed the environment: what is read from it stays
+// true while this stays the same.
+unsigned long EnvironmentChanges();
+
 // The current folder in the file system's spelling; empty when it cannot be read.
 std::string NativeCurrentFolder();
 
