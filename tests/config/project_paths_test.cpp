@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/path_parts.h"
+#include "platform/platform.h"
+
 namespace {
 
 TEST(ProjectPaths, JoinFollowsTheStoredForm) {
@@ -39,6 +44,52 @@ TEST(ProjectPaths, AbsolutePathsResolveBelowTheProjectFolder) {
     EXPECT_EQ(AbsoluteProjectPath("c:\\w\\prj\\demo.prj", ".\\"), "c:\\w\\prj\\");
     EXPECT_EQ(AbsoluteProjectPath("c:\\w\\prj\\demo.prj", ".\\.\\a\\..\\b.c"), "c:\\w\\prj\\b.c");
     EXPECT_EQ(AbsoluteProjectPath("c:\\w\\demo.prj", ".\\" + std::string(300, 'a')), "");
+}
+
+// Whatever the path holds, the result is the system's full path of the project folder, "\" and the
+// path (without a leading ".\"): names that the system changes (dots and blanks at their end on
+// Windows, devices, "." and "..", doubled separators, slashes) as much as plain ones, and paths
+// at the length limit.
+TEST(ProjectPaths, AbsolutePathsAreTheSystemsFullPaths) {
+    const std::string projects[] = {"c:\\w\\prj\\demo.prj", "c:\\demo.prj", "c:\\w\\a.\\demo.prj",
+                                    "c:\\w\\x\\..\\prj\\demo.prj", "c:\\w\\p rj\\demo.prj"};
+    const std::string paths[] = {
+        "src\\main.c",
+        ".\\src\\main.c",
+        "a file (1).c",
+        "src\\a.",
+        "src\\a .c",
+        "src\\a \\b.c",
+        "src\\.\\a.c",
+        "src\\..\\a.c",
+        "src\\\\a.c",
+        "src/a.c",
+        "con.c",
+        "src\\NUL",
+        "Lpt1.txt",
+        "com9",
+        "comx.c",
+        "conin$",
+        "src\\",
+        ".\\.\\a.c",
+        "a\\b*.c",
+        "\x01.c",
+        "\xc3\xa9.c",
+        std::string(240, 'a'),
+        // c:\w\prj\ and 250 characters make the longest full path there is.
+        std::string(249, 'b'),
+        std::string(250, 'b'),
+        std::string(251, 'b'),
+    };
+    for (const std::string& project : projects) {
+        const std::string folder(platform::FolderOf(project));
+        for (const std::string& path : paths) {
+            const std::string relative = path.starts_with(".\\") ? path.substr(2) : path;
+            EXPECT_EQ(AbsoluteProjectPath(project, path),
+                      platform::FullPath(folder + "\\" + relative))
+                << project << " " << path;
+        }
+    }
 }
 
 // A dependency file names a system header by its rooted path (/usr/include/string.h, read as
