@@ -3,7 +3,7 @@
 // attribute node and its two texts); taken one after another from large chunks, they cost no
 // allocation each and no room for one.
 //
-// A part goes back like any other of this module's element memory (ReleaseElementMemory): a
+// A part goes back like any other of this module's element memory (ReleaseArenaPart): a
 // chunk is freed once its arena is gone and every part made in it is given back, so elements
 // made in an arena may outlive it, be changed and be deleted one by one.
 #pragma once
