@@ -46,6 +46,11 @@ std::string Format(const char* format, const std::string& path) {
 // Each input as an argument of its own, after a blank.
 std::string InputArguments(const std::vector<std::string>& inputs) {
     std::string arguments;
+    std::size_t size = 0;
+    for (const std::string& input : inputs) {
+        size += input.size() + 4;  // a blank, the quotes and, at most times, nothing else
+    }
+    arguments.reserve(size);
     for (const std::string& input : inputs) {
         arguments += ' ';
         arguments += QuotedFile(input);
@@ -61,12 +66,10 @@ std::vector<std::string> AbsoluteInputs(std::vector<std::string> inputs,
     for (const std::string& input : inputs) {
         up = up || input.find("..\\") != std::string::npos;
     }
+    const std::string from = up ? "..\\" : ".\\";
+    const std::string to = up ? projectFolder + "\\..\\" : projectFolder + "\\";
     for (std::string& input : inputs) {
-        if (up) {
-            ReplaceAll(input, "..\\", projectFolder + "\\..\\");
-        } else {
-            ReplaceAll(input, ".\\", projectFolder + "\\");
-        }
+        ReplaceAll(input, from, to);
     }
     return inputs;
 }
