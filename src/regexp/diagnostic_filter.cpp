@@ -239,11 +239,14 @@ bool DiagnosticFilter::Run(const char* linePattern, const char* locationPattern,
             marks.Next(text_, static_cast<std::size_t>(from), static_cast<std::size_t>(length_),
                        line);
             const int end = static_cast<int>(line.end);
-            if (line.marked || inQuote_) {
+            const std::string_view raw(text_ + from, static_cast<std::size_t>(end - from));
+            if (line.marked) {
                 TakeLine(location, from, end, replacement, keywords);
+            } else if (inQuote_ && ContinuesSourceQuote(raw)) {
+                Append(raw);
             } else {
-                TakePlainLine(std::string_view(text_ + from, static_cast<std::size_t>(end - from)),
-                              line);
+                inQuote_ = false;  // a located diagnostic has a ":"
+                TakePlainLine(raw, line);
             }
             from = end;
         }
