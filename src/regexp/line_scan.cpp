@@ -1,172 +1,136 @@
 #include "regexp/line_scan.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
+// Where the processor may compare 32 characters at a time, the scan asks whether it can. Not in
+// the Windows build, whose compiler does not align the stack for such values.
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__) && !defined(_WIN32)
+#define VEXA_WIDE_SCAN 1
+#else
+#define VEXA_WIDE_SCAN 0
+#endif
+
 namespace {
 
-using Mask = signed char __attribute__((vector_size(16)));
-constexpr std::size_t kWidth = 16;
+using Targets = LineScan::Targets;
+using Line = LineScan::Line;
+
+template <std::size_t kWidth>
+struct Vector {
+    typedef unsigned char Bytes __attribute__((vector_size(kWidth)));
+    typedef signed char Mask __attribute__((vector_size(kWidth)));
+};
+using Mask16 = Vector<16>::Mask;
 
 // The lanes of a comparison's result, one bit each, lane 0 the lowest.
-unsigned Lanes(Mask mask) {
+[[gnu::always_inline]] inline unsigned Lanes(Mask16 mask) {
 #if defined(__SSE2__)
     using Bytes = char __attribute__((vector_size(16)));
     return static_cast<unsigned>(__builtin_ia32_pmovmskb128(reinterpret_cast<Bytes>(mask))) &
            0xFFFFu;
 #else
     unsigned lanes = 0;
-    for (std::size_t lane = 0; lane < kWidth; ++lane) {
+    for (std::size_t lane = 0; lane < 16; ++lane) {
         lanes |= mask[lane] != 0 ? 1u << lane : 0u;
     }
     return lanes;
 #endif
 }
 
-}  // namespace
+[[gnu::always_inline]] inline unsigned Lanes(const Vector<32>::Mask& mask) {
+    Mask16 halves[2];
+    std::memcpy(halves, &mask, sizeof halves);
+    return Lanes(halves[0]) | (Lanes(halves[1]) << 16);
+}
 
-inline bool LineScan::CharacterAt(unsigned char c) const {
-    for (std::size_t k = 0; k < characterCount_; ++k) {
-        if (characters_[k][0] == c) {
+template <std::size_t kWidth>
+[[gnu::always_inline]] inline bool None(const typename Vector<kWidth>::Mask& mask) {
+    std::uint64_t words[kWidth / 8];
+    std::memcpy(words, &mask, sizeof words);
+    std::uint64_t any = 0;
+    for (std::uint64_t word : words) {
+        any |= word;
+    }
+    return any == 0;
+}
+
+bool CharacterAt(const Targets& targets, unsigned char c) {
+    for (std::size_t k = 0; k < targets.characterCount; ++k) {
+        if (targets.characters[k] == c) {
             return true;
         }
     }
     return false;
 }
 
-LineScan::LineScan() {
-    characters_.fill(Block{} + static_cast<unsigned char>('\n'));
-}
-
-bool LineScan::AddCharacter(unsigned char c) {
-    if (CharacterAt(c)) {
-        return true;
-    }
-    if (characterCount_ == kMaxCharacters) {
-        return false;
-    }
-    characters_[characterCount_++] = Block{} + c;
-    return true;
-}
-
-bool LineScan::AddWord(std::string_view word) {
-    if (word.size() < 2 || wordCount_ == kMaxWords) {
-        return false;
-    }
-    words_[wordCount_++] = word;
-    for (std::size_t k = 0; k < characterCount_; ++k) {
-        if (word.find(static_cast<char>(characters_[k][0])) != std::string_view::npos) {
-            return true;
-        }
-    }
-    const auto first = static_cast<unsigned char>(word[0]);
-    const auto second = static_cast<unsigned char>(word[1]);
-    for (std::size_t pair = 0; pair < pairCount_; ++pair) {
-        if (firsts_[pair][0] == first && seconds_[pair][0] == second) {
-            return true;
-        }
-    }
-    firsts_[pairCount_] = Block{} + first;
-    seconds_[pairCount_] = Block{} + second;
-    ++pairCount_;
-    return true;
-}
-
-void LineScan::NotePair(unsigned char first, unsigned char second) {
-    noteFirst_ = Block{} + first;
-    noteSecond_ = Block{} + second;
-    noting_ = true;
-}
-
-inline bool LineScan::WordAt(const char* text, std::size_t at, std::size_t length) const {
+bool WordAt(const Targets& targets, const char* text, std::size_t at, std::size_t length) {
     const std::size_t left = length - at;
-    for (std::size_t k = 0; k < wordCount_; ++k) {
-        const std::string_view word = words_[k];
-        if (left < word.size() || text[at] != word[0] || text[at + 1] != word[1]) {
-            continue;
-        }
-        std::size_t i = 2;
-        while (i < word.size() && text[at + i] == word[i]) {
-            ++i;
-        }
-        if (i == word.size()) {
+    for (std::size_t k = 0; k < targets.wordCount; ++k) {
+        const std::string_view word = targets.words[k];
+        if (left >= word.size() && text[at] == word[0] && text[at + 1] == word[1] &&
+            std::memcmp(text + at, word.data(), word.size()) == 0) {
             return true;
         }
     }
     return false;
 }
 
-void LineScan::Next(const char* text, std::size_t from, std::size_t length, Line& line) const {
-    // The pairs unrolled: a scan for each count.
-    switch (pairCount_) {
-        case 0:
-            return Scan<0>(text, from, length, line);
-        case 1:
-            return Scan<1>(text, from, length, line);
-        case 2:
-            return Scan<2>(text, from, length, line);
-        case 3:
-            return Scan<3>(text, from, length, line);
-        case 4:
-            return Scan<4>(text, from, length, line);
-        case 5:
-            return Scan<5>(text, from, length, line);
-        case 6:
-            return Scan<6>(text, from, length, line);
-        case 7:
-            return Scan<7>(text, from, length, line);
-        default:
-            return Scan<8>(text, from, length, line);
-    }
-}
+// The scan with kStarts words looked for by their first three characters, kWidth positions at
+// a time while the two characters after them are in the text too; the last few positions one by
+// one. Where three characters begin a word is told by the word itself.
+template <std::size_t kWidth, std::size_t kStarts>
+[[gnu::always_inline]] inline void Scan(const Targets& targets, const char* text, std::size_t from,
+                                        std::size_t length, Line& line) {
+    using Bytes = typename Vector<kWidth>::Bytes;
+    using Mask = typename Vector<kWidth>::Mask;
+    using Lanes32 = std::uint32_t;
+    static_assert(kWidth <= 32);
 
-template <std::size_t kPairs>
-void LineScan::Scan(const char* text, std::size_t from, std::size_t length, Line& line) const {
     line.marked = false;
     line.noteCount = 0;
     const auto note = [&](std::size_t at) {
-        if (line.noteCount < kMaxNotes) {
+        if (line.noteCount < LineScan::kMaxNotes) {
             line.notes[line.noteCount] = at - from;
         }
         ++line.noteCount;
     };
-    // Blocks of 16 positions while the character after the block is in the text too, since a
-    // pair reads it; the last few positions one by one. Where a pair begins a word is told by
-    // the word itself.
+    constexpr Lanes32 kAll = kWidth == 32 ? ~Lanes32{0} : (Lanes32{1} << kWidth) - 1;
     std::size_t at = from;
     std::size_t mark = length;
-    for (; at + kWidth + 1 <= length; at += kWidth) {
-        Block here;
-        Block next;
+    for (; at + kWidth + 2 <= length; at += kWidth) {
+        Bytes here;
+        Bytes next;
+        Bytes after;
         std::memcpy(&here, text + at, sizeof here);
         std::memcpy(&next, text + at + 1, sizeof next);
-        Mask characters = here == static_cast<unsigned char>('\n');
-        for (std::size_t k = 0; k < kMaxCharacters; ++k) {
-            characters |= here == characters_[k];  // the unused ones are line feeds
+        std::memcpy(&after, text + at + 2, sizeof after);
+        const Mask feeds = here == static_cast<unsigned char>('\n');
+        Mask characters = feeds;
+        for (std::size_t k = 0; k < LineScan::kMaxCharacters; ++k) {
+            characters |= here == targets.characters[k];
         }
-        Mask pairs{};
-        for (std::size_t k = 0; k < kPairs; ++k) {
-            pairs |= (here == firsts_[k]) & (next == seconds_[k]);
+        Mask starts{};
+        for (std::size_t k = 0; k < kStarts; ++k) {
+            starts |= (here == targets.starts[k][0]) & (next == targets.starts[k][1]) &
+                      (after == targets.starts[k][2]);
         }
-        const Mask notes = (here == noteFirst_) & (next == noteSecond_);
-        std::uint64_t halves[2];
-        const Mask any = characters | pairs | notes;
-        std::memcpy(halves, &any, sizeof halves);
-        if ((halves[0] | halves[1]) == 0) {
+        const Mask notes = (here == targets.noteFirst) & (next == targets.noteSecond);
+        if (None<kWidth>(characters | starts | notes)) {
             continue;
         }
         // The lanes up to the first line feed, that one included.
-        const unsigned ends = Lanes(here == static_cast<unsigned char>('\n'));
-        const unsigned upToEnd = ends != 0 ? (ends ^ (ends - 1)) : 0xFFFFu;
-        const unsigned found = Lanes(characters) & upToEnd & ~ends;
-        if (found != 0) {
+        const Lanes32 ends = Lanes(feeds);
+        const Lanes32 upToEnd = ends != 0 ? (ends ^ (ends - 1)) : kAll;
+        if (const Lanes32 found = Lanes(characters) & upToEnd & ~ends; found != 0) {
             mark = at + static_cast<std::size_t>(std::countr_zero(found));
             break;
         }
-        for (unsigned lanes = Lanes(pairs) & upToEnd; lanes != 0; lanes &= lanes - 1) {
+        for (Lanes32 lanes = Lanes(starts) & upToEnd; lanes != 0; lanes &= lanes - 1) {
             const std::size_t position = at + static_cast<std::size_t>(std::countr_zero(lanes));
-            if (WordAt(text, position, length)) {
+            if (WordAt(targets, text, position, length)) {
                 mark = position;
                 break;
             }
@@ -174,14 +138,14 @@ void LineScan::Scan(const char* text, std::size_t from, std::size_t length, Line
         if (mark != length) {
             break;
         }
-        if (noting_) {
-            for (unsigned lanes = Lanes(notes) & upToEnd; lanes != 0; lanes &= lanes - 1) {
+        if (targets.noting) {
+            for (Lanes32 lanes = Lanes(notes) & upToEnd; lanes != 0; lanes &= lanes - 1) {
                 note(at + static_cast<std::size_t>(std::countr_zero(lanes)));
             }
         }
         if (ends != 0) {
             const std::size_t end = at + static_cast<std::size_t>(std::countr_zero(ends));
-            if (CharacterAt('\n')) {
+            if (CharacterAt(targets, '\n')) {
                 mark = end;
                 break;
             }
@@ -191,13 +155,13 @@ void LineScan::Scan(const char* text, std::size_t from, std::size_t length, Line
     }
     for (; mark == length && at < length; ++at) {
         const auto c = static_cast<unsigned char>(text[at]);
-        if (CharacterAt(c) || WordAt(text, at, length)) {
+        if (CharacterAt(targets, c) || WordAt(targets, text, at, length)) {
             mark = at;
         } else if (c == '\n') {
             line.end = at + 1;
             return;
-        } else if (noting_ && c == noteFirst_[0] && at + 1 < length &&
-                   static_cast<unsigned char>(text[at + 1]) == noteSecond_[0]) {
+        } else if (targets.noting && c == targets.noteFirst && at + 1 < length &&
+                   static_cast<unsigned char>(text[at + 1]) == targets.noteSecond) {
             note(at);
         }
     }
@@ -205,4 +169,100 @@ void LineScan::Scan(const char* text, std::size_t from, std::size_t length, Line
     const void* feed = line.marked ? std::memchr(text + mark, '\n', length - mark) : nullptr;
     line.end = feed != nullptr ? static_cast<std::size_t>(static_cast<const char*>(feed) - text) + 1
                                : length;
+}
+
+// The scan unrolled for each count of words looked for by their first characters.
+template <std::size_t kWidth>
+[[gnu::always_inline]] inline void ScanAny(const Targets& targets, const char* text,
+                                           std::size_t from, std::size_t length, Line& line) {
+    switch (targets.startCount) {
+        case 0:
+            return Scan<kWidth, 0>(targets, text, from, length, line);
+        case 1:
+            return Scan<kWidth, 1>(targets, text, from, length, line);
+        case 2:
+            return Scan<kWidth, 2>(targets, text, from, length, line);
+        case 3:
+            return Scan<kWidth, 3>(targets, text, from, length, line);
+        case 4:
+            return Scan<kWidth, 4>(targets, text, from, length, line);
+        case 5:
+            return Scan<kWidth, 5>(targets, text, from, length, line);
+        case 6:
+            return Scan<kWidth, 6>(targets, text, from, length, line);
+        case 7:
+            return Scan<kWidth, 7>(targets, text, from, length, line);
+        default:
+            return Scan<kWidth, 8>(targets, text, from, length, line);
+    }
+}
+
+void ScanNarrow(const Targets& targets, const char* text, std::size_t from, std::size_t length,
+                Line& line) {
+    ScanAny<16>(targets, text, from, length, line);
+}
+
+#if VEXA_WIDE_SCAN
+__attribute__((target("avx2"))) void ScanWide(const Targets& targets, const char* text,
+                                              std::size_t from, std::size_t length, Line& line) {
+    ScanAny<32>(targets, text, from, length, line);
+}
+#endif
+
+}  // namespace
+
+LineScan::LineScan() {
+    targets_.characters.fill(static_cast<unsigned char>('\n'));
+#if VEXA_WIDE_SCAN
+    wide_ = __builtin_cpu_supports("avx2");
+#endif
+}
+
+bool LineScan::AddCharacter(unsigned char c) {
+    if (CharacterAt(targets_, c)) {
+        return true;
+    }
+    if (targets_.characterCount == kMaxCharacters) {
+        return false;
+    }
+    targets_.characters[targets_.characterCount++] = c;
+    return true;
+}
+
+bool LineScan::AddWord(std::string_view word) {
+    if (word.size() < 2 || targets_.wordCount == kMaxWords) {
+        return false;
+    }
+    targets_.words[targets_.wordCount++] = word;
+    const std::string_view characters(reinterpret_cast<const char*>(targets_.characters.data()),
+                                      targets_.characterCount);
+    if (word.find_first_of(characters) != std::string_view::npos) {
+        return true;
+    }
+    if (word.size() < 3) {
+        return false;
+    }
+    const std::array<unsigned char, 3> start = {static_cast<unsigned char>(word[0]),
+                                                static_cast<unsigned char>(word[1]),
+                                                static_cast<unsigned char>(word[2])};
+    const auto known = targets_.starts.begin() + static_cast<std::ptrdiff_t>(targets_.startCount);
+    if (std::find(targets_.starts.begin(), known, start) == known) {
+        targets_.starts[targets_.startCount++] = start;
+    }
+    return true;
+}
+
+void LineScan::NotePair(unsigned char first, unsigned char second) {
+    targets_.noteFirst = first;
+    targets_.noteSecond = second;
+    targets_.noting = true;
+}
+
+void LineScan::Next(const char* text, std::size_t from, std::size_t length, Line& line) const {
+#if VEXA_WIDE_SCAN
+    if (wide_) {
+        return ScanWide(targets_, text, from, length, line);
+    }
+#endif
+    ScanNarrow(targets_, text, from, length, line);
 }

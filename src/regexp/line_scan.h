@@ -1,5 +1,5 @@
 // Finds where a line ends and whether it holds any of a few characters or words, in one pass
-// over the line, 16 positions at a time; on the way it notes where one more pair of characters
+// over the line, many positions at a time; on the way it notes where one more pair of characters
 // stands. The filter asks it which lines none of its checks can change or count, and where the
 // path fix of such a line has to look.
 #pragma once
@@ -19,8 +19,8 @@ public:
     // Adds a character to look for; false when there are kMaxCharacters already. The characters
     // come before the words.
     bool AddCharacter(unsigned char c);
-    // Adds a word to look for, which must outlive the scan; false for a word shorter than two
-    // characters or when there are kMaxWords already.
+    // Adds a word to look for, which must outlive the scan. False when there are kMaxWords
+    // already, and for a word shorter than three characters that holds none of the characters.
     bool AddWord(std::string_view word);
     // Sets the pair whose places are noted: first followed by second.
     void NotePair(unsigned char first, unsigned char second);
@@ -37,23 +37,22 @@ public:
     // that begins in the line is found even where it runs on past the line's end.
     void Next(const char* text, std::size_t from, std::size_t length, Line& line) const;
 
-private:
-    using Block = unsigned char __attribute__((vector_size(16)));
-    template <std::size_t kPairs>
-    void Scan(const char* text, std::size_t from, std::size_t length, Line& line) const;
-    bool CharacterAt(unsigned char c) const;
-    bool WordAt(const char* text, std::size_t at, std::size_t length) const;
+    // What the scan looks for.
+    struct Targets {
+        std::array<unsigned char, kMaxCharacters> characters{};  // the unused ones line feeds
+        std::size_t characterCount = 0;
+        std::array<std::string_view, kMaxWords> words{};
+        std::size_t wordCount = 0;
+        // The first three characters of each word that holds none of the characters; a word
+        // that holds one is found through it.
+        std::array<std::array<unsigned char, 3>, kMaxWords> starts{};
+        std::size_t startCount = 0;
+        unsigned char noteFirst = 0;
+        unsigned char noteSecond = 0;
+        bool noting = false;
+    };
 
-    std::array<Block, kMaxCharacters> characters_{};
-    std::size_t characterCount_ = 0;
-    std::array<std::string_view, kMaxWords> words_{};
-    std::size_t wordCount_ = 0;
-    // The pairs of characters that begin the words that hold none of the characters, each
-    // repeated over a block; a word with a character is found through it.
-    std::array<Block, kMaxWords> firsts_{};
-    std::array<Block, kMaxWords> seconds_{};
-    std::size_t pairCount_ = 0;
-    Block noteFirst_{};
-    Block noteSecond_{};
-    bool noting_ = false;
+private:
+    Targets targets_;
+    bool wide_ = false;  // the processor compares 32 characters at a time
 };
