@@ -211,10 +211,12 @@ __attribute__((target("avx2"))) void ScanWide(const Targets& targets, const char
 
 }  // namespace
 
-LineScan::LineScan() {
+LineScan::LineScan(bool wide) {
     targets_.characters.fill(static_cast<unsigned char>('\n'));
 #if VEXA_WIDE_SCAN
-    wide_ = __builtin_cpu_supports("avx2");
+    wide_ = wide && __builtin_cpu_supports("avx2");
+#else
+    static_cast<void>(wide);
 #endif
 }
 

@@ -14,7 +14,8 @@ public:
     static constexpr std::size_t kMaxWords = 8;
     static constexpr std::size_t kMaxNotes = 8;
 
-    LineScan();
+    // With wide, 32 positions at a time where the processor can compare that many, else 16.
+    explicit LineScan(bool wide = true);
 
     // Adds a character to look for; false when there are kMaxCharacters already. The characters
     // come before the words.
@@ -34,7 +35,8 @@ public:
         std::size_t noteCount = 0;
     };
     // The line of the length bytes at text that begins at from, which is below length. A word
-    // that begins in the line is found even where it runs on past the line's end.
+    // that lies in the line, its line feed included, marks it; one that begins in the line and
+    // runs on past its end may mark it too.
     void Next(const char* text, std::size_t from, std::size_t length, Line& line) const;
 
     // What the scan looks for.
