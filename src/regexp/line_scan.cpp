@@ -78,9 +78,9 @@ bool WordAt(const Targets& targets, const char* text, std::size_t at, std::size_
     return false;
 }
 
-// The scan with kStarts words looked for by their first three characters, kWidth positions at
+// The scan with kStarts words looked for by their first and third characters, kWidth positions at
 // a time while the two characters after them are in the text too; the last few positions one by
-// one. Where three characters begin a word is told by the word itself.
+// one. Where the two characters stand, whether a word begins there is told by the word itself.
 template <std::size_t kWidth, std::size_t kStarts>
 [[gnu::always_inline]] inline void Scan(const Targets& targets, const char* text, std::size_t from,
                                         std::size_t length, Line& line) {
@@ -110,14 +110,28 @@ template <std::size_t kWidth, std::size_t kStarts>
         const Mask feeds = here == static_cast<unsigned char>('\n');
         Mask characters = feeds;
         for (std::size_t k = 0; k < LineScan::kMaxCharacters; ++k) {
-            characters |= here == targets.characters[k];
+            if constexpr (kWidth == 16) {
+                characters |= here == targets.characterBlocks[k];
+            } else {
+                characters |= here == targets.characters[k];
+            }
         }
         Mask starts{};
         for (std::size_t k = 0; k < kStarts; ++k) {
-            starts |= (here == targets.starts[k][0]) & (next == targets.starts[k][1]) &
-                      (after == targets.starts[k][2]);
+            if constexpr (kWidth == 16) {
+                const auto& start = targets.startBlocks[k];
+                starts |= (here == start[0]) & (after == start[1]);
+            } else {
+                const auto& start = targets.starts[k];
+                starts |= (here == start[0]) & (after == start[1]);
+            }
         }
-        const Mask notes = (here == targets.noteFirst) & (next == targets.noteSecond);
+        Mask notes;
+        if constexpr (kWidth == 16) {
+            notes = (here == targets.noteBlocks[0]) & (next == targets.noteBlocks[1]);
+        } else {
+            notes = (here == targets.noteFirst) & (next == targets.noteSecond);
+        }
         if (None<kWidth>(characters | starts | notes)) {
             continue;
         }
@@ -213,6 +227,7 @@ __attribute__((target("avx2"))) void ScanWide(const Targets& targets, const char
 
 LineScan::LineScan(bool wide) {
     targets_.characters.fill(static_cast<unsigned char>('\n'));
+    targets_.characterBlocks.fill(Targets::Block{} + static_cast<unsigned char>('\n'));
 #if VEXA_WIDE_SCAN
     wide_ = wide && __builtin_cpu_supports("avx2");
 #else
@@ -227,6 +242,7 @@ bool LineScan::AddCharacter(unsigned char c) {
     if (targets_.characterCount == kMaxCharacters) {
         return false;
     }
+    targets_.characterBlocks[targets_.characterCount] = Targets::Block{} + c;
     targets_.characters[targets_.characterCount++] = c;
     return true;
 }
@@ -244,11 +260,13 @@ bool LineScan::AddWord(std::string_view word) {
     if (word.size() < 3) {
         return false;
     }
-    const std::array<unsigned char, 3> start = {static_cast<unsigned char>(word[0]),
-                                                static_cast<unsigned char>(word[1]),
+    const std::array<unsigned char, 2> start = {static_cast<unsigned char>(word[0]),
                                                 static_cast<unsigned char>(word[2])};
     const auto known = targets_.starts.begin() + static_cast<std::ptrdiff_t>(targets_.startCount);
     if (std::find(targets_.starts.begin(), known, start) == known) {
+        for (std::size_t k = 0; k < start.size(); ++k) {
+            targets_.startBlocks[targets_.startCount][k] = Targets::Block{} + start[k];
+        }
         targets_.starts[targets_.startCount++] = start;
     }
     return true;
@@ -257,6 +275,7 @@ bool LineScan::AddWord(std::string_view word) {
 void LineScan::NotePair(unsigned char first, unsigned char second) {
     targets_.noteFirst = first;
     targets_.noteSecond = second;
+    targets_.noteBlocks = {Targets::Block{} + first, Targets::Block{} + second};
     targets_.noting = true;
 }
 

@@ -45,13 +45,19 @@ public:
         std::size_t characterCount = 0;
         std::array<std::string_view, kMaxWords> words{};
         std::size_t wordCount = 0;
-        // The first three characters of each word that holds none of the characters; a word
+        // The first and third characters of each word that holds none of the characters, which
+        // fewer other words share than the first two ("-Wall" begins as "Warning" does); a word
         // that holds one is found through it.
-        std::array<std::array<unsigned char, 3>, kMaxWords> starts{};
+        std::array<std::array<unsigned char, 2>, kMaxWords> starts{};
         std::size_t startCount = 0;
         unsigned char noteFirst = 0;
         unsigned char noteSecond = 0;
         bool noting = false;
+        // The same characters, each repeated over a block of 16, as the comparisons take them.
+        using Block = unsigned char __attribute__((vector_size(16)));
+        std::array<Block, kMaxCharacters> characterBlocks{};
+        std::array<std::array<Block, 2>, kMaxWords> startBlocks{};
+        std::array<Block, 2> noteBlocks{};
     };
 
 private:
