@@ -48,6 +48,9 @@ using Mask16 = Vector<16>::Mask;
 
 template <std::size_t kWidth>
 [[gnu::always_inline]] inline bool None(const typename Vector<kWidth>::Mask& mask) {
+    if constexpr (kWidth == 16) {
+        return Lanes(mask) == 0;
+    }
     std::uint64_t words[kWidth / 8];
     std::memcpy(words, &mask, sizeof words);
     std::uint64_t any = 0;
