@@ -46,18 +46,15 @@ using Mask16 = Vector<16>::Mask;
     return Lanes(halves[0]) | (Lanes(halves[1]) << 16);
 }
 
-template <std::size_t kWidth>
-[[gnu::always_inline]] inline bool None(const typename Vector<kWidth>::Mask& mask) {
-    if constexpr (kWidth == 16) {
-        return Lanes(mask) == 0;
-    }
-    std::uint64_t words[kWidth / 8];
-    std::memcpy(words, &mask, sizeof words);
-    std::uint64_t any = 0;
-    for (std::uint64_t word : words) {
-        any |= word;
-    }
-    return any == 0;
+// Whether no lane of a comparison's result is set: the halves of a wide one are joined first.
+[[gnu::always_inline]] inline bool None(Mask16 mask) {
+    return Lanes(mask) == 0;
+}
+
+[[gnu::always_inline]] inline bool None(const Vector<32>::Mask& mask) {
+    Mask16 halves[2];
+    std::memcpy(halves, &mask, sizeof halves);
+    return None(halves[0] | halves[1]);
 }
 
 bool CharacterAt(const Targets& targets, unsigned char c) {
@@ -135,7 +132,7 @@ template <std::size_t kWidth, std::size_t kStarts>
         } else {
             notes = (here == targets.noteFirst) & (next == targets.noteSecond);
         }
-        if (None<kWidth>(characters | starts | notes)) {
+        if (None(characters | starts | notes)) {
             continue;
         }
         // The lanes up to the first line feed, that one included.
