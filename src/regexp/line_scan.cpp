@@ -12,6 +12,13 @@
 #else
 #define VEXA_WIDE_SCAN 0
 #endif
+// Blocks of 16 only where the processor compares them: elsewhere the compiler would take them a
+// few characters at a time, slower than one by one.
+#if defined(__SSE2__)
+#define VEXA_BLOCK_SCAN 1
+#else
+#define VEXA_BLOCK_SCAN 0
+#endif
 
 namespace {
 
@@ -80,12 +87,13 @@ bool WordAt(const Targets& targets, const char* text, std::size_t at, std::size_
 
 // The scan with kStarts words looked for by their first and third characters, kWidth positions at
 // a time while the two characters after them are in the text too; the last few positions one by
-// one. Where the two characters stand, whether a word begins there is told by the word itself.
+// one (all of them with a kWidth of 0, by what each character may begin). Where the two
+// characters stand, whether a word begins there is told by the word itself.
 template <std::size_t kWidth, std::size_t kStarts>
 [[gnu::always_inline]] inline void Scan(const Targets& targets, const char* text, std::size_t from,
                                         std::size_t length, Line& line) {
-    using Bytes = typename Vector<kWidth>::Bytes;
-    using Mask = typename Vector<kWidth>::Mask;
+    using Bytes = typename Vector<kWidth == 0 ? 16 : kWidth>::Bytes;  // unused at 0
+    using Mask = typename Vector<kWidth == 0 ? 16 : kWidth>::Mask;
     using Lanes32 = std::uint32_t;
     static_assert(kWidth <= 32);
 
@@ -100,7 +108,7 @@ template <std::size_t kWidth, std::size_t kStarts>
     constexpr Lanes32 kAll = kWidth == 32 ? ~Lanes32{0} : (Lanes32{1} << kWidth) - 1;
     std::size_t at = from;
     std::size_t mark = length;
-    for (; at + kWidth + 2 <= length; at += kWidth) {
+    for (; kWidth != 0 && at + kWidth + 2 <= length; at += kWidth) {
         Bytes here;
         Bytes next;
         Bytes after;
@@ -169,12 +177,17 @@ template <std::size_t kWidth, std::size_t kStarts>
     }
     for (; mark == length && at < length; ++at) {
         const auto c = static_cast<unsigned char>(text[at]);
-        if (CharacterAt(targets, c) || WordAt(targets, text, at, length)) {
+        const unsigned char role = targets.roles[c];
+        if (role == 0) {
+            continue;
+        }
+        if ((role & LineScan::kCharacterRole) != 0 ||
+            ((role & LineScan::kWordRole) != 0 && WordAt(targets, text, at, length))) {
             mark = at;
         } else if (c == '\n') {
             line.end = at + 1;
             return;
-        } else if (targets.noting && c == targets.noteFirst && at + 1 < length &&
+        } else if ((role & LineScan::kNoteRole) != 0 && at + 1 < length &&
                    static_cast<unsigned char>(text[at + 1]) == targets.noteSecond) {
             note(at);
         }
@@ -211,10 +224,17 @@ template <std::size_t kWidth>
     }
 }
 
+void ScanBytes(const Targets& targets, const char* text, std::size_t from, std::size_t length,
+               Line& line) {
+    Scan<0, 0>(targets, text, from, length, line);
+}
+
+#if VEXA_BLOCK_SCAN
 void ScanNarrow(const Targets& targets, const char* text, std::size_t from, std::size_t length,
                 Line& line) {
     ScanAny<16>(targets, text, from, length, line);
 }
+#endif
 
 #if VEXA_WIDE_SCAN
 __attribute__((target("avx2"))) void ScanWide(const Targets& targets, const char* text,
@@ -225,14 +245,19 @@ __attribute__((target("avx2"))) void ScanWide(const Targets& targets, const char
 
 }  // namespace
 
-LineScan::LineScan(bool wide) {
+LineScan::LineScan(Blocks blocks) {
     targets_.characters.fill(static_cast<unsigned char>('\n'));
     targets_.characterBlocks.fill(Targets::Block{} + static_cast<unsigned char>('\n'));
-#if VEXA_WIDE_SCAN
-    wide_ = wide && __builtin_cpu_supports("avx2");
-#else
-    static_cast<void>(wide);
+    targets_.roles[static_cast<unsigned char>('\n')] = kFeedRole;
+#if VEXA_BLOCK_SCAN
+    width_ = blocks == Blocks::kNone ? 0 : 16;
 #endif
+#if VEXA_WIDE_SCAN
+    if (blocks == Blocks::kWidest && __builtin_cpu_supports("avx2")) {
+        width_ = 32;
+    }
+#endif
+    static_cast<void>(blocks);
 }
 
 bool LineScan::AddCharacter(unsigned char c) {
@@ -244,6 +269,7 @@ bool LineScan::AddCharacter(unsigned char c) {
     }
     targets_.characterBlocks[targets_.characterCount] = Targets::Block{} + c;
     targets_.characters[targets_.characterCount++] = c;
+    targets_.roles[c] |= kCharacterRole;
     return true;
 }
 
@@ -268,6 +294,7 @@ bool LineScan::AddWord(std::string_view word) {
             targets_.startBlocks[targets_.startCount][k] = Targets::Block{} + start[k];
         }
         targets_.starts[targets_.startCount++] = start;
+        targets_.roles[start[0]] |= kWordRole;
     }
     return true;
 }
@@ -275,15 +302,21 @@ bool LineScan::AddWord(std::string_view word) {
 void LineScan::NotePair(unsigned char first, unsigned char second) {
     targets_.noteFirst = first;
     targets_.noteSecond = second;
+    targets_.roles[first] |= kNoteRole;
     targets_.noteBlocks = {Targets::Block{} + first, Targets::Block{} + second};
     targets_.noting = true;
 }
 
 void LineScan::Next(const char* text, std::size_t from, std::size_t length, Line& line) const {
 #if VEXA_WIDE_SCAN
-    if (wide_) {
+    if (width_ == 32) {
         return ScanWide(targets_, text, from, length, line);
     }
 #endif
-    ScanNarrow(targets_, text, from, length, line);
+#if VEXA_BLOCK_SCAN
+    if (width_ == 16) {
+        return ScanNarrow(targets_, text, from, length, line);
+    }
+#endif
+    ScanBytes(targets_, text, from, length, line);
 }

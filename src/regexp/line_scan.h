@@ -14,8 +14,10 @@ public:
     static constexpr std::size_t kMaxWords = 8;
     static constexpr std::size_t kMaxNotes = 8;
 
-    // With wide, 32 positions at a time where the processor can compare that many, else 16.
-    explicit LineScan(bool wide = true);
+    // How many positions the scan compares at a time: one; 16 where the processor compares
+    // that many; as many as the processor compares, 32 at most.
+    enum class Blocks { kNone, k16, kWidest };
+    explicit LineScan(Blocks blocks = Blocks::kWidest);
 
     // Adds a character to look for; false when there are kMaxCharacters already. The characters
     // come before the words.
@@ -58,9 +60,15 @@ public:
         std::array<Block, kMaxCharacters> characterBlocks{};
         std::array<std::array<Block, 2>, kMaxWords> startBlocks{};
         std::array<Block, 2> noteBlocks{};
+        // What each character may begin: kFeedRole, kCharacterRole, kWordRole, kNoteRole.
+        std::array<unsigned char, 256> roles{};
     };
+    static constexpr unsigned char kFeedRole = 1;
+    static constexpr unsigned char kCharacterRole = 2;
+    static constexpr unsigned char kWordRole = 4;
+    static constexpr unsigned char kNoteRole = 8;
 
 private:
     Targets targets_;
-    bool wide_ = false;  // the processor compares 32 characters at a time
+    std::size_t width_ = 0;  // the positions compared at a time, 0 for one by one
 };

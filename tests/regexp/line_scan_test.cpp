@@ -41,8 +41,8 @@ Expected ReadLine(std::string_view text, std::size_t from) {
 
 // Scans every line of text, in a buffer of exactly its size so that reading past it shows, and
 // compares each with ReadLine.
-void ExpectEveryLineRead(const std::string& text, bool wide) {
-    LineScan scan(wide);
+void ExpectEveryLineRead(const std::string& text, LineScan::Blocks blocks) {
+    LineScan scan(blocks);
     ASSERT_TRUE(scan.AddCharacter(':'));
     ASSERT_TRUE(scan.AddCharacter('`'));
     for (std::string_view word : kWords) {
@@ -67,7 +67,7 @@ void ExpectEveryLineRead(const std::string& text, bool wide) {
 }
 
 // Each piece at every position of lines longer and shorter than the blocks the scan reads,
-// among pieces that begin the words and the noted pair without completing them, in both widths.
+// among pieces that begin the words and the noted pair without completing them, in every width.
 TEST(LineScan, FindsLineEndsMarksAndNotesWhereverTheyStand) {
     const std::string pieces[] = {"Error",     "Warning",
                                   "undefined", "unknow",
@@ -85,11 +85,12 @@ TEST(LineScan, FindsLineEndsMarksAndNotesWhereverTheyStand) {
     const std::string fillers[] = {"a", "bc", "-I", "\\", " "};
     std::uint32_t seed = 11;
     auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
-    for (bool wide : {true, false}) {
+    for (LineScan::Blocks blocks :
+         {LineScan::Blocks::kWidest, LineScan::Blocks::k16, LineScan::Blocks::kNone}) {
         for (const std::string& piece : pieces) {
             for (std::size_t before = 0; before < 70; ++before) {
                 const std::string text = std::string(before, 'q') + piece + "q\n" + piece;
-                ExpectEveryLineRead(text, wide);
+                ExpectEveryLineRead(text, blocks);
             }
         }
         for (int round = 0; round < 3000; ++round) {
@@ -99,7 +100,7 @@ TEST(LineScan, FindsLineEndsMarksAndNotesWhereverTheyStand) {
                                         : fillers[next() % std::size(fillers)];
             }
             if (!text.empty()) {
-                ExpectEveryLineRead(text, wide);
+                ExpectEveryLineRead(text, blocks);
             }
         }
     }
@@ -111,9 +112,10 @@ TEST(LineScan, ManyNotesAreCountedBeyondThoseItKeeps) {
         text += " .\\x";
     }
     text += "\n";
-    for (bool wide : {true, false}) {
-        ExpectEveryLineRead(text, wide);
-        LineScan scan(wide);
+    for (LineScan::Blocks blocks :
+         {LineScan::Blocks::kWidest, LineScan::Blocks::k16, LineScan::Blocks::kNone}) {
+        ExpectEveryLineRead(text, blocks);
+        LineScan scan(blocks);
         scan.NotePair('.', '\\');
         LineScan::Line line;
         scan.Next(text.data(), 0, text.size(), line);
