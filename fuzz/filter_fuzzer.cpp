@@ -41,6 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& result = filter.Result();
 
     Check(ran == !text.empty());
+
+    // Lines cut by an expression that means the same but that the filter does not know take
+    // every check, one by one: the same result and counts.
+    DiagnosticFilter checked(text.data(), static_cast<int>(text.size()), base);
+    Check(checked.Run("^[^\n]*[\n]", "^([^\n]*[^0-9]):([0-9]+)(:[^\n]*\n)", "\\1(\\2)\\3",
+                      "error:", "warning:") == ran);
+    Check(checked.Result() == filter.Result() && checked.Errors() == filter.Errors() &&
+          checked.Warnings() == filter.Warnings());
     Check(filter.Errors() >= 0 && filter.Warnings() >= 0);
     Check(result.size() + 1 <= filter.ResultCapacity() || text.empty());
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 #include <new>
+#include <span>
 #include <utility>
 
 #include "platform/path_parts.h"
@@ -24,6 +25,18 @@ std::string_view FolderAbove(std::string_view parent) {
     }
     const std::string_view above = platform::FolderWithSeparatorOf(platform::FolderOf(parent));
     return above.empty() ? parent : above;
+}
+
+// Whether the line expression cuts the text after each line feed, and whatever follows the last
+// one is the last line: it compiles to the program of "^[^\n]*\n".
+bool SplitsAtLineFeeds(const CRegExp& lines, const CharacterTypeTable& types) {
+    static constexpr std::string_view kLineFeedLines = "^[^\n]*\n";
+    CRegExp reference(&types);
+    if (reference.Compile(kLineFeedLines.data(), static_cast<int>(kLineFeedLines.size()), true,
+                          true) != nullptr) {
+        return false;
+    }
+    return std::ranges::equal(lines.Program(), reference.Program());
 }
 
 }  // namespace
@@ -134,6 +147,14 @@ LineKind LineClassifier::Classify(std::string_view line) const {
                                   : LineKind::kPlain;
 }
 
+bool LineClassifier::AddWords(LineScan& scan) const {
+    if (everyLine_ != 4) {
+        return false;
+    }
+    return std::ranges::all_of(words_,
+                               [&scan](const Word& word) { return scan.AddWord(word.text); });
+}
+
 LineKind ClassifyLine(std::string_view line, std::string_view errorKeyword,
                       std::string_view warningKeyword) {
     return LineClassifier(errorKeyword, warningKeyword).Classify(line);
@@ -200,8 +221,35 @@ bool DiagnosticFilter::Run(const char* linePattern, const char* locationPattern,
 
     const TextCharSource source(text_, length_);
     const LineClassifier keywords(errorKeyword, warningKeyword);
+    // Most lines of a build's output are commands that no check changes or counts: no location
+    // can match a line without the character that each of its matches holds, the counting and
+    // the quotes of GCC and ld look for ":" and "`", and the words for themselves. Where the lines
+    // end at line feeds, such a line only has its path fixed.
+    LineScan marks;
+    const int required = location.NeededCharacter();
+    const bool scanned = required >= 0 && SplitsAtLineFeeds(lines, types_) &&
+                         marks.AddCharacter(':') && marks.AddCharacter('`') &&
+                         marks.AddCharacter(static_cast<unsigned char>(required)) &&
+                         keywords.AddWords(marks);
+    marks.NotePair('.', '\\');
+    LineScan::Line line;
     int from = 0;
     try {
+        while (scanned && from < length_) {
+            marks.Next(text_, static_cast<std::size_t>(from), static_cast<std::size_t>(length_),
+                       line);
+            const int end = static_cast<int>(line.end);
+            const std::string_view raw(text_ + from, static_cast<std::size_t>(end - from));
+            if (line.marked) {
+                TakeLine(location, from, end, replacement, keywords);
+            } else if (inQuote_ && ContinuesSourceQuote(raw)) {
+                Append(raw);
+            } else {
+                inQuote_ = false;  // a located diagnostic has a ":"
+                TakePlainLine(raw, line);
+            }
+            from = end;
+        }
         while (from < length_) {
             int start = from;
             int end = length_;
@@ -267,6 +315,50 @@ void DiagnosticFilter::TakeLine(CRegExp& location, int start, int end, const cha
     Append(line_);
 }
 
+// A line that no location matches, that counts for nothing and follows no diagnostic, with its
+// path fixed: what FixRelativePath makes of it, without copying it first.
+void DiagnosticFilter::TakePlainLine(std::string_view raw, const LineScan::Line& scanned) {
+    const std::string_view base(base_);
+    const std::string_view parent = base.substr(0, parentLength_);
+    if (scanned.noteCount > LineScan::kMaxNotes) {
+        line_.assign(raw);
+        FixRelativePath(line_, base, parent);
+        Append(line_);
+        return;
+    }
+    // Each "..\" holds a ".\" one place on, each noted.
+    const std::span notes(scanned.notes.data(), scanned.noteCount);
+    std::string_view head;
+    std::string_view tail = raw;
+    std::size_t cut = 0;
+    if (const auto up = std::ranges::find_if(
+            notes, [raw](std::size_t at) { return at > 0 && raw[at - 1] == '.'; });
+        up != notes.end()) {
+        std::string_view above = parent;
+        cut = *up + 2;
+        while (raw.substr(cut).starts_with("..\\")) {
+            above = FolderAbove(above);
+            cut += 3;
+        }
+        head = above;
+        tail = raw.substr(cut);
+        // A ".\" in the folder itself, or across its end, is left to the general fix.
+        if (above.find(".\\") != std::string_view::npos ||
+            (above.ends_with('.') && tail.starts_with('\\'))) {
+            line_.assign(raw);
+            FixRelativePath(line_, base, parent);
+            Append(line_);
+            return;
+        }
+    }
+    if (const auto here = std::ranges::find_if(notes, [cut](std::size_t at) { return at >= cut; });
+        here != notes.end()) {
+        head = base;
+        tail = raw.substr(*here + 1);
+    }
+    Append(head, tail);
+}
+
 // How the line as the tool printed it (raw) and as rewritten (line) counts.
 LineKind DiagnosticFilter::Count(std::string_view raw, std::string_view line,
                                  const LineClassifier& keywords) {
@@ -293,11 +385,12 @@ LineKind DiagnosticFilter::Count(std::string_view raw, std::string_view line,
 }
 
 // The result grows geometrically, so that a long text costs time in proportion to its length.
-void DiagnosticFilter::Append(std::string_view line) {
-    const std::size_t needed = result_.size() + line.size() + 1;
+void DiagnosticFilter::Append(std::string_view line, std::string_view more) {
+    const std::size_t needed = result_.size() + line.size() + more.size() + 1;
     if (needed > capacity_) {
         capacity_ = std::max(needed, 2 * capacity_);
         result_.reserve(capacity_);
     }
     result_.append(line);
+    result_.append(more);
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "regexp/line_scan.h"
 #include "regexp/regexp.h"
 
 // The character types of the filter's expressions: line feed and carriage return are line
@@ -32,6 +33,9 @@ class LineClassifier {
 public:
     LineClassifier(std::string_view errorKeyword, std::string_view warningKeyword);
     LineKind Classify(std::string_view line) const;
+    // Gives scan the words, so that a line in which the scan finds none is plain. False when
+    // the scan cannot look for them all (a word shorter than two characters).
+    bool AddWords(LineScan& scan) const;
 
 private:
     struct Word {
@@ -94,7 +98,8 @@ private:
     void TakeLine(CRegExp& location, int start, int end, const char* replacement,
                   const LineClassifier& keywords);
     LineKind Count(std::string_view raw, std::string_view line, const LineClassifier& keywords);
-    void Append(std::string_view line);
+    void TakePlainLine(std::string_view raw, const LineScan::Line& scanned);
+    void Append(std::string_view line, std::string_view more = {});
 
     const char* text_;
     int length_;

@@ -20,10 +20,10 @@ constexpr std::string_view kLinkerProblems[] = {": cannot find ",
                                                 ": relocation truncated to fit: ",
                                                 ": unrecognized option '",
                                                 ": syntax error"};
-// ReadLinkerLine passes over lines that hold neither.
+// ReadLinkerLine passes over lines that hold neither, and looks for those that begin with ": "
+// only where one stands.
 static_assert(std::ranges::all_of(kLinkerProblems, [](std::string_view problem) {
-    return problem.find(": ") != std::string_view::npos ||
-           problem.find('`') != std::string_view::npos;
+    return problem.starts_with(": ") || problem.find('`') != std::string_view::npos;
 }));
 
 std::string_view WithoutLineEnd(std::string_view line) {
@@ -148,8 +148,18 @@ LinkerLine ReadLinkerLine(std::string_view line) {
         }
     }
     for (std::string_view problem : kLinkerProblems) {
-        if (line.find(problem) != std::string_view::npos) {
+        if (backquoted && !problem.starts_with(": ") &&
+            line.find(problem) != std::string_view::npos) {
             return {LinkerLineKind::kProblem, {}};
+        }
+    }
+    for (std::size_t at = line.find(": "); at != std::string_view::npos;
+         at = line.find(": ", at + 1)) {
+        const std::string_view rest = line.substr(at);
+        for (std::string_view problem : kLinkerProblems) {
+            if (rest.size() > 2 && rest[2] == problem[2] && rest.starts_with(problem)) {
+                return {LinkerLineKind::kProblem, {}};
+            }
         }
     }
     return {};

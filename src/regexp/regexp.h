@@ -80,6 +80,9 @@ public:
     int GroupStart(int n) const { return groupStart_[n]; }
     int GroupEnd(int n) const { return groupEnd_[n]; }
     std::span<const std::uint8_t, kProgramSize> Program() const { return program_; }
+    // A character that every match holds, so that a text without it matches nothing; -1 when
+    // the program requires none.
+    int NeededCharacter() const { return compiled_ ? requiredCharacter_ : -1; }
 
 private:
     template <class Text>

@@ -391,3 +391,126 @@ TEST(DiagnosticFilter, RunningAgainStartsAfresh) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Way {
+    const char* location;
+    const char* replacement;
+    const char* error;
+    const char* warning;
+};
+
+// Filters text as Filter does, with the line pattern given.
+Filtered FilterLines(const std::string& text, const std::string& base, const char* linePattern,
+                     const Way& way) {
+    auto copy = std::make_unique<char[]>(text.size());
+    std::copy(text.begin(), text.end(), copy.get());
+    DiagnosticFilter filter(copy.get(), static_cast<int>(text.size()), base);
+    Filtered f;
+    f.ran = filter.Run(linePattern, way.location, way.replacement, way.error, way.warning);
+    f.result = filter.Result();
+    f.errors = filter.Errors();
+    f.warnings = filter.Warnings();
+    return f;
+}
+
+// The filter's lines cut at each line feed, passed over where no check applies, against the
+// same lines cut by an expression that means the same and takes every line through every
+// check: the same result and counts for every text, base, location pattern and keywords.
+void ExpectTheSameEitherWay(const std::string& text, const std::string& base, const Way& way) {
+    const Filtered scanned = FilterLines(text, base, kLinePattern, way);
+    const Filtered checked = FilterLines(text, base, "^[^\n]*[\n]", way);
+    ASSERT_EQ(scanned.ran, checked.ran);
+    ASSERT_EQ(scanned.result, checked.result)
+        << '"' << text << "\" in \"" << base << "\" with " << way.location;
+    ASSERT_EQ(scanned.errors, checked.errors) << '"' << text << '"';
+    ASSERT_EQ(scanned.warnings, checked.warnings) << '"' << text << '"';
+}
+
+const Way kWays[] = {
+    {kLocationPattern, kReplacement, "error:", "warning:"},
+    {kLocationPattern, kReplacement, "Fehler", "Warnung"},  // words without a ":"
+    {kLocationPattern, kReplacement, "er", "wa"},           // too short to look for
+    {kLocationPattern, kReplacement, "", "warning:"},       // every line an error
+    {"^([^\n]*)#([0-9]+)([^\n]*\n)", "\\1:\\2\\3", "error:", "warning:"},
+    {"[0-9]", "&", "error:", "warning:"},  // no character that every match holds
+};
+const std::string kBases[] = {"c:\\w\\proj", "c:\\a.\\b", "proj.", "", "c:\\Errors\\x"};
+
+}  // namespace
+
+TEST(DiagnosticFilter, PlainLinesComeOutAsEveryCheckWouldHaveThem) {
+    const std::string texts[] = {
+        "gcc -c -Wall -I.\\inc -I..\\common\\inc .\\src\\a.c -o .\\Debug\\a.o\n",
+        "gcc -c a.c\r\ngcc -c b.c\r\n",
+        "gcc -c a.c\ngcc -c b.c",  // no line feed at the end
+        "a\0b ..\\c\0.\\d\n\0\n"s,
+        // What GCC quotes under a diagnostic stays as it is; a plain line after it does not.
+        "a.c:3:5: error: e\n    3 | x ..\\y .\\z\n      |     ^\n+#include <a.h>\n..\\b.c\n",
+        "a.c:3: warning: w\n  .\\quoted\n.\\plain\nmake: done\n",
+        "..\\..\\..\\..\\x.c\n..\\..\\y\\..\\z\n...\\w\n..\\.\\v\n.\\..\\u\n",
+        // Words that appear only once the path is fixed, and ones cut by the fix.
+        "gcc .\\Error.c\nx Err..\\or\nWar.\\ning\n.\\fatal\nill..\\egal\n",
+        "gcc x.c -Werror -Wall -funit-at-a-time -DFATAL\n",
+        "undefined\nunknown\nillegal\nfatal\nError\nWarning\n",
+        "ld: a.o: in function `main':\nregion `RAM' overflowed by 4 bytes\ncollect2: error: ld\n",
+        "x #12 y\n.\\a#3 b\n",
+        std::string(5000, 'x') + " .\\a" + std::string(3000, 'y') + "\n" + std::string(40, '.'),
+        std::string(20, '.') + "\\\n" + std::string(17, '\\') + "\n",
+        ".\\a .\\b .\\c .\\d .\\e .\\f .\\g .\\h .\\i .\\j ..\\k ..\\l\n",
+        "\n\r\n\n",
+    };
+    for (const Way& way : kWays) {
+        for (const std::string& base : kBases) {
+            for (const std::string& text : texts) {
+                ExpectTheSameEitherWay(text, base, way);
+            }
+        }
+    }
+}
+
+// Make logs and compiler output pieced together at random.
+TEST(DiagnosticFilter, PiecedLogsComeOutAsEveryCheckWouldHaveThem) {
+    const std::string pieces[] = {"gcc -c -Wall -O2 ",
+                                  "-I.\\inc ",
+                                  "-I..\\common ",
+                                  ".\\src\\unit.c ",
+                                  "-o .\\Debug\\u.o",
+                                  "..\\..\\",
+                                  ".\\",
+                                  "\\",
+                                  ".",
+                                  "a.c:12:",
+                                  ":3",
+                                  " error: ",
+                                  " warning: ",
+                                  "Error",
+                                  "Warning",
+                                  "undefined",
+                                  "unknow",
+                                  "illegal",
+                                  "fatal",
+                                  "Fehler",
+                                  "`f'",
+                                  "  12 | ",
+                                  "+",
+                                  "\n",
+                                  "\n",
+                                  "\n",
+                                  "\r\n",
+                                  "\0"s,
+                                  "#7",
+                                  "In file included from ",
+                                  "      |   ^~~"};
+    std::uint32_t seed = 5;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    for (int round = 0; round < 1500; ++round) {
+        std::string text;
+        for (std::size_t size = next() % 400; text.size() < size;) {
+            text += pieces[next() % std::size(pieces)];
+        }
+        const Way& way = kWays[round % std::size(kWays)];
+        ExpectTheSameEitherWay(text, kBases[next() % std::size(kBases)], way);
+    }
+}
