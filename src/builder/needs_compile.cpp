@@ -1,5 +1,7 @@
 #include "builder/needs_compile.h"
 
+#include <utility>
+
 #include "builder/build_paths.h"
 #include "builder/command_hash.h"
 #include "builder/compile_command.h"
@@ -15,9 +17,10 @@ namespace {
 // record stands in their place (a host that could not save them, a damaged or older log), the
 // object is out of date and its compile records them again. No record and an empty one are the
 // same: neither has anything to compare.
-std::uint64_t RecordedHash(BuildContext& context, const CompileCommand& command,
+std::uint64_t RecordedHash(BuildContext& context, CompileCommand&& command,
                            std::optional<const HeaderSet*> recorded) {
-    std::string text = command.commandLine;
+    // The command is the caller's to give up: its line takes the prerequisites.
+    std::string text = std::move(command.commandLine);
     const HeaderSet* prerequisites =
         recorded ? *recorded : RecordedPrerequisites(context, command.source);
     if (prerequisites != nullptr) {
@@ -92,7 +95,8 @@ int CompileCommandChanged(BuildContext& context, const char* sectionName,
     if (objectName == nullptr || !command) {
         return 1;
     }
-    return context.state.commands.Matches(objectName, RecordedHash(context, *command, recorded),
+    return context.state.commands.Matches(objectName,
+                                          RecordedHash(context, std::move(*command), recorded),
                                           context.disk.LastWriteTime(folders.objects + objectName))
                ? 0
                : 1;
@@ -104,6 +108,7 @@ void RecordCompileCommand(BuildContext& context, const char* sectionName,
     std::optional<CompileCommand> command =
         CompileCommandFor(context.model, PathsOf(context), sectionName, file);
     if (objectName != nullptr && command) {
-        context.state.commands.Record(objectName, RecordedHash(context, *command, std::nullopt));
+        context.state.commands.Record(objectName,
+                                      RecordedHash(context, std::move(*command), std::nullopt));
     }
 }
