@@ -2,8 +2,6 @@
 // of the call itself, and no shell ever reads the arguments.
 #include "platform/posix/child_process.h"
 
-#include "platform/output_keeper.h"
-
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -59,11 +57,16 @@ UniqueFd AboveStandard(int fd) {
 }  // namespace
 
 std::optional<ChildStart> StartFor(const std::string& commandLine, const std::string& folder) {
+    return StartFor(commandLine, folder, FindProgram);
+}
+
+std::optional<ChildStart> StartFor(const std::string& commandLine, const std::string& folder,
+                                   const ProgramFinder& find) {
     std::vector<std::string> elements = SplitCommandLine(commandLine);
     if (elements.empty()) {
         return std::nullopt;
     }
-    const auto program = FindProgram(elements.front());
+    const auto program = find(elements.front());
     if (!program) {
         return std::nullopt;
     }
