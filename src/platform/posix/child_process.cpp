@@ -49,7 +49,7 @@ private:
 };
 
 // A descriptor numbered above the standard three, so that placing one of them cannot overwrite
-// another that is still to be placed.
+// another that is still to be placed. One numbered so already needs no copy.
 UniqueFd AboveStandard(int fd) {
     return UniqueFd(::fcntl(fd, F_DUPFD_CLOEXEC, 3));
 }
@@ -110,9 +110,13 @@ std::optional<pid_t> Spawn(const ChildStart& start, int& error) {
     const int standard[3] = {start.input, start.output, start.error};
     UniqueFd copies[3];
     for (int target = 0; target < 3; ++target) {
-        copies[target] = AboveStandard(standard[target]);
-        if (!copies[target].Valid() || ::posix_spawn_file_actions_adddup2(
-                                           setup.Actions(), copies[target].Get(), target) != 0) {
+        int source = standard[target];
+        if (source < 3) {
+            copies[target] = AboveStandard(source);
+            source = copies[target].Get();
+        }
+        if (source < 0 ||
+            ::posix_spawn_file_actions_adddup2(setup.Actions(), source, target) != 0) {
             return std::nullopt;
         }
     }
