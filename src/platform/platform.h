@@ -135,6 +135,10 @@ bool IsReadOnlyFile(const std::string& path);
 // How many names (hard links) the file has; 0 when it cannot be asked.
 std::uint32_t HardLinkCount(const std::string& path);
 bool RemoveFile(const std::string& path);
+// Removes each file as RemoveFile does and gives how many went. On Linux a long list is removed
+// by a few threads side by side, since most of a removal's time is the system's own work on the
+// file, which it does for several files at once; on Windows one after the other.
+std::size_t RemoveFiles(const std::vector<std::string>& paths);
 // Renames a file, replacing an existing target.
 bool RenameFile(const std::string& from, const std::string& to);
 
