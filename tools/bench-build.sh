@@ -113,12 +113,24 @@ def lodestar_project(folder, sources=SOURCES):
         json.dump(document, f, indent=2)
     return project
 
+# The options of the plug-in's own compile of the first source, as its compile database gives
+# them (include folders, debug information, warnings, -c -MD): the compiler, the source and the
+# object left out. The ninja yardstick compiles with the same ones, so that both sides ask the
+# tools for the same work.
+def plugin_compile_options(project):
+    database = os.path.join(os.path.dirname(project), "Debug", "compile_commands.json")
+    with open(database) as f:
+        entry = json.load(f)[0]
+    arguments = entry["arguments"]
+    source = arguments.index(entry["file"])
+    return " ".join(shlex.quote(a) for a in arguments[1:source])
+
 def ninja_project(folder, sources=SOURCES):
     generate(folder, sources)
     # The same compile command as the plug-in's, through the same shim, in the same folder layout.
     lines = [
         "rule cc",
-        f"  command = {shim_bin}/mcore-elf-gcc.exe -Iinc -O0 -c -MD $in -o $out",
+        f"  command = {shim_bin}/mcore-elf-gcc.exe {COMPILE_OPTIONS} $in -o $out",
         "  depfile = $out.d",
         "  deps = gcc",
         "rule link",
@@ -154,13 +166,15 @@ print(f"Machine: {CORES} processors")
 work = f"{out}/lodestar"
 print(f"Generating {SOURCES} sources with {INCLUDES} headers each, {HEADERS} headers in all ...")
 project = lodestar_project(work)
-ninja_dir = f"{out}/ninja"
-ninja_project(ninja_dir)
 
 print("First builds (lodestar, ninja) ...")
 seconds, output = timed([lodestar, project, "build"])
 check_built(output, "the first build")
 print(f"  lodestar full build: {seconds:.2f} s")
+COMPILE_OPTIONS = plugin_compile_options(project)
+print(f"  the compile options of both: {COMPILE_OPTIONS}")
+ninja_dir = f"{out}/ninja"
+ninja_project(ninja_dir)
 seconds, _ = timed(["ninja", "-j", str(os.cpu_count())], ninja_dir)
 print(f"  ninja full build (parallel): {seconds:.2f} s")
 

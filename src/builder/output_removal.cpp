@@ -20,22 +20,26 @@ void RemoveBuildOutputs(BuildContext& context) {
     }
     disk.SetCurrentFolder(model.GetProjectFolder());
     const BuildPaths& paths = PathsOf(context);
+    std::vector<std::string> removed;
+    removed.reserve(model.files.size() + 2);
     for (const ProjectElement* file : model.files) {
         int type = 0;
         file->GetAttributeInt(key::kFileType, &type);
         const char* object = file->GetAttribute(key::kObject);
         if (IsSourceType(type) && object != nullptr && *object != '\0') {
-            disk.RemoveFile(paths.ObjectPathOf(file));
+            removed.push_back(paths.ObjectPathOf(file));
         }
     }
     int type = 0;
     output->GetAttributeInt(key::kOutType, &type);
     if (type == 1) {
-        disk.RemoveFile(paths.elf);
+        removed.push_back(paths.elf);
     } else if (type == 2) {
-        disk.RemoveFile(paths.archive);
+        removed.push_back(paths.archive);
     }
-    disk.RemoveFile(paths.map);
+    removed.push_back(paths.map);
+    // Every one has gone before the build goes on.
+    disk.RemoveFiles(removed);
 }
 
 bool CleanEverythingWanted() {

@@ -12,12 +12,11 @@ ParallelRunner::ParallelRunner(BuildContext& context, int jobs)
     : context_(context), jobs_(jobs < 1 ? 1u : static_cast<std::size_t>(jobs)) {}
 
 void ParallelRunner::Compile(const char* sectionName, ProjectElement* file) {
-    while (running_.size() >= jobs_) {
-        WaitForOne();
-    }
     Step& step = steps_.emplace_back();
     step.compile = true;
-    // The progress line and the "BfC" commands' output wait for the steps before this one.
+    // The progress line and the "BfC" commands' output wait for the steps before this one. They
+    // are made while the compiles before it still run, so that a compile starts as soon as there
+    // is room for it.
     RecordedOutput recorded(context_.host);
     BuildContext preparing{context_.model, recorded, context_.disk,
                            context_.state, nullptr,  context_.paths};
@@ -28,6 +27,7 @@ void ParallelRunner::Compile(const char* sectionName, ProjectElement* file) {
     step.printed = std::move(recorded.printed);
     if (!command) {
         step.ended = true;
+        FinishEnded();
         ShowReady();
         return;
     }
@@ -35,6 +35,9 @@ void ParallelRunner::Compile(const char* sectionName, ProjectElement* file) {
     step.source = command->source;
     step.sectionName = sectionName;
     step.file = file;
+    while (running_.size() >= jobs_) {
+        WaitForOne();
+    }
     step.started = std::chrono::steady_clock::now();
     const platform::Result<int> id = context_.tools->Start(command->commandLine, command->folder);
     if (!id) {
@@ -45,6 +48,8 @@ void ParallelRunner::Compile(const char* sectionName, ProjectElement* file) {
     } else {
         running_[*id] = &step;
     }
+    // What follows the tools that ended while this one waited for its turn happens once it runs.
+    FinishEnded();
     ShowReady();
 }
 
@@ -65,6 +70,7 @@ void ParallelRunner::Then(std::function<void()> step) {
 void ParallelRunner::Finish() {
     while (!running_.empty()) {
         WaitForOne();
+        FinishEnded();
     }
     ShowReady();
 }
@@ -79,7 +85,6 @@ void ParallelRunner::WaitForOne() {
             step->exitCode = -1;
         }
         running_.clear();
-        ShowReady();
         return;
     }
     auto found = running_.find(ended->id);
@@ -92,11 +97,18 @@ void ParallelRunner::WaitForOne() {
     step.ended = true;
     step.exitCode = static_cast<int>(ended->exitCode);
     step.output = std::move(ended->output);
-    // The tool wrote its object and dependency file: times are read afresh, and its
-    // prerequisites and command line are recorded now.
+    // The tool wrote its object and dependency file: times are read afresh.
     context_.disk.Forget();
-    FinishCompile(context_, step.sectionName, step.file, step.source, step.exitCode);
-    ShowReady();
+    ending_.push_back(&step);
+}
+
+void ParallelRunner::FinishEnded() {
+    // The prerequisites and the command line of each compile that ended are recorded, in the
+    // order of their ends.
+    for (Step* step : ending_) {
+        FinishCompile(context_, step->sectionName, step->file, step->source, step->exitCode);
+    }
+    ending_.clear();
 }
 
 void ParallelRunner::ShowReady() {

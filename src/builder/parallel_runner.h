@@ -1,6 +1,7 @@
 // Compiles side by side, shown one after the other. Up to jobs compiles run at once through the
-// context's tools; each compile's progress line and "BfC" commands happen when it starts, and what
-// follows its tool (FinishCompile) when it ends. What every step prints is held back until the
+// context's tools; each compile's progress line and "BfC" commands happen when it is handed over,
+// before it waits for its turn, and what follows its tool (FinishCompile) once the compile that
+// took its place has started. What every step prints is held back until the
 // steps before it have been shown, so that the output window reads exactly as that of the runner
 // that compiles one file after the other.
 #pragma once
@@ -19,7 +20,7 @@ public:
     // context.tools must be set; jobs is at least 1.
     ParallelRunner(BuildContext& context, int jobs);
 
-    // Waits until fewer than jobs compiles run, then prepares and starts it.
+    // Prepares the compile, waits until fewer than jobs compiles run, then starts it.
     void Compile(const char* sectionName, ProjectElement* file) override;
     void ShowUncompiled(ProjectElement* file) override;
     void Then(std::function<void()> step) override;
@@ -44,6 +45,7 @@ private:
     };
 
     void WaitForOne();
+    void FinishEnded();
     void ShowReady();
     void Show(Step& step);
 
@@ -51,6 +53,7 @@ private:
     std::size_t jobs_;
     std::deque<Step> steps_;
     std::map<int, Step*> running_;
+    std::vector<Step*> ending_;  // ended, FinishCompile still to run
     int errors_ = 0;
     int warnings_ = 0;
 };

@@ -49,6 +49,11 @@ bool CachedFileSystem::RemoveFile(const std::string& path) {
     return disk_.RemoveFile(path);
 }
 
+void CachedFileSystem::RemoveFiles(const std::vector<std::string>& paths) {
+    ForgetKnown();
+    disk_.RemoveFiles(paths);
+}
+
 Result<void> CachedFileSystem::ReplaceFile(const std::string& path, std::string_view data) {
     ForgetKnown();
     return disk_.ReplaceFile(path, data);

@@ -30,6 +30,7 @@ public:
     bool ReadFile(const std::string& path, std::string& contents) override;
     Result<void> WriteFile(const std::string& path, std::string_view data) override;
     bool RemoveFile(const std::string& path) override;
+    void RemoveFiles(const std::vector<std::string>& paths) override;
     Result<void> ReplaceFile(const std::string& path, std::string_view data) override;
     Result<void> AppendFile(const std::string& path, std::string_view data) override;
     Result<void> MakeFolder(const std::string& path) override;

@@ -1,12 +1,10 @@
 // Tools that run side by side, behind an interface so that tests can put tools of their own in
 // their place, as FileSystem does for files. MachineTools runs programs through
-// ParallelChildren, each child writing into a temporary file of its own that is read and removed
-// when it ends.
+// ParallelChildren.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -36,14 +34,11 @@ public:
 
 class MachineTools final : public ConcurrentTools {
 public:
-    MachineTools() = default;
-    ~MachineTools() override;
     Result<int> Start(const std::string& commandLine, const std::string& folder) override;
     std::optional<Ended> WaitForAny(std::size_t limit) override;
 
 private:
     ParallelChildren children_;
-    std::map<int, std::string> outputFiles_;
 };
 
 }  // namespace platform

@@ -12,6 +12,12 @@ Result<void> FileSystem::AppendFile(const std::string& path, std::string_view da
     return WriteFile(path, contents.append(data));
 }
 
+void FileSystem::RemoveFiles(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        RemoveFile(path);
+    }
+}
+
 bool FileSystem::SetCurrentFolder(const std::string& path) {
     return platform::SetCurrentFolder(path);
 }
@@ -38,6 +44,10 @@ Result<void> RealFileSystem::WriteFile(const std::string& path, std::string_view
 
 bool RealFileSystem::RemoveFile(const std::string& path) {
     return platform::RemoveFile(path);
+}
+
+void RealFileSystem::RemoveFiles(const std::vector<std::string>& paths) {
+    platform::RemoveFiles(paths);
 }
 
 Result<void> RealFileSystem::ReplaceFile(const std::string& path, std::string_view data) {

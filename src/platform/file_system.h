@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -31,6 +32,9 @@ public:
     // Creates or truncates the file and writes data.
     virtual Result<void> WriteFile(const std::string& path, std::string_view data) = 0;
     virtual bool RemoveFile(const std::string& path) = 0;
+    // RemoveFile of each path, in any order; all are done when it returns. One after the other by
+    // default.
+    virtual void RemoveFiles(const std::vector<std::string>& paths);
     // Writes data so that a reader sees the old file or the new one whole, never a part
     // (ReplaceFileAtomically). A symbolic link at path is replaced by the file, never followed:
     // the build's own files in its folders are the build's alone. A plain write by default.
@@ -56,6 +60,7 @@ public:
     bool ReadFile(const std::string& path, std::string& contents) override;
     Result<void> WriteFile(const std::string& path, std::string_view data) override;
     bool RemoveFile(const std::string& path) override;
+    void RemoveFiles(const std::vector<std::string>& paths) override;
     Result<void> ReplaceFile(const std::string& path, std::string_view data) override;
     Result<void> AppendFile(const std::string& path, std::string_view data) override;
     Result<void> MakeFolder(const std::string& path) override;

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -134,6 +135,10 @@ bool IsReadOnlyFile(const std::string& path);
 // How many names (hard links) the file has; 0 when it cannot be asked.
 std::uint32_t HardLinkCount(const std::string& path);
 bool RemoveFile(const std::string& path);
+// Removes each file as RemoveFile does and gives how many went. On Linux a long list is removed
+// by a few threads side by side, since most of a removal's time is the system's own work on the
+// file, which it does for several files at once; on Windows one after the other.
+std::size_t RemoveFiles(const std::vector<std::string>& paths);
 // Renames a file, replacing an existing target.
 bool RenameFile(const std::string& from, const std::string& to);
 
@@ -240,36 +245,50 @@ ProcessResult RunToFile(const std::string& commandLine, const std::string& folde
 // captured. Linux only: on Windows the result is not started.
 ProcessResult RunInTerminal(const std::string& commandLine, const std::string& folder);
 
-// Children that run side by side, each with its standard output and standard error going into a
-// file of its own and nothing on its standard input; the caller waits for whichever ends first.
-// Children still running when the object goes are waited for.
+// Children that run side by side, each with its standard output and standard error going into
+// one place of its own and nothing on its standard input; the caller waits for whichever ends
+// first and gets what it wrote. On Linux that place is a pipe, drained while the children run, so
+// a child that writes more than a pipe holds never waits; on Windows it is a temporary file, read
+// and removed when the child has ended. A child counts as ended when its process has: what a
+// program it started writes after that is not waited for. Children still running when the
+// object goes are waited for.
 class ParallelChildren {
 public:
+    struct Ended {
+        int id = -1;
+        std::uint32_t exitCode = 0;
+        std::string output;  // standard output and standard error, in the order written
+    };
+
     ParallelChildren() = default;
     ~ParallelChildren() {
-        int id = 0;
-        std::uint32_t exitCode = 0;
-        while (WaitForAny(id, exitCode)) {
+        while (WaitForAny()) {
         }
     }
     ParallelChildren(const ParallelChildren&) = delete;
     ParallelChildren& operator=(const ParallelChildren&) = delete;
 
-    // Starts a command line's program in folder with its output into outputFile (created or
-    // truncated). An id of its own (0 or more), or the reason it cannot be started.
-    Result<int> Start(const std::string& commandLine, const std::string& folder,
-                      const std::string& outputFile);
-    // Waits for the next child to end and gives its id and exit code; false when none runs.
-    bool WaitForAny(int& id, std::uint32_t& exitCode);
+    // Starts a command line's program in folder. An id of its own (0 or more), or the reason it
+    // cannot be started. A program named without a folder is searched for once for each object
+    // and name, while the search path stays the same: every later start runs the file found then.
+    Result<int> Start(const std::string& commandLine, const std::string& folder);
+    // Waits for the next child to end and gives its id, exit code and output; none when none runs.
+    std::optional<Ended> WaitForAny();
     std::size_t Running() const { return running_.size(); }
 
 private:
     struct Child {
-        int id;
-        std::intptr_t process;  // the process id (Linux) or handle (Windows)
-        std::intptr_t signal;   // what tells that it ended: a pidfd (Linux, -1 without one)
+        int id = -1;
+        std::intptr_t process = 0;  // the process id (Linux) or handle (Windows)
+        std::intptr_t signal = -1;  // what tells that it ended: a pidfd (Linux, -1 without one)
+        std::intptr_t reader = -1;  // the pipe's reading end (Linux), -1 once it has closed
+        std::string file;           // the file that the output goes into (Windows)
+        std::string output;         // what has arrived through the pipe (Linux)
     };
     std::vector<Child> running_;
+    // The programs found for bare names (Linux), valid for searchPath_.
+    std::map<std::string, std::string> programs_;
+    std::string searchPath_;
     int nextId_ = 0;
 };
 

@@ -57,6 +57,27 @@ TEST_F(BlinkyE2eTest, FourCompilesAtOnceGiveTheSameImagesAndOutputAsOne) {
     EXPECT_EQ(Lodestar(blinky + "\\blinky.prj", {"build", "-j", "0"}).status, 2);
 }
 
+// A compile whose diagnostics fill several pipe buffers and more than the plug-in's buffer holds,
+// beside compiles that print nothing: the parallel rebuild shows what the one-at-a-time rebuild
+// shows, its start and its end, cut in the same place, with the same counts.
+TEST_F(BlinkyE2eTest, ACompileThatPrintsMoreThanAPipeHoldsShowsAsWithOneCompile) {
+    std::string source;
+    ASSERT_TRUE(platform::ReadWholeFile(blinky + "\\src\\led.c", source));
+    for (int i = 0; i < 3000; ++i) {
+        source += "static int unused_" + std::to_string(i) + ";\n";
+    }
+    ASSERT_TRUE(platform::WriteWholeFile(blinky + "\\src\\led.c", source));
+    std::string one;
+    const auto sequential = Rebuild({"-j", "1"}, one);
+    std::string four;
+    EXPECT_EQ(Rebuild({"-j", "4"}, four), sequential);
+    EXPECT_EQ(four, one);
+    // The compiler reports the last declaration first.
+    EXPECT_THAT(one, HasSubstr("unused_2999"));
+    EXPECT_THAT(one, HasSubstr("unused_0"));
+    EXPECT_THAT(one, HasSubstr("output cut after"));
+}
+
 // The second rebuild's compiles are served from ccache's cache: its statistics count a hit for
 // each C source (the assembler is no compiler that ccache caches).
 TEST_F(BlinkyE2eTest, ASecondRebuildThroughCcacheIsServedFromItsCache) {

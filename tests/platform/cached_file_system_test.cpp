@@ -66,6 +66,7 @@ TEST(CachedFileSystem, ALastingPathIsAskedOnceAndForgottenWithTheRest) {
     const std::function<void()> changes[] = {
         [&] { ASSERT_TRUE(cached.WriteFile("gone.h", "x")); },
         [&] { cached.RemoveFile("gone.h"); },
+        [&] { cached.RemoveFiles({"gone.h"}); },
         [&] { cached.SetCurrentFolder("elsewhere"); },
         [&] { cached.Forget(); },
     };
@@ -113,6 +114,10 @@ TEST(CachedFileSystem, WhatMayHaveChangedTheDiskIsReadAfresh) {
                                     CountingFileSystem&) { cached.AppendFile("a.h", "more"); }},
         {"a removal of another name",
          [](platform::CachedFileSystem& cached, CountingFileSystem&) { cached.RemoveFile("b.h"); }},
+        {"a removal of a list of names",
+         [](platform::CachedFileSystem& cached, CountingFileSystem&) {
+             cached.RemoveFiles({"b.h", "c.h"});
+         }},
         {"another current folder",
          [](platform::CachedFileSystem& cached, CountingFileSystem&) {
              cached.SetCurrentFolder("elsewhere");

@@ -138,6 +138,26 @@ TEST_F(FilesTest, FailuresSayNoAndLeaveNothingBehind) {
     EXPECT_TRUE(platform::IsFolder(folder_.Path()));
 }
 
+// A list long enough for several threads: each file goes exactly once, and what is no file is
+// left as it is and not counted.
+TEST_F(FilesTest, ManyFilesAreRemovedAtOnceAndCounted) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 1000; ++i) {
+        paths.push_back(folder_ / ("f" + std::to_string(i) + ".o"));
+        ASSERT_TRUE(platform::WriteWholeFile(paths.back(), "o"));
+    }
+    ASSERT_TRUE(platform::MakeFolder(folder_ / "sub"));
+    paths.push_back(folder_ / "sub");
+    paths.push_back(folder_ / "missing.o");
+    paths.push_back(paths.front());
+    EXPECT_EQ(platform::RemoveFiles(paths), 1000u);
+    EXPECT_TRUE(platform::IsFolder(folder_ / "sub"));
+    for (std::size_t i = 0; i < 1000; ++i) {
+        EXPECT_FALSE(platform::PathExists(paths[i])) << paths[i];
+    }
+    EXPECT_EQ(platform::RemoveFiles({}), 0u);
+}
+
 TEST_F(FilesTest, PathsWithAZeroByteAreRefused) {
     // The system would stop reading the name at the zero and write "cut" instead.
     const std::string withZero = folder_.Path() + "\\cut" + std::string(1, '\0') + ".txt";

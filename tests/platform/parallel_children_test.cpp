@@ -1,13 +1,15 @@
-// Children side by side: each writes into its own file, the wait gives whichever ended, and tools
-// run through MachineTools come back with their output and leave no file behind.
+// Children side by side: each one's output comes back with its end, the wait gives whichever
+// ended, and tools run through MachineTools come back with their output and leave no file behind.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "platform/child_program.h"
 #include "platform/concurrent_tools.h"
 #include "platform/output_cut.h"
 #include "platform/platform.h"
+#include "platform/scoped_env.h"
 #include "platform/temporary_name.h"
 #include "platform/test_folder.h"
 
@@ -17,58 +19,80 @@ using platform_test::ChildCommand;
 using platform_test::Lines;
 using Strings = std::vector<std::string>;
 
-TEST(ParallelChildren, EachWritesItsOwnFileAndEveryEndIsReportedOnce) {
-    platform_test::TestFolder folder;
+TEST(ParallelChildren, EachOutputComesBackWithItsEndOnce) {
     platform::ParallelChildren children;
     const std::vector<Strings> actions = {
-        {"out", "zero", "err", "to the same file", "exit", "3"},
+        {"out", "zero", "err", "to the same place", "exit", "3"},
         {"out", "one"},
         {"bytes", "100000", "exit", "7"},
     };
     std::map<int, std::size_t> started;
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        const platform::Result<int> id = children.Start(
-            ChildCommand(actions[i]), "", folder / ("out" + std::to_string(i) + ".txt"));
+        const platform::Result<int> id = children.Start(ChildCommand(actions[i]), "");
         ASSERT_TRUE(id) << id.Why();
         ASSERT_GE(*id, 0);
         started[*id] = i;
     }
     EXPECT_EQ(children.Running(), 3u);
     const std::uint32_t codes[] = {3, 0, 7};
+    std::map<std::size_t, std::string> outputs;
     for (int round = 0; round < 3; ++round) {
-        int id = -1;
-        std::uint32_t exitCode = 99;
-        ASSERT_TRUE(children.WaitForAny(id, exitCode));
-        ASSERT_EQ(started.count(id), 1u) << id;
-        EXPECT_EQ(exitCode, codes[started[id]]);
-        started.erase(id);
+        std::optional<platform::ParallelChildren::Ended> ended = children.WaitForAny();
+        ASSERT_TRUE(ended);
+        ASSERT_EQ(started.count(ended->id), 1u) << ended->id;
+        EXPECT_EQ(ended->exitCode, codes[started[ended->id]]);
+        outputs[started[ended->id]] = ended->output;
+        started.erase(ended->id);
     }
-    int id = -1;
-    std::uint32_t exitCode = 0;
-    EXPECT_FALSE(children.WaitForAny(id, exitCode));
-    std::string text;
-    ASSERT_TRUE(platform::ReadWholeFile(folder / "out0.txt", text));
-    EXPECT_EQ(Lines(text), (Strings{"zero", "to the same file"}));
-    ASSERT_TRUE(platform::ReadWholeFile(folder / "out2.txt", text));
-    EXPECT_EQ(text.size(), 100000u);
+    EXPECT_FALSE(children.WaitForAny());
+    EXPECT_EQ(Lines(outputs[0]), (Strings{"zero", "to the same place"}));
+    EXPECT_EQ(Lines(outputs[1]), Strings{"one"});
+    EXPECT_EQ(outputs[2], platform_test::ChildBytes(100000));
+}
+
+// Children that write far more than a pipe holds, on both streams, beside one that writes nothing:
+// none of them waits for its reader for ever, and every byte comes back in the order written.
+TEST(ParallelChildren, OutputsLargerThanAPipeComeBackWhole) {
+    platform::ParallelChildren children;
+    const std::string bytes = platform_test::ChildBytes(1000000);
+    std::map<int, Strings> actions;
+    for (int i = 0; i < 4; ++i) {
+        const Strings child = {"err", "first " + std::to_string(i), "bytes", "1000000",
+                               "err", "last " + std::to_string(i),  "exit",  std::to_string(i)};
+        const platform::Result<int> id = children.Start(ChildCommand(child), "");
+        ASSERT_TRUE(id) << id.Why();
+        actions[*id] = child;
+    }
+    const platform::Result<int> slow = children.Start(ChildCommand({"sleep", "300"}), "");
+    ASSERT_TRUE(slow);
+    std::vector<int> order;
+    while (std::optional<platform::ParallelChildren::Ended> ended = children.WaitForAny()) {
+        order.push_back(ended->id);
+        if (ended->id == *slow) {
+            EXPECT_EQ(ended->output, "");
+            continue;
+        }
+        const std::string i = actions.at(ended->id)[7];
+        EXPECT_EQ(ended->exitCode, static_cast<std::uint32_t>(std::stoi(i)));
+        EXPECT_EQ(ended->output, "first " + i + "\n" + bytes + "last " + i + "\n")
+            << ended->output.size();
+    }
+    EXPECT_EQ(order.size(), 5u);
 }
 
 // The child that ends first is reported first, whatever the order of the starts.
 TEST(ParallelChildren, TheWaitGivesTheChildThatEndedFirst) {
-    platform_test::TestFolder folder;
     platform::ParallelChildren children;
-    const platform::Result<int> slow =
-        children.Start(ChildCommand({"sleep", "2000"}), "", folder / "slow.txt");
-    const platform::Result<int> quick =
-        children.Start(ChildCommand({"exit", "1"}), "", folder / "quick.txt");
+    const platform::Result<int> slow = children.Start(ChildCommand({"sleep", "2000"}), "");
+    const platform::Result<int> quick = children.Start(ChildCommand({"exit", "1"}), "");
     ASSERT_TRUE(slow && quick);
-    int id = -1;
-    std::uint32_t exitCode = 0;
-    ASSERT_TRUE(children.WaitForAny(id, exitCode));
-    EXPECT_EQ(id, *quick);
-    EXPECT_EQ(exitCode, 1u);
-    ASSERT_TRUE(children.WaitForAny(id, exitCode));
-    EXPECT_EQ(id, *slow);
+    std::optional<platform::ParallelChildren::Ended> ended = children.WaitForAny();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->id, *quick);
+    EXPECT_EQ(ended->exitCode, 1u);
+    ended = children.WaitForAny();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->id, *slow);
 }
 
 // What cannot start gives the system's reason, and nothing runs.
@@ -78,14 +102,13 @@ TEST(ParallelChildren, WhatCannotStartGivesItsReason) {
     struct Case {
         std::string commandLine;
         std::string folder;
-        std::string outputFile;
     } const cases[] = {
-        {"no-such-program-here", "", folder / "a.txt"},
-        {ChildCommand({"out", "x"}), "", folder / R"(missing\a.txt)"},
-        {ChildCommand({"out", "x"}), folder / "missing", folder / "b.txt"},
+        {"no-such-program-here", ""},
+        {platform::QuoteArgument(folder / "missing.exe"), ""},
+        {ChildCommand({"out", "x"}), folder / "missing"},
     };
     for (const Case& c : cases) {
-        const platform::Result<int> id = children.Start(c.commandLine, c.folder, c.outputFile);
+        const platform::Result<int> id = children.Start(c.commandLine, c.folder);
         EXPECT_FALSE(id) << c.commandLine;
         EXPECT_FALSE(id.Why().empty()) << c.commandLine;
 #ifndef _WIN32
@@ -95,6 +118,44 @@ TEST(ParallelChildren, WhatCannotStartGivesItsReason) {
     EXPECT_EQ(children.Running(), 0u);
     EXPECT_GE(platform::ProcessorCount(), 1u);
 }
+
+#ifndef _WIN32
+// A program named without a folder is searched for once for each object and name: a later start
+// runs the file found at the first, while a program that was missing is looked for again. A new
+// object, as the next build makes, finds what has come onto the search path since, and so does
+// a start after the search path has changed.
+TEST(ParallelChildren, AProgramIsSearchedForOnceAndAfreshByTheNextObject) {
+    namespace fs = std::filesystem;
+    platform_test::TestFolder folder;
+    const std::string first = platform::NativePath(folder / "first");
+    const std::string second = platform::NativePath(folder / "second");
+    fs::create_directories(first);
+    fs::create_directories(second);
+    const std::string name = "vexa-searched-child";
+    platform_test::ScopedEnv path(
+        "PATH", first + ":" + second + ":" + platform::GetEnv("PATH").value_or("/usr/bin"));
+    const auto outputOf = [&](platform::ParallelChildren& children) -> std::string {
+        const platform::Result<int> id = children.Start(name + " out second", "");
+        if (!id) {
+            return "not started: " + id.Why();
+        }
+        std::optional<platform::ParallelChildren::Ended> ended = children.WaitForAny();
+        return ended ? ended->output : "not ended";
+    };
+    platform::ParallelChildren build;
+    EXPECT_EQ(outputOf(build), "not started: No such file or directory");
+    fs::copy_file(platform::NativePath(platform_test::ChildPath()), second + "/" + name);
+    EXPECT_EQ(outputOf(build), "second\n");
+    // An earlier folder of the search path gets a program of the name.
+    ASSERT_TRUE(platform::WriteWholeFile(folder / ("first\\" + name), "#!/bin/sh\necho first\n"));
+    fs::permissions(first + "/" + name, fs::perms::owner_all);
+    EXPECT_EQ(outputOf(build), "second\n");
+    platform::ParallelChildren next;
+    EXPECT_EQ(outputOf(next), "first\n");
+    platform_test::ScopedEnv changed("PATH", second);
+    EXPECT_EQ(outputOf(next), "second\n");
+}
+#endif
 
 TEST(MachineTools, OutputsComeBackCutToTheLimitAndTheirFilesGo) {
     platform::MachineTools tools;

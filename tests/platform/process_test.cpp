@@ -232,7 +232,7 @@ TEST(Processes, ACommandLineTooLongSaysSo) {
         EXPECT_FALSE(toFile.started);
         EXPECT_EQ(toFile.why, platform::kCommandLineTooLong);
         platform::ParallelChildren children;
-        const platform::Result<int> started = children.Start(command, "", folder / "out.txt");
+        const platform::Result<int> started = children.Start(command, "");
         EXPECT_FALSE(started);
         EXPECT_EQ(started.Why(), platform::kCommandLineTooLong);
     }

@@ -2,8 +2,6 @@
 // of the call itself, and no shell ever reads the arguments.
 #include "platform/posix/child_process.h"
 
-#include "platform/output_keeper.h"
-
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -51,7 +49,7 @@ private:
 };
 
 // A descriptor numbered above the standard three, so that placing one of them cannot overwrite
-// another that is still to be placed.
+// another that is still to be placed. One numbered so already needs no copy.
 UniqueFd AboveStandard(int fd) {
     return UniqueFd(::fcntl(fd, F_DUPFD_CLOEXEC, 3));
 }
@@ -59,11 +57,16 @@ UniqueFd AboveStandard(int fd) {
 }  // namespace
 
 std::optional<ChildStart> StartFor(const std::string& commandLine, const std::string& folder) {
+    return StartFor(commandLine, folder, FindProgram);
+}
+
+std::optional<ChildStart> StartFor(const std::string& commandLine, const std::string& folder,
+                                   const ProgramFinder& find) {
     std::vector<std::string> elements = SplitCommandLine(commandLine);
     if (elements.empty()) {
         return std::nullopt;
     }
-    const auto program = FindProgram(elements.front());
+    const auto program = find(elements.front());
     if (!program) {
         return std::nullopt;
     }
@@ -107,9 +110,13 @@ std::optional<pid_t> Spawn(const ChildStart& start, int& error) {
     const int standard[3] = {start.input, start.output, start.error};
     UniqueFd copies[3];
     for (int target = 0; target < 3; ++target) {
-        copies[target] = AboveStandard(standard[target]);
-        if (!copies[target].Valid() || ::posix_spawn_file_actions_adddup2(
-                                           setup.Actions(), copies[target].Get(), target) != 0) {
+        int source = standard[target];
+        if (source < 3) {
+            copies[target] = AboveStandard(source);
+            source = copies[target].Get();
+        }
+        if (source < 0 ||
+            ::posix_spawn_file_actions_adddup2(setup.Actions(), source, target) != 0) {
             return std::nullopt;
         }
     }

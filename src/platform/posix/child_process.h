@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,8 +23,13 @@ struct ChildStart {
     int error = -1;
 };
 
-// The start of a command line's program (split with SplitCommandLine, found with FindProgram) in a
+// What finds the file that a command line's first element names (FindProgram, or a cache of it).
+using ProgramFinder = std::function<std::optional<std::string>(const std::string& name)>;
+
+// The start of a command line's program (split with SplitCommandLine, found with find) in a
 // host-form folder, its descriptors still to be filled in; none when the program cannot be found.
+std::optional<ChildStart> StartFor(const std::string& commandLine, const std::string& folder,
+                                   const ProgramFinder& find);
 std::optional<ChildStart> StartFor(const std::string& commandLine, const std::string& folder);
 
 // Starts the child; none when it cannot be started (no such program or folder, not executable,

@@ -313,8 +313,9 @@ bool IsReadOnlyFile(const std::string& path) {
 }
 
 bool RemoveFile(const std::string& path) {
+    // unlink refuses a folder by itself (EISDIR), so no look at the path comes first.
     const auto native = posix::NativeOf(path);
-    return native && !IsFolder(path) && ::unlink(native->c_str()) == 0;
+    return native && ::unlink(native->c_str()) == 0;
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {

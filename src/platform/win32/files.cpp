@@ -318,6 +318,14 @@ bool RemoveFile(const std::string& path) {
     return !win32::HasZero(path) && DeleteFileA(path.c_str()) != 0;
 }
 
+std::size_t RemoveFiles(const std::vector<std::string>& paths) {
+    std::size_t removed = 0;
+    for (const std::string& path : paths) {
+        removed += RemoveFile(path) ? 1 : 0;
+    }
+    return removed;
+}
+
 bool RenameFile(const std::string& from, const std::string& to) {
     return !win32::HasZero(from) && !win32::HasZero(to) &&
            MoveFileExA(from.c_str(), to.c_str(),

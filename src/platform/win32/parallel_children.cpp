@@ -1,18 +1,35 @@
-// Children side by side on Windows: WaitForMultipleObjects on their process handles tells which
-// ended first. It takes at most MAXIMUM_WAIT_OBJECTS handles; with more children the first ones
-// are waited for.
+// Children side by side on Windows: each writes into a temporary file of its own, and
+// WaitForMultipleObjects on their process handles tells which ended first. It takes at most
+// MAXIMUM_WAIT_OBJECTS handles; with more children the first ones are waited for.
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/platform.h"
+#include "platform/temporary_name.h"
 #include "platform/win32/child_process.h"
 
 namespace platform {
 
-Result<int> ParallelChildren::Start(const std::string& commandLine, const std::string& folder,
-                                    const std::string& outputFile) {
+namespace {
+
+// Removes a child's output file. The system may still be closing the ended child's copy of it
+// for a moment (Wine does so after the child is reported ended), so a failure is tried again
+// for a while.
+void RemoveOutputFile(const std::string& path) {
+    for (int attempt = 0; attempt < 100 && !RemoveFile(path) && PathExists(path); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+}  // namespace
+
+Result<int> ParallelChildren::Start(const std::string& commandLine, const std::string& folder) {
     if (commandLine.size() > LongestCommandLine()) {
         return Error{kCommandLineTooLong};
     }
+    const std::string outputFile =
+        TempFolder() + "\\" + TemporaryName("vexa-tool-output", CurrentProcessId());
     if (win32::HasZero(outputFile)) {
         return Error{win32::SystemMessage(ERROR_INVALID_NAME)};
     }
@@ -37,18 +54,23 @@ Result<int> ParallelChildren::Start(const std::string& commandLine, const std::s
     start.creationFlags = CREATE_NO_WINDOW;
     DWORD error = ERROR_SUCCESS;
     auto child = win32::StartChild(start, &error);
+    output.Reset();
     if (!child) {
+        RemoveOutputFile(outputFile);
         return Error{error == ERROR_FILENAME_EXCED_RANGE ? kCommandLineTooLong
                                                          : win32::SystemMessage(error)};
     }
-    running_.push_back(
-        Child{nextId_, reinterpret_cast<std::intptr_t>(child->process.Release()), -1});
+    Child started;
+    started.id = nextId_;
+    started.process = reinterpret_cast<std::intptr_t>(child->process.Release());
+    started.file = outputFile;
+    running_.push_back(std::move(started));
     return nextId_++;
 }
 
-bool ParallelChildren::WaitForAny(int& id, std::uint32_t& exitCode) {
+std::optional<ParallelChildren::Ended> ParallelChildren::WaitForAny() {
     if (running_.empty()) {
-        return false;
+        return std::nullopt;
     }
     std::vector<HANDLE> handles;
     const std::size_t count = std::min<std::size_t>(running_.size(), MAXIMUM_WAIT_OBJECTS);
@@ -63,16 +85,19 @@ bool ParallelChildren::WaitForAny(int& id, std::uint32_t& exitCode) {
     } else {
         WaitForSingleObject(handles[0], INFINITE);
     }
-    const Child ended = running_[index];
+    Child child = std::move(running_[index]);
     running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(index));
-    win32::UniqueHandle process(reinterpret_cast<HANDLE>(ended.process));
+    win32::UniqueHandle process(reinterpret_cast<HANDLE>(child.process));
     DWORD code = 0;
     if (!GetExitCodeProcess(process.Get(), &code)) {
         code = static_cast<DWORD>(-1);
     }
-    exitCode = code;
-    id = ended.id;
-    return true;
+    Ended ended{child.id, code, {}};
+    if (!ReadWholeFile(child.file, ended.output)) {
+        ended.output.clear();
+    }
+    RemoveOutputFile(child.file);
+    return ended;
 }
 
 unsigned ProcessorCount() {
