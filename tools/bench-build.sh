@@ -125,6 +125,61 @@ def plugin_compile_options(project):
     source = arguments.index(entry["file"])
     return " ".join(shlex.quote(a) for a in arguments[1:source])
 
+# The arguments of the plug-in's own link before its objects and after them, as `build -v` shows
+# the command line after one source was touched: the map, the output and the library options. The
+# ninja yardstick links with the same ones and names its objects as the plug-in does, by full
+# host-form paths, so that the linker and the shim in front of it do the same work on both sides.
+def plugin_link_arguments(project):
+    touch(os.path.join(os.path.dirname(project), TOUCHED))
+    output = run([lodestar, project, "build", "-v"])
+    check_built(output, "the build that shows the link command")
+    line = next((l for l in output.splitlines() if "mcore-elf-ld.exe" in l), None)
+    if line is None:
+        sys.exit("the verbose build showed no link command:\n" + output[-4000:])
+    arguments = windows_arguments(line)
+    objects = [i for i, a in enumerate(arguments) if a.endswith(".o")]
+    if len(objects) != SOURCES or objects != list(range(objects[0], objects[-1] + 1)):
+        sys.exit("the link command does not list the objects in one run:\n" + line[:4000])
+    return arguments[1:objects[0]], arguments[objects[-1] + 1:]
+
+# The arguments of a command line as a Windows program reads them: blanks outside quotes part
+# them, quotes anywhere in one are taken away, and backslashes count only before a quote.
+def windows_arguments(line):
+    arguments, current, quoted, at = [], None, False, 0
+    while at < len(line):
+        c = line[at]
+        if c in " \t" and not quoted:
+            if current is not None:
+                arguments.append(current)
+                current = None
+            at += 1
+            continue
+        current = current or ""
+        if c == "\\":
+            end = at
+            while end < len(line) and line[end] == "\\":
+                end += 1
+            count = end - at
+            if end < len(line) and line[end] == '"':
+                current += "\\" * (count // 2) + ('"' if count % 2 else "")
+                at = end + (1 if count % 2 else 0)
+            else:
+                current += "\\" * count
+                at = end
+        elif c == '"':
+            quoted = not quoted
+            at += 1
+        else:
+            current += c
+            at += 1
+    if current is not None:
+        arguments.append(current)
+    return arguments
+
+# A native path in the host's form, as lodestar gives it to the tools (drive Z is the root folder).
+def host_path(path):
+    return "Z:" + path.replace("/", "\\")
+
 def ninja_project(folder, sources=SOURCES):
     generate(folder, sources)
     # The same compile command as the plug-in's, through the same shim, in the same folder layout.
@@ -134,14 +189,14 @@ def ninja_project(folder, sources=SOURCES):
         "  depfile = $out.d",
         "  deps = gcc",
         "rule link",
-        # The objects go through a response file: 10,000 names are more than one argument of the
-        # shell that ninja starts the command with may hold. The link writes the same map with
-        # cross references as the plug-in's, and the image's size is printed after it as the
-        # plug-in does.
-        f"  command = {shim_bin}/mcore-elf-ld.exe -EB -Map=Debug/bench.map --cref -o $out "
-        f"@$out.rsp && {shim_bin}/mcore-elf-size.exe --target=elf32-mcore-big $out",
+        # The plug-in's link command, the objects' full paths read from a response file by the
+        # shell: 10,000 names are more than one argument of the shell that ninja starts the
+        # command with may hold, and the shell gives each its own argument, as the plug-in does.
+        # The image's size is printed after it as the plug-in does.
+        f"  command = {shim_bin}/mcore-elf-ld.exe {LINK_BEFORE} $$(cat $out.rsp) {LINK_AFTER} "
+        f"&& {shim_bin}/mcore-elf-size.exe --target=elf32-mcore-big $out",
         "  rspfile = $out.rsp",
-        "  rspfile_content = $in",
+        "  rspfile_content = $objects",
         "",
     ]
     objects = []
@@ -149,12 +204,20 @@ def ninja_project(folder, sources=SOURCES):
         objects.append(f"Debug/f{s:04}.o")
         lines.append(f"build Debug/f{s:04}.o: cc src/f{s:04}.c")
     lines.append("build Debug/bench.elf: link " + " ".join(objects))
+    lines.append("  objects = " + " ".join(host_path(f"{folder}/{o}").replace("$", "$$")
+                                           for o in objects))
     lines.append("default Debug/bench.elf")
     write(f"{folder}/build.ninja", "\n".join(lines) + "\n")
 
 def check_output(args, output, expected):
     if output.strip() != expected:
         sys.exit("unexpected output of %s:\n%s" % (" ".join(args), output[-4000:]))
+
+# The source that the incremental builds touch, the same on both sides.
+TOUCHED = "src/f0005.c"
+
+def touch(path):
+    os.utime(path)
 
 # A build through lodestar ends with the line of a link without errors; what names it otherwise.
 def check_built(output, what):
@@ -173,6 +236,10 @@ check_built(output, "the first build")
 print(f"  lodestar full build: {seconds:.2f} s")
 COMPILE_OPTIONS = plugin_compile_options(project)
 print(f"  the compile options of both: {COMPILE_OPTIONS}")
+before, after = plugin_link_arguments(project)
+LINK_BEFORE = " ".join(shlex.quote(a) for a in before)
+LINK_AFTER = " ".join(shlex.quote(a) for a in after)
+print(f"  the link options of both: {LINK_BEFORE} OBJECTS {LINK_AFTER}")
 ninja_dir = f"{out}/ninja"
 ninja_project(ninja_dir)
 seconds, _ = timed(["ninja", "-j", str(os.cpu_count())], ninja_dir)
@@ -193,11 +260,6 @@ def noop_times(project, ninja_dir):
         ninja_times.append(seconds)
     return lodestar_times, ninja_times
 
-# The source that the incremental builds touch, the same on both sides.
-TOUCHED = "src/f0005.c"
-
-def touch(path):
-    os.utime(path)
 
 def incremental_times(project, ninja_dir):
     args = [lodestar, project, "build"]
