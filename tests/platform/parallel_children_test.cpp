@@ -50,6 +50,14 @@ TEST(ParallelChildren, EachOutputComesBackWithItsEndOnce) {
     EXPECT_EQ(outputs[2], platform_test::ChildBytes(100000));
 }
 
+// The end of a line that the child writes: its streams are in text mode, which on Windows writes
+// a carriage return before each line feed.
+#ifdef _WIN32
+constexpr const char* kLineEnd = "\r\n";
+#else
+constexpr const char* kLineEnd = "\n";
+#endif
+
 // Children that write far more than a pipe holds, on both streams, beside one that writes nothing:
 // none of them waits for its reader for ever, and every byte comes back in the order written.
 TEST(ParallelChildren, OutputsLargerThanAPipeComeBackWhole) {
@@ -74,7 +82,7 @@ TEST(ParallelChildren, OutputsLargerThanAPipeComeBackWhole) {
         }
         const std::string i = actions.at(ended->id)[7];
         EXPECT_EQ(ended->exitCode, static_cast<std::uint32_t>(std::stoi(i)));
-        EXPECT_EQ(ended->output, "first " + i + "\n" + bytes + "last " + i + "\n")
+        EXPECT_EQ(ended->output, "first " + i + kLineEnd + bytes + "last " + i + kLineEnd)
             << ended->output.size();
     }
     EXPECT_EQ(order.size(), 5u);
