@@ -59,6 +59,13 @@ TEST(PlainProjectReader, LeavesEveryOtherFormToTheFullReader) {
         "{\"name\": \"LodestarProject\", \"attributes\": {\"\\u0000c0\": \"x\"}, \"children\": []}",
         "{\"name\": \"LodestarProject\", \"attributes\": {\"A\": \"\\u00e9\"}, \"children\": []}",
         "{\"name\": \"LodestarProject\", \"attributes\": {\"A\": \"\xc3\xa9\"}, \"children\": []}",
+        // The same inside a text, beyond its first eight characters, and a DEL, which JSON lets
+        // stand.
+        "{\"name\": \"LodestarProject\", \"attributes\": {\"A\": "
+        "\"abcdefghij\xc3\xa9klmnopqrstu\"}, "
+        "\"children\": []}",
+        "{\"name\": \"LodestarProject\", \"attributes\": {\"A\": \"abcdefghij\x7fklmnopqrstu\"}, "
+        "\"children\": []}",
     };
     for (const char* text : others) {
         EXPECT_EQ(ReadPlainProjectText(text), nullptr) << text;
@@ -73,6 +80,12 @@ TEST(PlainProjectReader, LeavesEveryOtherFormToTheFullReader) {
         "{\"name\": \"LodestarProject\", \"attributes\": {}, \"children\": []} more",
         "{\"name\": \"LodestarProject\", \"attributes\": {\"A\": 1}, \"children\": []}",
         "{\"name\": \"LodestarProject\", \"attributes\": {}, \"children\": [}",
+        // Control characters, which a JSON text escapes, inside a text beyond its first eight
+        // characters.
+        "{\"name\": \"LodestarProject\", \"attributes\": {\"A\": \"abcdefghij\x01klmnopqrstu\"}, "
+        "\"children\": []}",
+        "{\"name\": \"LodestarProject\", \"attributes\": {\"A\": \"abcdefghij\tklmnopqrstu\"}, "
+        "\"children\": []}",
     };
     for (const char* text : faulty) {
         EXPECT_EQ(ReadPlainProjectText(text), nullptr) << text;
