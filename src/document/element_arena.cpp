@@ -43,6 +43,11 @@ bool Earlier(ArenaChunk* left, ArenaChunk* right) {
     return reinterpret_cast<std::uintptr_t>(left) < reinterpret_cast<std::uintptr_t>(right);
 }
 
+// The first address from at on that is a multiple of align.
+std::uintptr_t AlignUp(std::uintptr_t at, std::size_t align) {
+    return (at + align - 1) & ~(std::uintptr_t{align} - 1);
+}
+
 char* Start(ArenaChunk* chunk) {
     return reinterpret_cast<char*>(chunk) + kHeader;
 }
@@ -68,8 +73,7 @@ ElementArena::~ElementArena() {
 }
 
 void* ElementArena::Allocate(std::size_t bytes, std::size_t align) {
-    auto at = reinterpret_cast<std::uintptr_t>(next_);
-    at = (at + align - 1) & ~(std::uintptr_t{align} - 1);
+    std::uintptr_t at = AlignUp(reinterpret_cast<std::uintptr_t>(next_), align);
     if (chunk_ != nullptr && at + bytes <= reinterpret_cast<std::uintptr_t>(end_)) {
         next_ = reinterpret_cast<char*>(at + bytes);
         ++chunk_->live;
@@ -100,8 +104,7 @@ void* ElementArena::Allocate(std::size_t bytes, std::size_t align) {
         }
     }
     chunk_ = chunk;
-    at = reinterpret_cast<std::uintptr_t>(Start(chunk));
-    at = (at + align - 1) & ~(std::uintptr_t{align} - 1);
+    at = AlignUp(reinterpret_cast<std::uintptr_t>(Start(chunk)), align);
     next_ = reinterpret_cast<char*>(at + bytes);
     end_ = Start(chunk) + size;
     return reinterpret_cast<void*>(at);

@@ -311,6 +311,11 @@ void DiagnosticFilter::TakeLine(CRegExp& location, int start, int end, const cha
         case LineKind::kPlain:
             break;
     }
+    AppendFixed();
+}
+
+// Appends line_ with its path fixed.
+void DiagnosticFilter::AppendFixed() {
     FixRelativePath(line_, base_, std::string_view(base_).substr(0, parentLength_));
     Append(line_);
 }
@@ -322,8 +327,7 @@ void DiagnosticFilter::TakePlainLine(std::string_view raw, const LineScan::Line&
     const std::string_view parent = base.substr(0, parentLength_);
     if (scanned.noteCount > LineScan::kMaxNotes) {
         line_.assign(raw);
-        FixRelativePath(line_, base, parent);
-        Append(line_);
+        AppendFixed();
         return;
     }
     // Each "..\" holds a ".\" one place on, each noted.
@@ -346,8 +350,7 @@ void DiagnosticFilter::TakePlainLine(std::string_view raw, const LineScan::Line&
         if (above.find(".\\") != std::string_view::npos ||
             (above.ends_with('.') && tail.starts_with('\\'))) {
             line_.assign(raw);
-            FixRelativePath(line_, base, parent);
-            Append(line_);
+            AppendFixed();
             return;
         }
     }

@@ -99,6 +99,7 @@ private:
                   const LineClassifier& keywords);
     LineKind Count(std::string_view raw, std::string_view line, const LineClassifier& keywords);
     void TakePlainLine(std::string_view raw, const LineScan::Line& scanned);
+    void AppendFixed();
     void Append(std::string_view line, std::string_view more = {});
 
     const char* text_;
